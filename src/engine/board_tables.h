@@ -1,0 +1,53 @@
+#pragma once
+// Fixed tables of the line games: board types, on-board shapes, file and rank of each cell,
+// and the pushes of the push variant.
+
+#include <array>
+
+#include "engine_types.h"
+
+struct BoardGeometry {
+    int boardSize;
+    int winLength;
+};
+
+inline constexpr int kBoardTypeCount = 8;
+inline constexpr int kPushBoardType = 7;
+inline constexpr int kPushCount = 12;
+
+// Size and winning length of a board type; any unknown type plays as 3x3.
+BoardGeometry boardGeometry(int boardType);
+
+// The shape of a board type: 400 flags, non-zero exactly for the cells on the board.
+const int* boardShape(int boardType);
+
+// True when index lies on the board described by shape (any index outside 0..399 is off).
+inline bool onBoard(const int* shape, int index) {
+    return index >= 0 && index < kGridCells && shape[index] != 0;
+}
+
+namespace detail {
+constexpr std::array<int, kGridCells + 1> fileOrRankTable(bool file) {
+    std::array<int, kGridCells + 1> table{};
+    for (int i = 0; i < kGridCells; ++i) table[i] = (file ? i % kGridWidth : i / kGridWidth) + 1;
+    return table;
+}
+} // namespace detail
+
+// 1-based column and row of each cell; entry 400 is 0.
+inline constexpr std::array<int, kGridCells + 1> KFile = detail::fileOrRankTable(true);
+inline constexpr std::array<int, kGridCells + 1> KRank = detail::fileOrRankTable(false);
+
+// Push j may not follow a push equal to KIllegal_1[j] or KIllegal_2[j] (0: no entry).
+extern const int KIllegal_1[kPushCount + 1];
+extern const int KIllegal_2[kPushCount + 1];
+
+// The three cells a push moves: the entry cell, the middle and the far end (row*20+column).
+struct PushCells {
+    int entry;
+    int middle;
+    int farEnd;
+};
+extern const PushCells kPushes[kPushCount + 1]; // index 0 unused
+
+bool pushAllowedAfter(int push, int lastPush);

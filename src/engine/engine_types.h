@@ -1,0 +1,22 @@
+#pragma once
+// The engine's small shared types: moves, side and state-copy selectors.
+
+#include <cstdint>
+
+using TGameTurn = std::int32_t; // side index, 0 moves first
+using TEngOrUi = std::int32_t;  // which copy of the state an operation names; this engine has one
+using TPostGameTask = std::int32_t;
+using TGameRegion = std::int32_t;
+
+// One move as it is stored in the history: a board cell (row * 20 + column), or a push
+// number 1..12 in the push variant.
+struct CGameSpecificMove {
+    std::int32_t cell = 0;
+    std::int32_t side; // informational; a move is always played for the side to move
+};
+static_assert(sizeof(CGameSpecificMove) == 8);
+
+// Cells live on a fixed grid 20 wide whatever the board size.
+inline constexpr int kGridWidth = 20;
+inline constexpr int kGridCells = 400;
+inline constexpr int kEmptyCell = 99;

@@ -1,0 +1,106 @@
+#pragma once
+// CMCTS: information-set Monte Carlo tree search over the framework's game. A tree of moves
+// grows by one node per iteration; a child is chosen by an upper-confidence rule that counts
+// only the iterations in which its move was offered, since the short list of plausible moves
+// changes from position to position. All nodes come from a fixed pool inside the object, so a
+// search allocates nothing.
+
+#include <atomic>
+
+#include "kelvane.h"
+
+class CTicTacEngine;
+
+struct SMCTSParameters {
+    int iterations = 5000;
+    int maxNodes = 50000;
+    double exploration = 0.57;
+    int expandThreshold = -1;
+    int unused0 = 0;
+    int wideningOn = 0;
+    int minChildren = 2;
+    double wideningBase = 1.5;
+    int skipPlayout = 0;
+    int skipScoring = 0;
+    int unused120 = 120;
+    int skewBaseline = 100;
+    int maxDepth = 9999;
+};
+
+struct CMCTSNode {
+    void Initialise();
+    void RemoveFromParent();
+
+    CMCTSNode* parent;
+    CMCTSNode* firstChild;
+    CMCTSNode* nextSibling;
+    int visits;
+    int availability;
+    double totalReward;
+    CGameSpecificMove move;
+    int side; // 99 for the root
+    CMCTSNode* queueNext;
+    CMCTSNode* queuePrev;
+};
+
+inline constexpr int kNodePoolSize = 50000;
+inline constexpr int kMoveListSize = 401;
+
+class CMCTS : public CKelvane {
+public:
+    CMCTS();
+
+    // Hooks of the game, in slot order after the framework's.
+    virtual void calculateScoreDifference(double (&rewards)[2]) = 0;
+    virtual void initDeterminizationConstraints() = 0;
+    virtual void doDeterminization() = 0;
+    virtual void updateMCTSresults() = 0;
+    virtual int determineHeuristicSkew() = 0;
+    virtual int movesAreEqual(const CGameSpecificMove& a, const CGameSpecificMove& b) = 0;
+
+    int Calc_ISMCTS_Move(CTicTacEngine* game);
+
+    // The only field another thread may write during a search; read once per iteration.
+    void requestStop() { m_stopRequested.store(1, std::memory_order_relaxed); }
+    bool stopRequested() const { return m_stopRequested.load(std::memory_order_relaxed) != 0; }
+
+    int searchIterations() const { return m_iteration; }
+    int rootChildCount() const;
+    SMCTSParameters& searchParameters(int side) { return m_params[side & 3]; }
+
+protected:
+    CMCTSNode* doSelectionAndExpansion(CMCTSNode* root, int unused);
+    void doSimulation(double (&rewards)[2]);
+    void doBackpropagation(CMCTSNode* node, const double (&rewards)[2]);
+    void doRiskRewardBackpropagation(CMCTSNode* node, const double (&rewards)[2]);
+
+    CMCTSNode* getNodeFromPool();
+    void returnAllNodesToPool();
+    void removeNodeFromVisitQueue(CMCTSNode* node);
+    void moveNodeToBackOfVisitQueue(CMCTSNode* node);
+    int findInMoveList(const CGameSpecificMove& m, const CGameSpecificMove* list, int n);
+    CGameSpecificMove getRandomMove();
+    static void fastCopyState(CGameState& dst, const CGameState& src);
+
+    SMCTSParameters m_params[4];
+    CTicTacEngine* m_engine = nullptr;
+    SMCTSParameters* m_activeParams = nullptr;
+    CMCTSNode* m_root = nullptr;
+    CMCTSNode m_nodePool[kNodePoolSize];
+    int m_nodesUsed = 0;
+    CMCTSNode* m_freeList = nullptr;
+    CMCTSNode m_queueHead;
+    CMCTSNode m_queueTail;
+    int m_iteration = 0;
+    int m_depth = 0;
+    CGameSpecificMove m_moveList[kMoveListSize];
+    CGameSpecificMove m_firstPathMove;
+    int m_searchSide = 0;
+    std::atomic<int> m_stopRequested{0};
+
+private:
+    CMCTSNode* reclaimFromVisitQueue();
+    void detachSubtree(CMCTSNode* node);
+    CMCTSNode* mostVisitedRootChild() const;
+    bool earlyStopReached();
+};

@@ -1,0 +1,134 @@
+#pragma once
+// CTicTacEngine: the n-in-a-row games on the framework and its tree search. One instance
+// serves the whole run. The class is split by concern:
+//   tic_tac_rules.cpp         new game, playing and taking back moves, wins, legal moves,
+//                             the double-three test, still-winnable lines, the push variant
+//   tic_tac_plausibility.cpp  the line-pattern scan, plausible moves, position score
+//   tic_tac_calc_move.cpp     the computer's move: openings, loose moves, search budget,
+//                             heuristic skew and playout rewards
+//   tic_tac_saved_match.cpp   saving the state as bytes and resuming from them
+
+#include <cstddef>
+#include <span>
+#include <vector>
+
+#include "mcts.h"
+
+inline constexpr int kFourListSize = 80;
+
+// Statistics of the position scores seen by one calculation.
+struct SEvaluationStats {
+    int evaluations = 0;
+    int finishedGames = 0;
+    int smallest = 100000;
+    int largest = 0;
+    long long sum = 0;
+};
+
+class CTicTacEngine : public CMCTS {
+    friend class CMCTS;
+
+public:
+    CTicTacEngine();
+
+    // Rules.
+    int Kv_InitialiseNewGameSpecific(TEngOrUi t, const CNewGameSettings* s) override;
+    void Kv_PlayMove(TEngOrUi t, CGameSpecificMove& m, int mode) override;
+    void Kv_UndoMove(CGameSpecificMove& m);
+    int Kv_TestGameState(TEngOrUi t) override;
+    int Kv_ValidateGameState(TEngOrUi t) override;
+    int Kv_GenerateMoves(TEngOrUi t, CGameSpecificMove** list) override;
+    int Kv_IsMoveLegal(TEngOrUi t, CGameSpecificMove& m) override;
+    void Kv_MarkWins();
+    int Kv_WinIsPossible();
+    void Kv_PreCalcMoveSetup(const CEvaluationSettings* e) override;
+    void Kv_ResetOnRestore(TEngOrUi t) override;
+    int movesAreEqual(const CGameSpecificMove& a, const CGameSpecificMove& b) override;
+    static void Eu_FastCopyState(CGameState& dst, const CGameState& src);
+    bool isDoubleThree(int cell);
+
+    // Plausible moves and position score.
+    int Kv_GeneratePlausibleMoves(CGameSpecificMove** list);
+    int Kv_PlausabilityScan();
+    int Kv_EvaluatePosition();
+
+    // The computer's move.
+    int Kv_CalculateMove() override;
+    int determineHeuristicSkew() override;
+    void calculateScoreDifference(double (&rewards)[2]) override;
+    void updateMCTSresults() override {}
+    void initDeterminizationConstraints() override {}
+    void doDeterminization() override {}
+
+    // A saved match: the first bytes of the state with the board at the start of the game.
+    std::vector<unsigned char> saveToBytes();
+    // Resumes from a saved match; refuses (false, live game unchanged) a block of the wrong
+    // size or one whose fields or moves cannot belong to a game of this engine.
+    bool resumeFromBytes(std::span<const unsigned char> block);
+
+    // Read access for the game, the tools and the tests.
+    const int* liveCells() const { return m_liveCell; }
+    int lineScore(int side, int cell) const { return m_lineScore[side & 1][cell]; }
+    int strongDirs(int side, int cell) const { return m_strongDirs[side & 1][cell]; }
+    int weakDirs(int side, int cell) const { return m_weakDirs[side & 1][cell]; }
+    int moveScore(int index) const { return m_moveScore[index]; }
+    int threeFlag(int side) const { return m_threeFlag[side & 1]; }
+    int threeCell(int side) const { return m_threeCell[side & 1]; }
+    std::span<const int> fourList(int side) const {
+        return {m_fourList[side & 1], static_cast<std::size_t>(m_fourCount[side & 1])};
+    }
+    int skew(int cell) const { return m_skew[cell]; }
+    const SEvaluationStats& evaluationStats() const { return m_evalStats; }
+    void setSearchDepth(int depth) { m_depth = depth; }
+
+private:
+    // Rules helpers.
+    bool isOnBoard(int cell) const;
+    void playPush(int push);
+    void scanForWin(int cell, int mode);
+    bool winsAt(int last, int step, int side) const;
+    bool isPushWinFor(int side) const;
+    void takeBackTrial(int cell, int side);
+    bool windowUsable(int start, int step) const;
+    bool historyReplays();
+    bool lineHasShape(int cell, int step, bool strict) const;
+
+    // Plausibility helpers.
+    void clearScanTables();
+    void scanLine(int start, int step, int dirBit);
+    void scanCellForSide(int side, int k, int cell, unsigned own, unsigned opp, int latestEmpty,
+                         int start, int step, int dirBit);
+    void boostFourList(int side);
+    void scaleByDirections();
+    int sumScores(int side) const;
+    bool immediateEnd(CGameSpecificMove* moves, int count, int& winner);
+    int plausibleWidth(int side) const;
+    void orderAndCut(CGameSpecificMove* moves, int& count, int width, int cutoff);
+
+    // Move calculation helpers.
+    bool chooseOpeningMove();
+    bool chooseReplyToFirstMove();
+    bool chooseLooseMove(int blunderWeight);
+    void setSearchBudget();
+    int towardCentre(int cell) const;
+    bool tryNear(int centre, int tries);
+    bool hasEmptyCellNear(int centre) const;
+    void chooseWithoutSearch(int cell);
+    int random(int n) { return m_random.Ra_GenRandomNumber(n); }
+
+    const int* m_shape = nullptr; // on-board flags of the current board type
+    int m_liveCell[kGridCells]{};
+    int m_bitCount[256]{};
+    int m_pushBackup[kGridCells]{};
+    int m_lineScore[2][kGridCells]{};
+    int m_strongDirs[2][kGridCells]{};
+    int m_weakDirs[2][kGridCells]{};
+    int m_moveScore[kGridCells]{};
+    int m_threeFlag[2]{};
+    int m_threeCell[2]{};
+    int m_fourList[2][kFourListSize]{};
+    int m_fourCount[2]{};
+    SEvaluationStats m_evalStats;
+    CGameState m_savedState;
+    int m_skew[kGridCells]{};
+};

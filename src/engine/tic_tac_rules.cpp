@@ -1,0 +1,328 @@
+// The rules of the line games: laying out a board, playing and taking back moves, detecting
+// wins and draws, legal moves with the double-three ban, and the still-winnable lines.
+
+#include <cstring>
+
+#include "board_tables.h"
+#include "tic_tac_engine.h"
+
+namespace {
+
+// Line directions as index steps, always taken in this order.
+constexpr int kDirections[4] = {21, -19, 20, 1};
+
+// The eight lines of the 3x3 board.
+constexpr int kPushLines[8][3] = {
+    {0, 1, 2},   {20, 21, 22}, {40, 41, 42}, {0, 20, 40},
+    {1, 21, 41}, {2, 22, 42},  {0, 21, 42},  {2, 21, 40},
+};
+
+bool isLargeBoard(int boardType) {
+    return boardType >= 4 && boardType <= 6;
+}
+
+} // namespace
+
+CTicTacEngine::CTicTacEngine() {
+    CNewGameSettings defaults;
+    Kv_InitialiseNewGame(2, &defaults);
+    Kv_CopyGameState(2, 1);
+    m_state.lastPush = -1;
+    for (int b = 0; b < 256; ++b) m_bitCount[b] = __builtin_popcount(static_cast<unsigned>(b));
+}
+
+bool CTicTacEngine::isOnBoard(int cell) const {
+    return onBoard(m_shape, cell);
+}
+
+int CTicTacEngine::Kv_InitialiseNewGameSpecific(TEngOrUi t, const CNewGameSettings* s) {
+    // A refused game leaves everything as it was, so the board keeps a consistent shape.
+    if (s->newGameSeed == 0) return 0;
+    m_state.boardType = s->boardType;
+    m_state.ruleFlags = s->ruleFlags;
+    m_state.gameStatus = 1;
+    m_state.stonesPlaced = 0;
+    m_state.newGameSeed = s->newGameSeed;
+    m_state.engineSide = 0;
+    m_state.sideToMove = 0;
+    const BoardGeometry g = boardGeometry(m_state.boardType);
+    m_state.boardSize = g.boardSize;
+    m_state.winLength = g.winLength;
+    m_state.cellCount = g.boardSize * g.boardSize;
+    m_shape = boardShape(m_state.boardType);
+    for (int& c : m_state.cells) c = kEmptyCell;
+    m_state.gameRandom.Ra_SetRandomSeed(static_cast<int>(m_state.newGameSeed));
+    Kv_RestoreGameState(t, nullptr, 1);
+    return 1;
+}
+
+void CTicTacEngine::Kv_PlayMove(TEngOrUi, CGameSpecificMove& m, int mode) {
+    const int side = m_state.sideToMove;
+    if (m_state.boardType == kPushBoardType) {
+        playPush(m.cell);
+    } else {
+        m_state.overlineMade = 0;
+        m_state.cells[m.cell] = side;
+        m_state.sideToMove = 1 - side;
+        m_state.stonesPlaced += 1;
+        scanForWin(m.cell, mode);
+        if (m_state.gameStatus == 1 && m_state.stonesPlaced == m_state.cellCount)
+            m_state.gameStatus = 2;
+    }
+    m_state.currentPly += 1;
+}
+
+// Walks the four lines through the new stone; exactly winLength in a row wins on the large
+// boards unless longer lines are allowed, and a longer line made by a real move is reported.
+void CTicTacEngine::scanForWin(int cell, int mode) {
+    const int side = 1 - m_state.sideToMove;
+    const int g = m_state.winLength;
+    const bool overlinesWin = (m_state.ruleFlags & 2) != 0;
+    m_state.winLineFirst = m_state.winLineLast = -1;
+    for (const int step : kDirections) {
+        int run = 0;
+        for (int i = cell - (g - 1) * step, n = 0; n < 2 * g - 1; ++n, i += step) {
+            if (!isOnBoard(i) || m_state.cells[i] != side) {
+                run = 0;
+                continue;
+            }
+            if (run == 0) m_state.winLineFirst = i;
+            const bool longer = run >= g;
+            run += 1;
+            if (run == g) {
+                m_state.winLineLast = i;
+                if (winsAt(i, step, side)) {
+                    m_state.gameStatus = side + 3;
+                    return;
+                }
+                if (mode == 0) m_state.overlineMade = 1;
+            } else if (longer && mode == 0 && !overlinesWin) {
+                m_state.overlineMade = 1;
+            }
+        }
+    }
+}
+
+bool CTicTacEngine::winsAt(int last, int step, int side) const {
+    if (!isLargeBoard(m_state.boardType) || (m_state.ruleFlags & 2) != 0) return true;
+    const auto other = [&](int i) { return !isOnBoard(i) || m_state.cells[i] != side; };
+    return other(last + step) && other(last - m_state.winLength * step);
+}
+
+void CTicTacEngine::playPush(int push) {
+    const int side = m_state.sideToMove;
+    if (push >= 1 && push <= kPushCount) {
+        const PushCells& p = kPushes[push];
+        m_state.cells[p.farEnd] = m_state.cells[p.middle];
+        m_state.cells[p.middle] = m_state.cells[p.entry];
+        m_state.cells[p.entry] = side;
+    }
+    m_state.lastPush = push;
+    m_state.sideToMove = 1 - side;
+    m_state.stonesPlaced += 1;
+    // A push that completes a line for both sides is a win for the mover's opponent.
+    if (isPushWinFor(1 - side))
+        m_state.gameStatus = (1 - side) + 3;
+    else if (isPushWinFor(side))
+        m_state.gameStatus = side + 3;
+}
+
+bool CTicTacEngine::isPushWinFor(int side) const {
+    for (const auto& line : kPushLines) {
+        if (m_state.cells[line[0]] == side && m_state.cells[line[1]] == side &&
+            m_state.cells[line[2]] == side)
+            return true;
+    }
+    return false;
+}
+
+void CTicTacEngine::Kv_UndoMove(CGameSpecificMove& m) {
+    if (m_state.boardType == kPushBoardType)
+        std::memcpy(m_state.cells, m_pushBackup, sizeof(m_pushBackup));
+    else
+        m_state.cells[m.cell] = kEmptyCell;
+    m_state.gameStatus = 1;
+    m_state.stonesPlaced -= 1;
+    m_state.sideToMove = 1 - m_state.sideToMove;
+    m_state.currentPly -= 1;
+}
+
+int CTicTacEngine::Kv_TestGameState(TEngOrUi) {
+    switch (m_state.gameStatus) {
+    case 3:
+        return 2;
+    case 4:
+        return 3;
+    case 2:
+        return 4;
+    default:
+        return 0;
+    }
+}
+
+int CTicTacEngine::Kv_ValidateGameState(TEngOrUi t) {
+    m_state.initialised = 1;
+    return Kv_TestGameState(t);
+}
+
+int CTicTacEngine::Kv_GenerateMoves(TEngOrUi, CGameSpecificMove** list) {
+    CGameSpecificMove* out = m_moveBuffer;
+    if (list != nullptr) {
+        if (*list == nullptr) *list = m_moveBuffer;
+        out = *list;
+    }
+    if (m_state.gameStatus != 1) return 0;
+    const int side = m_state.sideToMove;
+    int count = 0;
+    if (m_state.boardType == kPushBoardType) {
+        for (int push = 1; push <= kPushCount; ++push)
+            if (pushAllowedAfter(push, m_state.lastPush)) out[count++] = {push, side};
+        return count;
+    }
+    const bool banDoubleThree =
+        isLargeBoard(m_state.boardType) && (m_state.ruleFlags == 1 || m_state.ruleFlags == 3);
+    const int size = m_state.boardSize;
+    for (int row = 0; row < size; ++row) {
+        for (int column = 0; column < size; ++column) {
+            const int cell = row * kGridWidth + column;
+            if (m_state.cells[cell] != kEmptyCell) continue;
+            if (banDoubleThree && isDoubleThree(cell)) continue;
+            out[count++] = {cell, side};
+        }
+    }
+    return count;
+}
+
+// True when playing cell makes two open threes for the side to move and does not win at once.
+bool CTicTacEngine::isDoubleThree(int cell) {
+    const bool strict = m_state.ruleFlags != 3;
+    int threes = 0;
+    for (const int step : kDirections) {
+        if (lineHasShape(cell, step, strict) && ++threes == 2) break;
+    }
+    if (threes < 2) return false;
+    const int side = m_state.sideToMove;
+    CGameSpecificMove trial{cell, side};
+    Kv_PlayMove(1, trial, 0);
+    const bool won = m_state.gameStatus == side + 3;
+    takeBackTrial(cell, side);
+    return !won;
+}
+
+void CTicTacEngine::takeBackTrial(int cell, int side) {
+    m_state.cells[cell] = kEmptyCell;
+    m_state.stonesPlaced -= 1;
+    m_state.currentPly -= 1;
+    m_state.gameStatus = 1;
+    m_state.sideToMove = side;
+}
+
+// Looks for an open three through cell along one direction. The cells around it are coded four
+// bits each, the newest in the lowest bits: 3 own stone (and cell itself), 1 opponent or off the
+// board, 0 empty.
+bool CTicTacEngine::lineHasShape(int cell, int step, bool strict) const {
+    constexpr std::uint64_t kOwn = 3;
+    const int g = m_state.winLength;
+    const int side = m_state.sideToMove;
+    const auto nibble = [](std::uint64_t code, int back) { return (code >> (4 * back)) & 0xfu; };
+    const auto notOwn = [&](std::uint64_t code, int back) {
+        return !strict || nibble(code, back) != kOwn;
+    };
+    std::uint64_t code = 0;
+    for (int n = 0; n <= 2 * g; ++n) {
+        const int i = cell + (n - g) * step;
+        std::uint64_t value = 1;
+        if (i == cell)
+            value = kOwn;
+        else if (isOnBoard(i))
+            value = m_state.cells[i] == side ? kOwn : (m_state.cells[i] == kEmptyCell ? 0 : 1);
+        code = (code << 4) | value;
+        if (n < g) continue;
+        // o X X X o o, the seventh newest not own.
+        if ((code & 0xffffffu) == 0x033300u && notOwn(code, 6)) return true;
+        const std::uint64_t six = (code >> 4) & 0xffffffu;
+        // o X X o X o or o X o X X o, then a cell not own; the eighth newest not own.
+        if ((six == 0x033030u || six == 0x030330u) && notOwn(code, 0) && notOwn(code, 7))
+            return true;
+        // o o X X X o, then a cell not own.
+        if (six == 0x003330u && notOwn(code, 0)) return true;
+    }
+    return false;
+}
+
+int CTicTacEngine::Kv_IsMoveLegal(TEngOrUi t, CGameSpecificMove& m) {
+    CGameSpecificMove legal[kGridCells];
+    CGameSpecificMove* list = legal;
+    const int count = Kv_GenerateMoves(t, &list);
+    for (int i = 0; i < count; ++i) {
+        if (movesAreEqual(legal[i], m)) {
+            m = legal[i];
+            return 1;
+        }
+    }
+    return 0;
+}
+
+// A window of winLength cells from start along step still counts when it lies on the board
+// and does not hold stones of both sides.
+bool CTicTacEngine::windowUsable(int start, int step) const {
+    bool own[2] = {false, false};
+    for (int n = 0, i = start; n < m_state.winLength; ++n, i += step) {
+        if (!isOnBoard(i)) return false;
+        const int c = m_state.cells[i];
+        if (c == 0 || c == 1) own[c] = true;
+    }
+    return !(own[0] && own[1]);
+}
+
+void CTicTacEngine::Kv_MarkWins() {
+    std::memset(m_liveCell, 0, sizeof(m_liveCell));
+    const int size = m_state.boardSize;
+    for (int start = 0; start < kGridCells; ++start) {
+        if (start % kGridWidth >= size || !isOnBoard(start)) continue;
+        for (const int step : kDirections) {
+            if (!windowUsable(start, step)) continue;
+            for (int n = 0, i = start; n < m_state.winLength; ++n, i += step)
+                if (m_state.cells[i] == kEmptyCell) m_liveCell[i] = 1;
+        }
+    }
+}
+
+int CTicTacEngine::Kv_WinIsPossible() {
+    const int size = m_state.boardSize;
+    for (int column = 0; column < size; ++column) {
+        for (int row = 0; row < size; ++row) {
+            const int start = row * kGridWidth + column;
+            for (const int step : kDirections)
+                if (windowUsable(start, step)) return 1;
+        }
+    }
+    return 0;
+}
+
+void CTicTacEngine::Kv_PreCalcMoveSetup(const CEvaluationSettings*) {
+    m_depth = 0;
+    m_state.gameRandom.Ra_SetRandomSeed(static_cast<int>(m_state.newGameSeed));
+    Kv_MarkWins();
+}
+
+void CTicTacEngine::Kv_ResetOnRestore(TEngOrUi) {
+    m_state.lastPush = -1;
+    m_state.gameStatus = 1;
+    // Every restore may bring a new board type; the shape follows it.
+    m_shape = boardShape(m_state.boardType);
+}
+
+int CTicTacEngine::movesAreEqual(const CGameSpecificMove& a, const CGameSpecificMove& b) {
+    return a.cell == b.cell ? 1 : 0;
+}
+
+void CTicTacEngine::Eu_FastCopyState(CGameState& dst, const CGameState& src) {
+    int used = src.historyCount;
+    if (used < 0) used = 0;
+    if (used > kHistorySlots) used = kHistorySlots;
+    auto* d = reinterpret_cast<unsigned char*>(&dst);
+    const auto* s = reinterpret_cast<const unsigned char*>(&src);
+    std::memcpy(d, s, kHistoryOffset + sizeof(CGameSpecificMove) * static_cast<std::size_t>(used));
+    std::memcpy(d + kTailOffset, s + kTailOffset, kTailBytes);
+}
