@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+namespace stage {
+
+class Action;
+class Node;
+
+// The running actions of one node. Actions may stop themselves, other actions or the whole
+// manager from inside their own step (a call-function in a sequence often does); the manager
+// steps a snapshot and skips actions stopped meanwhile. Actions added during a step first
+// advance on the next step.
+class ActionManager {
+public:
+    ActionManager() = default;
+    ActionManager(const ActionManager&) = delete;
+    ActionManager& operator=(const ActionManager&) = delete;
+    ~ActionManager();
+
+    void add(std::shared_ptr<Action> action, Node* target);
+    void remove(Action* action);
+    void removeByTag(int tag);
+    void removeAll();
+    void update(float dt);
+    std::size_t count() const { return m_actions.size(); }
+
+private:
+    std::vector<std::shared_ptr<Action>> m_actions;
+};
+
+} // namespace stage

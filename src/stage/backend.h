@@ -1,0 +1,92 @@
+#pragma once
+
+#include "stage/geometry.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The abstract services the 2D layer draws, measures, loads and plays through. The SDL back end
+// implements them for the window and offscreen rendering; tests implement them with fakes.
+namespace stage {
+
+enum class Sampling { Linear, Nearest };
+
+// A picture the graphics back end can draw; its size is in pixels.
+class Texture {
+public:
+    virtual ~Texture() = default;
+    virtual Size size() const = 0;
+};
+
+// One corner of a textured quad: position in window pixels (origin bottom-left), texture
+// coordinates in 0..1 (origin top-left of the picture), and the modulating colour.
+struct Vertex {
+    Vec2 position;
+    Vec2 uv;
+    Color4B color;
+};
+
+// Corners in the order bottom-left, bottom-right, top-left, top-right.
+struct Quad {
+    const Texture* texture = nullptr;
+    Vertex corners[4];
+    Sampling sampling = Sampling::Linear;
+};
+
+class GraphicsBackend {
+public:
+    virtual ~GraphicsBackend() = default;
+    // Null when the file is missing or not a picture.
+    virtual std::shared_ptr<Texture> loadTexture(const std::string& fullPath) = 0;
+    virtual Size renderSize() const = 0;
+    virtual void beginFrame(Color4B clear) = 0;
+    virtual void drawQuad(const Quad& quad) = 0;
+    virtual void endFrame() = 0;
+};
+
+// An opened font at one pixel size; measures single lines of UTF-8 text.
+class Font {
+public:
+    virtual ~Font() = default;
+    virtual float textWidth(std::string_view text) const = 0;
+    virtual float lineHeight() const = 0;
+};
+
+// What a label asks to be rasterised: the laid-out lines and the style, in pixels. The picture
+// is `size` large; each line is drawn with its left edge at `x` and its top at `y` (from the top).
+struct TextRaster {
+    struct Line {
+        std::string text;
+        float x = 0;
+        float y = 0;
+    };
+    std::string fontPath;
+    float fontSize = 0;
+    Color4B textColor;
+    Color4B outlineColor;
+    int outlineWidth = 0;
+    Size size;
+    std::vector<Line> lines;
+};
+
+class FontBackend {
+public:
+    virtual ~FontBackend() = default;
+    // Null when the file cannot be opened as a font.
+    virtual std::shared_ptr<Font> openFont(const std::string& fullPath, float pixelSize) = 0;
+    virtual std::shared_ptr<Texture> renderText(const TextRaster& raster) = 0;
+};
+
+class AudioBackend {
+public:
+    virtual ~AudioBackend() = default;
+    // Returns an id for the started effect, or -1 when it could not be played.
+    virtual int playEffect(const std::string& fullPath, bool loop, float pitch, float pan,
+                           float gain) = 0;
+    virtual void setEffectsVolume(float volume) = 0;
+    virtual void stopAllEffects() = 0;
+};
+
+} // namespace stage

@@ -1,0 +1,189 @@
+#include "stage/director.h"
+
+#include "stage/backend.h"
+#include "stage/draw_list.h"
+#include "stage/scene.h"
+#include "stage/transition.h"
+
+#include <algorithm>
+
+namespace stage {
+
+namespace {
+
+void collect(const std::shared_ptr<Node>& node, std::vector<std::shared_ptr<Node>>& out) {
+    out.push_back(node);
+    for (const auto& child : node->getChildren()) collect(child, out);
+}
+
+// Actions first, then per-frame updates, each over a snapshot: handlers may change the tree.
+void advanceTree(const std::shared_ptr<Node>& root, float dt) {
+    std::vector<std::shared_ptr<Node>> nodes;
+    collect(root, nodes);
+    for (const auto& node : nodes)
+        if (node->isRunning()) node->getActionManager().update(dt);
+    for (const auto& node : nodes)
+        if (node->isRunning() && node->isUpdateScheduled()) node->update(dt);
+}
+
+TransitionScene* asTransition(const std::shared_ptr<Scene>& scene) {
+    return dynamic_cast<TransitionScene*>(scene.get());
+}
+
+} // namespace
+
+Director* Director::getInstance() {
+    static Director director;
+    return &director;
+}
+
+void Director::runWithScene(std::shared_ptr<Scene> scene) {
+    pushScene(std::move(scene));
+}
+
+void Director::pushScene(std::shared_ptr<Scene> scene) {
+    if (!scene) return;
+    m_stack.push_back(scene);
+    m_next = std::move(scene);
+}
+
+void Director::popScene() {
+    if (m_stack.size() <= 1) return end();
+    m_stack.pop_back();
+    m_next = m_stack.back();
+}
+
+void Director::replaceScene(std::shared_ptr<Scene> scene) {
+    if (!scene) return;
+    if (m_stack.empty()) return runWithScene(std::move(scene));
+    m_stack.back() = scene;
+    m_next = std::move(scene);
+}
+
+void Director::end() {
+    m_ended = true;
+}
+
+bool Director::inStack(const Scene* scene) const {
+    return std::any_of(m_stack.begin(), m_stack.end(),
+                       [scene](const auto& s) { return s.get() == scene; });
+}
+
+void Director::stepFrame(float dt) {
+    if (m_ended) return purge();
+    ++m_frames;
+    if (m_next) switchToNext();
+    if (!m_running) return;
+    if (TransitionScene* transition = asTransition(m_running)) {
+        transition->advance(dt);
+        if (transition->isFinished()) finishTransition();
+    }
+    if (TransitionScene* transition = asTransition(m_running))
+        advanceTree(transition->getInScene(), dt);
+    else
+        advanceTree(m_running, dt);
+}
+
+void Director::switchToNext() {
+    std::shared_ptr<Scene> next = std::move(m_next);
+    m_next.reset();
+    m_events.cancelAllTouches();
+    // A transition interrupted by another change ends at once.
+    if (asTransition(m_running)) finishTransition();
+    std::shared_ptr<Scene> old = m_running;
+    if (old == next) return;
+    if (old) old->onExit();
+    TransitionScene* transition = asTransition(next);
+    if (transition) transition->begin(old);
+    m_running = next;
+    if (!next->isRunning()) next->onEnter();
+    if (old && !transition && !inStack(old.get())) old->cleanup();
+}
+
+void Director::finishTransition() {
+    std::shared_ptr<Scene> transitionScene = m_running;
+    TransitionScene* transition = asTransition(transitionScene);
+    std::shared_ptr<Scene> in = transition->getInScene();
+    std::shared_ptr<Scene> out = transition->getOutScene();
+    transition->finish();
+    std::replace(m_stack.begin(), m_stack.end(), transitionScene, in);
+    m_running = in;
+    transition->onExit();
+    transition->cleanup();
+    if (out && out != in && !inStack(out.get())) out->cleanup();
+}
+
+void Director::purge() {
+    m_events.cancelAllTouches();
+    if (m_running && m_running->isRunning()) m_running->onExit();
+    if (TransitionScene* transition = asTransition(m_running)) {
+        if (transition->getInScene()->isRunning()) transition->getInScene()->onExit();
+        transition->getInScene()->cleanup();
+    }
+    if (m_running) m_running->cleanup();
+    for (auto& scene : m_stack) scene->cleanup();
+    m_stack.clear();
+    m_running.reset();
+    m_next.reset();
+}
+
+void Director::drawScene() {
+    if (!m_graphics) return;
+    m_graphics->beginFrame(m_clearColor);
+    std::vector<DrawItem> items;
+    if (TransitionScene* transition = asTransition(m_running)) {
+        if (transition->getOutScene()) items = buildDrawList(*transition->getOutScene());
+        const auto incoming = buildDrawList(*transition->getInScene());
+        items.insert(items.end(), incoming.begin(), incoming.end());
+    } else if (m_running) {
+        items = buildDrawList(*m_running);
+    }
+    for (const DrawItem& item : items) item.node->draw(*m_graphics, item);
+    m_graphics->endFrame();
+}
+
+void Director::mainLoop(float dt) {
+    if (!m_animating) return;
+    stepFrame(dt);
+    drawScene();
+}
+
+Scene* Director::inputScene() const {
+    if (!m_running || asTransition(m_running) || m_ended) return nullptr;
+    return m_running.get();
+}
+
+void Director::touchBegan(int id, Vec2 location) {
+    if (Scene* scene = inputScene()) m_events.touchBegan(*scene, id, location);
+}
+
+void Director::touchMoved(int id, Vec2 location) {
+    if (inputScene()) m_events.touchMoved(id, location);
+}
+
+void Director::touchEnded(int id, Vec2 location) {
+    if (inputScene()) m_events.touchEnded(id, location);
+}
+
+void Director::touchCancelled(int id) {
+    m_events.touchCancelled(id);
+}
+
+void Director::keyPressed(KeyCode key) {
+    if (Scene* scene = inputScene()) m_events.keyPressed(*scene, key);
+}
+
+void Director::keyReleased(KeyCode key) {
+    if (Scene* scene = inputScene()) m_events.keyReleased(*scene, key);
+}
+
+void Director::reset() {
+    purge();
+    m_ended = false;
+    m_animating = true;
+    m_displayStats = false;
+    m_animationInterval = 1.0 / 60;
+    m_frames = 0;
+}
+
+} // namespace stage

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "stage/event_dispatcher.h"
+#include "stage/geometry.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace stage {
+
+class FontBackend;
+class GraphicsBackend;
+class Scene;
+
+// Runs the scene stack and the frame loop. There is one director per process
+// (`getInstance`); the host installs the back ends and drives it with `mainLoop(dt)`, tests
+// with `stepFrame(dt)` and a clock of their own.
+//
+// Scene changes (run, push, pop, replace, end) take effect at the start of the next frame step;
+// the scene that leaves the stack is cleaned up then. Popping the last scene ends the director.
+class Director {
+public:
+    static Director* getInstance();
+
+    // The back ends are not owned; they must outlive their use by the director.
+    void setGraphics(GraphicsBackend* graphics) { m_graphics = graphics; }
+    GraphicsBackend* getGraphics() const { return m_graphics; }
+    void setFonts(FontBackend* fonts) { m_fonts = fonts; }
+    FontBackend* getFonts() const { return m_fonts; }
+
+    // The visible area in pixels, origin at the bottom-left; the host sets it to the render size.
+    void setVisibleSize(Size size) { m_visibleSize = size; }
+    Size getVisibleSize() const { return m_visibleSize; }
+    Vec2 getVisibleOrigin() const { return {0, 0}; }
+    void setAnimationInterval(double seconds) { m_animationInterval = seconds; }
+    double getAnimationInterval() const { return m_animationInterval; }
+    void setDisplayStats(bool show) { m_displayStats = show; }
+    bool isDisplayStats() const { return m_displayStats; }
+    void setClearColor(Color4B color) { m_clearColor = color; }
+
+    void runWithScene(std::shared_ptr<Scene> scene);
+    void pushScene(std::shared_ptr<Scene> scene);
+    void popScene();
+    void replaceScene(std::shared_ptr<Scene> scene);
+    void end();
+    bool isEnded() const { return m_ended; }
+    Scene* getRunningScene() const { return m_running.get(); }
+    // The stack itself (bottom first), for stack operations built outside the director; after
+    // changing it, name the scene to run with `setNextScene`.
+    std::vector<std::shared_ptr<Scene>>& getSceneStack() { return m_stack; }
+    void setNextScene(std::shared_ptr<Scene> scene) { m_next = std::move(scene); }
+
+    // Stopping the animation freezes the frame loop (the application is in the background).
+    void stopAnimation() { m_animating = false; }
+    void startAnimation() { m_animating = true; }
+    bool isAnimating() const { return m_animating; }
+
+    // One frame: the pending scene change, transitions, actions, then per-frame updates.
+    void stepFrame(float dt);
+    // Draws the running scene through the graphics back end.
+    void drawScene();
+    void mainLoop(float dt);
+    std::uint64_t getTotalFrames() const { return m_frames; }
+
+    // Input from the host; ignored while a transition runs or no scene runs.
+    void touchBegan(int id, Vec2 location);
+    void touchMoved(int id, Vec2 location);
+    void touchEnded(int id, Vec2 location);
+    void touchCancelled(int id);
+    void keyPressed(KeyCode key);
+    void keyReleased(KeyCode key);
+
+    // Drops every scene and restores the settings of a fresh director (back ends stay).
+    void reset();
+
+private:
+    Director() = default;
+    void purge();
+    void switchToNext();
+    void finishTransition();
+    bool inStack(const Scene* scene) const;
+    Scene* inputScene() const;
+
+    GraphicsBackend* m_graphics = nullptr;
+    FontBackend* m_fonts = nullptr;
+    Size m_visibleSize{540, 960};
+    double m_animationInterval = 1.0 / 60;
+    bool m_displayStats = false;
+    bool m_animating = true;
+    bool m_ended = false;
+    Color4B m_clearColor{0, 0, 0, 255};
+    std::uint64_t m_frames = 0;
+    std::vector<std::shared_ptr<Scene>> m_stack;
+    std::shared_ptr<Scene> m_running;
+    std::shared_ptr<Scene> m_next;
+    EventDispatcher m_events;
+};
+
+} // namespace stage

@@ -1,0 +1,97 @@
+#include "stage/sprite.h"
+
+#include "stage/director.h"
+#include "stage/draw_list.h"
+#include "stage/file_utils.h"
+#include "stage/sprite_frame_cache.h"
+
+#include <utility>
+
+namespace stage {
+
+std::shared_ptr<Sprite> Sprite::create() {
+    return std::make_shared<Sprite>();
+}
+
+std::shared_ptr<Sprite> Sprite::createWithSpriteFrameName(const std::string& name) {
+    return createWithSpriteFrame(SpriteFrameCache::getInstance()->getSpriteFrameByName(name));
+}
+
+std::shared_ptr<Sprite> Sprite::createWithSpriteFrame(std::shared_ptr<SpriteFrame> frame) {
+    if (!frame) return nullptr;
+    auto sprite = std::make_shared<Sprite>();
+    sprite->setSpriteFrame(std::move(frame));
+    return sprite;
+}
+
+std::shared_ptr<Sprite> Sprite::create(const std::string& pictureFile) {
+    GraphicsBackend* graphics = Director::getInstance()->getGraphics();
+    const std::string path = FileUtils::getInstance()->fullPathForFilename(pictureFile);
+    if (!graphics || path.empty()) return nullptr;
+    auto texture = graphics->loadTexture(path);
+    if (!texture) return nullptr;
+    const Size size = texture->size();
+    return createWithSpriteFrame(std::make_shared<SpriteFrame>(
+        SpriteFrame{pictureFile, std::move(texture), {{0, 0}, size}, false, {0, 0}, size}));
+}
+
+Sprite::Sprite() {
+    setAnchorPoint({0.5f, 0.5f});
+}
+
+void Sprite::setSpriteFrame(std::shared_ptr<SpriteFrame> frame) {
+    if (!frame) return;
+    m_frame = std::move(frame);
+    setContentSize(m_frame->originalSize);
+}
+
+bool Sprite::setSpriteFrame(const std::string& name) {
+    auto frame = SpriteFrameCache::getInstance()->getSpriteFrameByName(name);
+    if (!frame) return false;
+    setSpriteFrame(std::move(frame));
+    return true;
+}
+
+void Sprite::draw(GraphicsBackend& graphics, const DrawItem& item) {
+    if (!m_frame || !m_frame->texture || item.opacity == 0) return;
+    const SpriteFrame& f = *m_frame;
+    const Size texture = f.texture->size();
+    const Rect& r = f.rect;
+    // The stored picture sits in the middle of the original size, shifted by the offset.
+    const float x0 = (f.originalSize.width - r.size.width) / 2 + f.offset.x;
+    const float y0 = (f.originalSize.height - r.size.height) / 2 + f.offset.y;
+    const Vec2 local[4] = {{x0, y0},
+                           {x0 + r.size.width, y0},
+                           {x0, y0 + r.size.height},
+                           {x0 + r.size.width, y0 + r.size.height}};
+    const float left = r.origin.x / texture.width, top = r.origin.y / texture.height;
+    Vec2 uv[4];
+    if (f.rotated) {
+        // Stored turned clockwise: the picture's left edge runs along the stored area's top.
+        const float right = (r.origin.x + r.size.height) / texture.width;
+        const float bottom = (r.origin.y + r.size.width) / texture.height;
+        uv[0] = {left, top};
+        uv[1] = {left, bottom};
+        uv[2] = {right, top};
+        uv[3] = {right, bottom};
+    } else {
+        const float right = (r.origin.x + r.size.width) / texture.width;
+        const float bottom = (r.origin.y + r.size.height) / texture.height;
+        uv[0] = {left, bottom};
+        uv[1] = {right, bottom};
+        uv[2] = {left, top};
+        uv[3] = {right, top};
+    }
+    if (isFlippedX()) {
+        std::swap(uv[0], uv[1]);
+        std::swap(uv[2], uv[3]);
+    }
+    Quad quad;
+    quad.texture = f.texture.get();
+    quad.sampling = m_sampling;
+    const Color4B color{item.color.r, item.color.g, item.color.b, item.opacity};
+    for (int i = 0; i < 4; ++i) quad.corners[i] = {item.world.apply(local[i]), uv[i], color};
+    graphics.drawQuad(quad);
+}
+
+} // namespace stage

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "stage/sprite_frame.h"
+
+#include <map>
+#include <memory>
+#include <string>
+
+namespace stage {
+
+// The frames of every loaded sprite sheet, by name. A later sheet's frame replaces an earlier
+// frame of the same name.
+class SpriteFrameCache {
+public:
+    static SpriteFrameCache* getInstance();
+
+    // Loads a sheet through the file search paths; the texture is looked up in the sheet's own
+    // folder. False, with nothing added, when the sheet is missing or broken, its texture file
+    // is missing or not a picture, or a frame reaches outside the loaded picture.
+    bool addSpriteFramesWithFile(const std::string& plistName);
+    // Null when no loaded sheet has the frame.
+    std::shared_ptr<SpriteFrame> getSpriteFrameByName(const std::string& name) const;
+    void removeAllSpriteFrames() { m_frames.clear(); }
+    std::size_t size() const { return m_frames.size(); }
+
+private:
+    std::map<std::string, std::shared_ptr<SpriteFrame>, std::less<>> m_frames;
+};
+
+} // namespace stage
