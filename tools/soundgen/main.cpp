@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 
 namespace {
@@ -25,6 +26,21 @@ void printLevels(const char* file, const soundgen::Samples& samples, std::size_t
     std::printf("%-16s %5.2f s  peak %6.1f dBFS  rms %6.1f dBFS  %6zu bytes\n", file,
                 levels.seconds, soundgen::decibels(levels.peak), soundgen::decibels(levels.rms),
                 bytes);
+}
+
+// The audio folder belongs to this tool: effects that were renamed or dropped must not linger
+// in the content root after a rebuild.
+void removeStaleEffects(const std::filesystem::path& folder) {
+    std::set<std::string> current;
+    for (const auto* bank : {&soundgen::interfaceSounds(), &soundgen::pieceSounds()}) {
+        for (const soundgen::SoundEffect& effect : *bank) current.insert(effect.file);
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const std::filesystem::path& path = entry.path();
+        if (path.extension() == ".mp3" && !current.count(path.filename().string())) {
+            std::filesystem::remove(path);
+        }
+    }
 }
 
 } // namespace
@@ -50,6 +66,8 @@ int main(int argc, char** argv) {
                      error.message().c_str());
         return 1;
     }
+
+    removeStaleEffects(folder);
 
     std::size_t count = 0, total = 0;
     for (const auto* bank : {&soundgen::interfaceSounds(), &soundgen::pieceSounds()}) {

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+// A sound file decoded by SDL2_mixer, the library the game plays its effects with, on the dummy
+// audio driver (no device needed).
+struct DecodedSound {
+    bool decoded = false;
+    std::string problem;
+    double seconds = 0;
+    double peak = 0; // loudest sample, 1 = full scale
+};
+
+DecodedSound decodeWithMixer(const std::string& path);
