@@ -43,11 +43,17 @@ DecodedSound decodeWithMixer(const std::string& path) {
     }
     const auto* samples = reinterpret_cast<const Sint16*>(chunk->abuf);
     std::size_t count = chunk->alen / sizeof(Sint16);
-    int loudest = 0;
-    for (std::size_t i = 0; i < count; ++i) loudest = std::max(loudest, std::abs(int(samples[i])));
+    std::size_t tailStart = count - std::min(count, std::size_t(channels * frequency / 500));
+    int loudest = 0, loudestInTail = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        int level = std::abs(int(samples[i]));
+        loudest = std::max(loudest, level);
+        if (i >= tailStart) loudestInTail = std::max(loudestInTail, level);
+    }
     sound.decoded = true;
     sound.seconds = double(count) / channels / frequency;
     sound.peak = loudest / 32768.0;
+    sound.tailPeak = loudestInTail / 32768.0;
     Mix_FreeChunk(chunk);
     return sound;
 }

@@ -8,7 +8,8 @@ struct DecodedSound {
     bool decoded = false;
     std::string problem;
     double seconds = 0;
-    double peak = 0; // loudest sample, 1 = full scale
+    double peak = 0;     // loudest sample, 1 = full scale
+    double tailPeak = 0; // loudest sample of the last two milliseconds
 };
 
 DecodedSound decodeWithMixer(const std::string& path);

@@ -1,5 +1,6 @@
 // The sound effects in the content root: every file the screens and the board designs name is
-// there, is a real MP3 stream, and decodes into a short effect that does not clip.
+// there, is a real MP3 stream, and decodes into a short effect that neither clips nor ends in a
+// click.
 
 #include "content_paths.h"
 #include "decoded_sound.h"
@@ -83,6 +84,7 @@ TEST(SoundFiles, EveryNamedSoundDecodesToAShortUnclippedEffect) {
         EXPECT_LE(sound.seconds, 1.5);
         EXPECT_LT(sound.peak, 0.98) << "clips";
         EXPECT_GT(sound.peak, 0.05) << "too quiet to hear over the game";
+        EXPECT_LT(sound.tailPeak, 0.01) << "stops abruptly: a click at the end";
     }
 }
 
