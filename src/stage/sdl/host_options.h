@@ -1,0 +1,29 @@
+#pragma once
+
+#include "stage/geometry.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace stage::sdl {
+
+// "WxH" with two positive whole numbers, such as "540x960"; nothing otherwise.
+std::optional<Size> parseWindowSize(std::string_view text);
+
+// The command-line switches of a desktop host.
+struct HostOptions {
+    Size size{540, 960};
+    bool offscreen = false;        // no window: a software renderer on a picture in memory
+    int frames = 0;                // offscreen: how many frames to run (0: until the game ends)
+    std::string screenshot;        // PNG written after the last frame
+    std::vector<std::string> rest; // arguments the host does not know, for the game
+    std::string error;             // set when a switch is malformed
+};
+
+// Reads --size WxH, --offscreen, --frames N and --screenshot FILE (which implies --offscreen
+// unless a window was asked for with --window).
+HostOptions parseHostOptions(int argc, const char* const* argv);
+
+} // namespace stage::sdl

@@ -1,0 +1,76 @@
+#include "stage/sdl/sdl_graphics.h"
+
+#include <SDL_image.h>
+
+namespace stage::sdl {
+
+SdlTexture::SdlTexture(SDL_Texture* texture, int width, int height)
+    : m_texture(texture), m_size{static_cast<float>(width), static_cast<float>(height)} {}
+
+SdlTexture::~SdlTexture() {
+    SDL_DestroyTexture(m_texture);
+}
+
+std::shared_ptr<Texture> SdlGraphics::loadTexture(const std::string& fullPath) {
+    SDL_Surface* surface = IMG_Load(fullPath.c_str());
+    if (!surface) return nullptr;
+    auto texture = createTexture(surface);
+    SDL_FreeSurface(surface);
+    return texture;
+}
+
+std::shared_ptr<SdlTexture> SdlGraphics::createTexture(SDL_Surface* surface) {
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(m_renderer, surface);
+    if (!texture) return nullptr;
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    return std::make_shared<SdlTexture>(texture, surface->w, surface->h);
+}
+
+Size SdlGraphics::renderSize() const {
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(m_renderer, &width, &height);
+    return {static_cast<float>(width), static_cast<float>(height)};
+}
+
+void SdlGraphics::beginFrame(Color4B clear) {
+    m_height = renderSize().height;
+    SDL_SetRenderDrawColor(m_renderer, clear.r, clear.g, clear.b, clear.a);
+    SDL_RenderClear(m_renderer);
+}
+
+void SdlGraphics::drawQuad(const Quad& quad) {
+    const auto* texture = static_cast<const SdlTexture*>(quad.texture);
+    if (!texture) return;
+    if (texture != m_batchTexture || quad.sampling != m_batchSampling) {
+        flush();
+        m_batchTexture = texture;
+        m_batchSampling = quad.sampling;
+    }
+    const int base = static_cast<int>(m_vertices.size());
+    for (const Vertex& v : quad.corners) {
+        m_vertices.push_back({{v.position.x, m_height - v.position.y},
+                              {v.color.r, v.color.g, v.color.b, v.color.a},
+                              {v.uv.x, v.uv.y}});
+    }
+    for (int i : {0, 1, 2, 2, 1, 3}) m_indices.push_back(base + i);
+}
+
+void SdlGraphics::flush() {
+    if (m_batchTexture && !m_indices.empty()) {
+        SDL_SetTextureScaleMode(m_batchTexture->handle(), m_batchSampling == Sampling::Nearest
+                                                              ? SDL_ScaleModeNearest
+                                                              : SDL_ScaleModeLinear);
+        SDL_RenderGeometry(m_renderer, m_batchTexture->handle(), m_vertices.data(),
+                           static_cast<int>(m_vertices.size()), m_indices.data(),
+                           static_cast<int>(m_indices.size()));
+    }
+    m_vertices.clear();
+    m_indices.clear();
+    m_batchTexture = nullptr;
+}
+
+void SdlGraphics::endFrame() {
+    flush();
+}
+
+} // namespace stage::sdl

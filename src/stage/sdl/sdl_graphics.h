@@ -1,0 +1,54 @@
+#pragma once
+
+#include "stage/backend.h"
+
+#include <SDL.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace stage::sdl {
+
+// A picture uploaded to an SDL renderer; owns the SDL texture.
+class SdlTexture : public Texture {
+public:
+    SdlTexture(SDL_Texture* texture, int width, int height);
+    ~SdlTexture() override;
+    SdlTexture(const SdlTexture&) = delete;
+    SdlTexture& operator=(const SdlTexture&) = delete;
+    Size size() const override { return m_size; }
+    SDL_Texture* handle() const { return m_texture; }
+
+private:
+    SDL_Texture* m_texture;
+    Size m_size;
+};
+
+// Draws quads with SDL_RenderGeometry. Consecutive quads of one texture and sampling go out in
+// one call. The layer's y axis points up; SDL's points down, so y is flipped here.
+class SdlGraphics : public GraphicsBackend {
+public:
+    explicit SdlGraphics(SDL_Renderer* renderer) : m_renderer(renderer) {}
+
+    std::shared_ptr<Texture> loadTexture(const std::string& fullPath) override;
+    // Uploads a picture made in memory; null when the renderer refuses it.
+    std::shared_ptr<SdlTexture> createTexture(SDL_Surface* surface);
+    Size renderSize() const override;
+    void beginFrame(Color4B clear) override;
+    void drawQuad(const Quad& quad) override;
+    void endFrame() override;
+
+    SDL_Renderer* renderer() const { return m_renderer; }
+
+private:
+    void flush();
+
+    SDL_Renderer* m_renderer;
+    float m_height = 0;
+    const SdlTexture* m_batchTexture = nullptr;
+    Sampling m_batchSampling = Sampling::Linear;
+    std::vector<SDL_Vertex> m_vertices;
+    std::vector<int> m_indices;
+};
+
+} // namespace stage::sdl

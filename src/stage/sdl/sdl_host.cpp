@@ -1,0 +1,317 @@
+#include "stage/sdl/sdl_host.h"
+
+#include "stage/audio_engine.h"
+#include "stage/director.h"
+#include "stage/recording_audio.h"
+#include "stage/sdl/sdl_audio.h"
+#include "stage/sdl/sdl_fonts.h"
+#include "stage/sdl/sdl_graphics.h"
+
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+#include <algorithm>
+#include <cstdio>
+
+namespace stage::sdl {
+
+namespace {
+
+bool isBackKey(SDL_Keycode key) {
+    return key == SDLK_ESCAPE || key == SDLK_BACKSPACE || key == SDLK_AC_BACK;
+}
+
+KeyCode translateKey(SDL_Keycode key) {
+    if (isBackKey(key)) return KeyCode::Back;
+    switch (key) {
+    case SDLK_RETURN:
+        return KeyCode::Enter;
+    case SDLK_SPACE:
+        return KeyCode::Space;
+    case SDLK_LEFT:
+        return KeyCode::Left;
+    case SDLK_RIGHT:
+        return KeyCode::Right;
+    case SDLK_UP:
+        return KeyCode::Up;
+    case SDLK_DOWN:
+        return KeyCode::Down;
+    default:
+        return KeyCode::None;
+    }
+}
+
+} // namespace
+
+SdlHost::SdlHost(HostOptions options) : m_options(std::move(options)) {}
+
+SdlHost::~SdlHost() {
+    Director* director = Director::getInstance();
+    if (director->getGraphics() == m_graphics.get()) {
+        director->reset();
+        director->setGraphics(nullptr);
+        director->setFonts(nullptr);
+    }
+    if (AudioEngine::getInstance()->getBackend() == m_audio.get())
+        AudioEngine::getInstance()->setBackend(nullptr);
+    m_audio.reset();
+    m_fonts.reset();
+    m_graphics.reset();
+    if (m_renderer) SDL_DestroyRenderer(m_renderer);
+    if (m_surface) SDL_FreeSurface(m_surface);
+    if (m_window) SDL_DestroyWindow(m_window);
+    if (m_sdlStarted) {
+        TTF_Quit();
+        IMG_Quit();
+        SDL_Quit();
+    }
+}
+
+bool SdlHost::open(const std::string& title, const GLContextAttrs& attributes) {
+    m_title = title;
+    if (!(m_options.offscreen ? openOffscreen() : openWindow(title, attributes))) return false;
+    m_graphics = std::make_unique<SdlGraphics>(m_renderer);
+    m_fonts = std::make_unique<SdlFonts>(*m_graphics);
+    Director* director = Director::getInstance();
+    director->setGraphics(m_graphics.get());
+    director->setFonts(m_fonts.get());
+    director->setVisibleSize(m_graphics->renderSize());
+    AudioEngine::getInstance()->setBackend(m_audio.get());
+    return true;
+}
+
+bool SdlHost::openOffscreen() {
+    if (SDL_Init(SDL_INIT_EVENTS) != 0 || TTF_Init() != 0) {
+        m_error = std::string("SDL could not start: ") + SDL_GetError();
+        return false;
+    }
+    m_sdlStarted = true;
+    IMG_Init(IMG_INIT_PNG);
+    const int width = static_cast<int>(m_options.size.width);
+    const int height = static_cast<int>(m_options.size.height);
+    m_surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    m_renderer = m_surface ? SDL_CreateSoftwareRenderer(m_surface) : nullptr;
+    if (!m_renderer) {
+        m_error = std::string("no offscreen renderer: ") + SDL_GetError();
+        return false;
+    }
+    m_audio = std::make_unique<RecordingAudio>();
+    return true;
+}
+
+bool SdlHost::openWindow(const std::string& title, const GLContextAttrs& attributes) {
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0 || TTF_Init() != 0) {
+        m_error = std::string("SDL could not start: ") + SDL_GetError();
+        return false;
+    }
+    m_sdlStarted = true;
+    IMG_Init(IMG_INIT_PNG);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, attributes.red);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, attributes.green);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, attributes.blue);
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, attributes.alpha);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, attributes.depth);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, attributes.stencil);
+    // Touches arrive as finger events only; the mouse is handled on its own.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    m_window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                static_cast<int>(m_options.size.width),
+                                static_cast<int>(m_options.size.height),
+                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!m_window) {
+        m_error = std::string("no window: ") + SDL_GetError();
+        return false;
+    }
+    m_renderer =
+        SDL_CreateRenderer(m_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!m_renderer) m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_SOFTWARE);
+    if (!m_renderer) {
+        m_error = std::string("no renderer: ") + SDL_GetError();
+        return false;
+    }
+    std::unique_ptr<SdlAudio> audio;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) audio = std::make_unique<SdlAudio>();
+    if (audio && audio->isOpen())
+        m_audio = std::move(audio);
+    else
+        m_audio = std::make_unique<RecordingAudio>();
+    return true;
+}
+
+Vec2 SdlHost::windowToRender(float x, float y) const {
+    const Size render = m_graphics->renderSize();
+    float scaleX = 1, scaleY = 1;
+    if (m_window) {
+        int width = 0, height = 0;
+        SDL_GetWindowSize(m_window, &width, &height);
+        if (width > 0 && height > 0) {
+            scaleX = render.width / static_cast<float>(width);
+            scaleY = render.height / static_cast<float>(height);
+        }
+    }
+    return {x * scaleX, render.height - y * scaleY};
+}
+
+void SdlHost::enterBackground(Application* app) {
+    if (m_background) return;
+    m_background = true;
+    if (app) app->applicationDidEnterBackground();
+}
+
+void SdlHost::enterForeground(Application* app) {
+    if (!m_background) return;
+    m_background = false;
+    if (app) app->applicationWillEnterForeground();
+}
+
+void SdlHost::handleEvent(const SDL_Event& event, Application* app) {
+    Director* director = Director::getInstance();
+    const Size render = m_graphics->renderSize();
+    switch (event.type) {
+    case SDL_MOUSEBUTTONDOWN:
+        if (event.button.button != SDL_BUTTON_LEFT || event.button.which == SDL_TOUCH_MOUSEID)
+            break;
+        m_mouseDown = true;
+        director->touchBegan(0, windowToRender(static_cast<float>(event.button.x),
+                                               static_cast<float>(event.button.y)));
+        break;
+    case SDL_MOUSEMOTION:
+        if (!m_mouseDown || event.motion.which == SDL_TOUCH_MOUSEID) break;
+        director->touchMoved(0, windowToRender(static_cast<float>(event.motion.x),
+                                               static_cast<float>(event.motion.y)));
+        break;
+    case SDL_MOUSEBUTTONUP:
+        if (!m_mouseDown || event.button.button != SDL_BUTTON_LEFT) break;
+        m_mouseDown = false;
+        director->touchEnded(0, windowToRender(static_cast<float>(event.button.x),
+                                               static_cast<float>(event.button.y)));
+        break;
+    case SDL_FINGERDOWN:
+        if (m_fingerDown || m_mouseDown) break;
+        m_fingerDown = true;
+        m_finger = event.tfinger.fingerId;
+        director->touchBegan(
+            0, {event.tfinger.x * render.width, (1 - event.tfinger.y) * render.height});
+        break;
+    case SDL_FINGERMOTION:
+        if (!m_fingerDown || event.tfinger.fingerId != m_finger) break;
+        director->touchMoved(
+            0, {event.tfinger.x * render.width, (1 - event.tfinger.y) * render.height});
+        break;
+    case SDL_FINGERUP:
+        if (!m_fingerDown || event.tfinger.fingerId != m_finger) break;
+        m_fingerDown = false;
+        director->touchEnded(
+            0, {event.tfinger.x * render.width, (1 - event.tfinger.y) * render.height});
+        break;
+    case SDL_KEYDOWN:
+        if (event.key.repeat == 0) director->keyPressed(translateKey(event.key.keysym.sym));
+        break;
+    case SDL_KEYUP:
+        director->keyReleased(translateKey(event.key.keysym.sym));
+        break;
+    case SDL_APP_WILLENTERBACKGROUND:
+        enterBackground(app);
+        break;
+    case SDL_APP_DIDENTERFOREGROUND:
+        enterForeground(app);
+        break;
+    case SDL_WINDOWEVENT:
+        switch (event.window.event) {
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            enterBackground(app);
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            enterForeground(app);
+            break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            director->setVisibleSize(render);
+            break;
+        default:
+            break;
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+bool SdlHost::pumpEvents(Application* app) {
+    SDL_Event event;
+    bool open = true;
+    while (SDL_PollEvent(&event)) {
+        if (event.type == SDL_QUIT)
+            open = false;
+        else
+            handleEvent(event, app);
+    }
+    return open;
+}
+
+bool SdlHost::saveScreenshot(const std::string& path) {
+    const Size size = m_graphics->renderSize();
+    SDL_Surface* shot =
+        SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(size.width),
+                                       static_cast<int>(size.height), 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!shot) return false;
+    const bool read = SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888,
+                                           shot->pixels, shot->pitch) == 0;
+    const bool saved = read && IMG_SavePNG(shot, path.c_str()) == 0;
+    SDL_FreeSurface(shot);
+    return saved;
+}
+
+void SdlHost::showStats(double frameSeconds) {
+    if (!m_window || !Director::getInstance()->isDisplayStats()) return;
+    m_statsSeconds += frameSeconds;
+    ++m_statsFrames;
+    if (m_statsSeconds < 1.0) return;
+    char title[256];
+    std::snprintf(title, sizeof title, "%s - %.1f fps", m_title.c_str(),
+                  m_statsFrames / m_statsSeconds);
+    SDL_SetWindowTitle(m_window, title);
+    m_statsSeconds = 0;
+    m_statsFrames = 0;
+}
+
+int SdlHost::run(Application& app) {
+    Director* director = Director::getInstance();
+    if (!app.applicationDidFinishLaunching()) return 1;
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    Uint64 last = SDL_GetPerformanceCounter();
+    int frames = 0;
+    bool shotTaken = false;
+    while (pumpEvents(&app)) {
+        const double interval = director->getAnimationInterval();
+        const Uint64 now = SDL_GetPerformanceCounter();
+        const double elapsed = static_cast<double>(now - last) / frequency;
+        last = now;
+        const double dt = m_options.offscreen ? interval : std::min(elapsed, 0.25);
+        if (director->isAnimating()) {
+            director->stepFrame(static_cast<float>(dt));
+            if (director->isEnded()) break;
+            director->drawScene();
+            ++frames;
+            const bool lastFrame = m_options.offscreen && frames == m_options.frames;
+            if (lastFrame && !m_options.screenshot.empty())
+                shotTaken = saveScreenshot(m_options.screenshot);
+            SDL_RenderPresent(m_renderer);
+            showStats(elapsed);
+            if (lastFrame) break;
+        }
+        if (!m_options.offscreen) {
+            const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
+            if (spent < interval) SDL_Delay(static_cast<Uint32>((interval - spent) * 1000));
+        }
+    }
+    if (director->isEnded()) director->stepFrame(0);
+    if (!m_options.screenshot.empty() && !shotTaken && !saveScreenshot(m_options.screenshot)) {
+        std::fprintf(stderr, "could not write %s\n", m_options.screenshot.c_str());
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace stage::sdl

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "stage/application.h"
+#include "stage/sdl/host_options.h"
+
+#include <SDL.h>
+#include <memory>
+#include <string>
+
+namespace stage {
+class AudioBackend;
+}
+
+namespace stage::sdl {
+
+class SdlFonts;
+class SdlGraphics;
+
+// The desktop host: a resizable window (or an offscreen picture) with the SDL back ends
+// installed in the director, the audio engine and the frame cache's loader, and the frame loop
+// that feeds SDL's input to the director.
+//
+// Input: the mouse and the first finger are one touch (id 0), in render pixels from the
+// bottom-left corner. Escape, Backspace and the Android back key are key code 6 (Back).
+// Minimising, losing focus and SDL_APP_WILLENTERBACKGROUND send the application to the
+// background; restoring, regaining focus and SDL_APP_DIDENTERFOREGROUND bring it back.
+// Offscreen, no display or audio device is needed: audio goes to a recording back end and
+// every frame advances the clock by exactly the frame interval.
+class SdlHost {
+public:
+    explicit SdlHost(HostOptions options);
+    ~SdlHost();
+    SdlHost(const SdlHost&) = delete;
+    SdlHost& operator=(const SdlHost&) = delete;
+
+    // False, with `error()` set, when SDL or its libraries cannot start.
+    bool open(const std::string& title, const GLContextAttrs& attributes = {});
+    // Launches the application and runs frames until the director ends, the window is closed
+    // or the offscreen frame count is reached; then writes the screenshot if one was asked for.
+    // Returns the process exit status.
+    int run(Application& app);
+    // Handles the pending SDL events; false when the user closed the window.
+    bool pumpEvents(Application* app);
+    // Writes what the renderer shows now as a PNG file.
+    bool saveScreenshot(const std::string& path);
+
+    SdlGraphics& graphics() { return *m_graphics; }
+    AudioBackend& audio() { return *m_audio; }
+    const std::string& error() const { return m_error; }
+
+private:
+    bool openWindow(const std::string& title, const GLContextAttrs& attributes);
+    bool openOffscreen();
+    void handleEvent(const SDL_Event& event, Application* app);
+    void enterBackground(Application* app);
+    void enterForeground(Application* app);
+    Vec2 windowToRender(float x, float y) const;
+    void showStats(double frameSeconds);
+
+    HostOptions m_options;
+    std::string m_title;
+    std::string m_error;
+    bool m_sdlStarted = false;
+    bool m_background = false;
+    bool m_mouseDown = false;
+    SDL_FingerID m_finger = 0;
+    bool m_fingerDown = false;
+    SDL_Window* m_window = nullptr;
+    SDL_Surface* m_surface = nullptr;
+    SDL_Renderer* m_renderer = nullptr;
+    std::unique_ptr<SdlGraphics> m_graphics;
+    std::unique_ptr<SdlFonts> m_fonts;
+    std::unique_ptr<AudioBackend> m_audio;
+    double m_statsSeconds = 0;
+    int m_statsFrames = 0;
+};
+
+} // namespace stage::sdl
