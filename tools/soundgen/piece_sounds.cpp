@@ -99,7 +99,7 @@ Samples beepO() {
 Samples stone(double frequency, std::uint32_t seed) {
     Samples out = silence(0.25);
     addStrike(out, 0.0, frequency, {1.0, 1.58, 2.41, 3.93}, 0.45, 0.035);
-    addStrike(out, 0.0, 210, {1.0, 2.1}, 0.25, 0.05);
+    addStrike(out, 0.0, 230, {1.0, 2.1}, 0.1, 0.03);
     NoiseBurst contact;
     contact.length = 0.012;
     contact.amplitude = 0.6;
