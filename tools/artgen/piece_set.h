@@ -1,0 +1,25 @@
+#pragma once
+
+#include "painter_registry.h"
+
+#include <functional>
+#include <string>
+
+namespace art {
+
+// The pictures of one piece set. Dividers are drawn lying down in a length x thickness box; the
+// vertical ones are the same drawing turned upright.
+struct PieceSetArt {
+    std::string sheet;
+    int pieces = 1, dividers = 1, decorations = 0;
+    std::function<void(Canvas&, int variant)> x, o;
+    std::function<void(Canvas&, int variant, double length, double thickness)> divider;
+    std::function<void(Canvas&, int index)> decoration; // index from 1
+    Painter win;      // a vertical stroke; the game scales and turns it along the winning row
+    Painter lastMove; // drawn under the most recent piece
+};
+
+// Adds "<sheet>_X-n", "_O-n", "_V-k", "_H-k", "_decoration_i", "_win" and "_lastmove".
+void registerPieceSet(PainterRegistry& registry, const PieceSetArt& set);
+
+} // namespace art
