@@ -56,16 +56,16 @@ bool CTicTacEngine::chooseOpeningMove() {
     for (int attempt = 0; attempt < kPlacementTries; ++attempt) {
         int cell;
         if (m_state.boardType == 0) {
-            const int column = random(s);
-            const int row = random(s);
+            const int column = draw(s);
+            const int row = draw(s);
             const bool centre = (m_random.Ra_GenNextRandomNumber() & 1u) != 0;
             cell = centre ? 1 * kGridWidth + 1 : row * kGridWidth + column;
         } else {
             int a = 0;
             int b = 0;
             for (int pair = 0; pair < 2 * s; ++pair) {
-                a += random(s);
-                b += random(s);
+                a += draw(s);
+                b += draw(s);
             }
             cell = ((s + b) / (2 * s)) * kGridWidth + (s + a) / (2 * s);
         }
@@ -89,8 +89,8 @@ int CTicTacEngine::towardCentre(int cell) const {
 // Tries cells around centre, mostly close to it, and chooses the first empty one.
 bool CTicTacEngine::tryNear(int centre, int tries) {
     for (int attempt = 0; attempt < tries; ++attempt) {
-        const int dc = (random(5) + random(5) - 4) / 2;
-        const int dr = (random(5) + random(5) - 4) / 2;
+        const int dc = (draw(5) + draw(5) - 4) / 2;
+        const int dr = (draw(5) + draw(5) - 4) / 2;
         const int cell = centre + kGridWidth * dr + dc;
         if (isOnBoard(cell) && m_state.cells[cell] == kEmptyCell) {
             chooseWithoutSearch(cell);
@@ -116,7 +116,7 @@ bool CTicTacEngine::chooseLooseMove(int blunderWeight) {
     if (!allowed || ply < 1) return false;
     const double cube = static_cast<double>(level) * level * level;
     const int n = static_cast<int>((50.0 * cube - 1.0) / 35.0 + 50.0 * s - 1.0 + 3.0 * ply + 30.0);
-    if (random(n) >= blunderWeight) return false;
+    if (draw(n) >= blunderWeight) return false;
     const int last = m_state.history[ply - 1].cell;
     if (!isOnBoard(last)) return false;
     return tryNear(towardCentre(last), kLooseMoveTries);
@@ -130,7 +130,7 @@ void CTicTacEngine::setSearchBudget() {
     const int ply = m_state.currentPly;
 
     p.exploration = player.explorationTrait == 0 ? 0.9 : player.explorationTrait / 10.0 + 0.2;
-    int m = (random(level / 2) + random(level / 2) + random(level / 2) + random(level / 2)) / 4 +
+    int m = (draw(level / 2) + draw(level / 2) + draw(level / 2) + draw(level / 2)) / 4 +
             (3 * level + 3) / 4;
     if (m > level) m = level + (m - level) / 2;
     if (m <= 14 && ply < s) m = m + m / 7 + 2;
@@ -138,7 +138,7 @@ void CTicTacEngine::setSearchBudget() {
     int t = std::min(m, 30);
     switch (player.budgetStyle) {
     case 1:
-        t = t / 2 + random(t / 2 + 1);
+        t = t / 2 + draw(t / 2 + 1);
         break;
     case 2:
         if (ply <= s) t = t / 2 + 1;
@@ -149,7 +149,7 @@ void CTicTacEngine::setSearchBudget() {
     default:
         break;
     }
-    if (isLargeBoard(m_state.boardType) && (player.blunderTrait & 1) != 0 && random(t) == 0)
+    if (isLargeBoard(m_state.boardType) && (player.blunderTrait & 1) != 0 && draw(t) == 0)
         t = t / 4 + 1;
     p.iterations = 4 * t * t;
     const int depthTrait = player.playoutDepthTrait;

@@ -114,7 +114,7 @@ private:
     bool tryNear(int centre, int tries);
     bool hasEmptyCellNear(int centre) const;
     void chooseWithoutSearch(int cell);
-    int random(int n) { return m_random.Ra_GenRandomNumber(n); }
+    int draw(int n) { return m_random.Ra_GenRandomNumber(n); }
 
     const int* m_shape = nullptr; // on-board flags of the current board type
     int m_liveCell[kGridCells]{};

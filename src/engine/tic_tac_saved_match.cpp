@@ -45,6 +45,9 @@ std::vector<unsigned char> CTicTacEngine::saveToBytes() {
     std::vector<unsigned char> block(kSavedStateBytes);
     std::memcpy(block.data(), reinterpret_cast<const unsigned char*>(&m_state), kSavedStateBytes);
     Kv_RepositionGame(1, ply);
+    // Moves taken back are not part of the game any more: the resumed game must not replay them.
+    const std::int32_t played = ply;
+    std::memcpy(block.data() + offsetof(CGameState, historyCount), &played, sizeof(played));
     // Object identities and the board-shape reference mean nothing outside this process.
     constexpr std::size_t kWord = sizeof(std::uint64_t);
     std::memset(block.data(), 0, kWord);

@@ -1,0 +1,53 @@
+// Feeds arbitrary saved-match blocks to the engine. Inputs of the stored size are taken as
+// blocks; other inputs are laid over a real saved game, so the fuzzer reaches the history
+// replay as well as the field checks. A block that is accepted must leave a playable game.
+
+#include <cstring>
+#include <memory>
+
+#include "tic_tac_engine.h"
+
+namespace {
+
+std::vector<unsigned char> realGame() {
+    auto engine = std::make_unique<CTicTacEngine>();
+    CNewGameSettings settings(9, 6, 1);
+    engine->Kv_InitialiseNewGame(1, &settings);
+    for (const int cell : {147, 168, 146, 126, 148, 145}) {
+        CGameSpecificMove m{cell, 0};
+        engine->Kv_AddMoveToHistory(1, m, 0);
+    }
+    return engine->saveToBytes();
+}
+
+void exercise(CTicTacEngine& engine) {
+    engine.Kv_MarkWins();
+    engine.Kv_WinIsPossible();
+    engine.Kv_RewindMoves(1, 1);
+    engine.Kv_FastForwardMoves(1, 1);
+    engine.random().Ra_SetRandomSeed(5);
+    engine.Kv_ReadyForCalculateMove(1, 0x424001A3u, nullptr, 11);
+    while (engine.Kv_CalculateMove() == 0) {
+    }
+    CGameSpecificMove m;
+    if (engine.Kv_GetChosenMove(m) != 0) engine.Kv_AddMoveToHistory(1, m, 0);
+    const std::vector<unsigned char> again = engine.saveToBytes();
+    if (!engine.resumeFromBytes(again)) __builtin_trap(); // our own save must always resume
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t size) {
+    static const std::vector<unsigned char> base = realGame();
+    static auto engine = std::make_unique<CTicTacEngine>();
+    std::vector<unsigned char> block(data, data + size);
+    if (size != kSavedStateBytes && size >= 2) {
+        block = base;
+        const std::size_t offset = (data[0] | (data[1] << 8)) % kSavedStateBytes;
+        const std::size_t n = std::min(size - 2, kSavedStateBytes - offset);
+        std::memcpy(block.data() + offset, data + 2, n);
+    }
+    if (engine->resumeFromBytes(block)) exercise(*engine);
+    engine->resumeFromBytes({data, size});
+    return 0;
+}

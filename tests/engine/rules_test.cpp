@@ -1,0 +1,279 @@
+// Board rules: wins (exact five, overlines, short boards), draws, the double-three ban, the
+// push variant and the still-winnable lines.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "engine_fixture.h"
+
+using namespace enginetest;
+
+namespace {
+
+struct WinCase {
+    const char* name;
+    int boardType;
+    int ruleFlags;
+    std::vector<const char*> moves; // alternating, side 0 first
+    int result;                     // Kv_TestGameState after the last move
+    int overline;
+    const char* lineFirst; // nullptr: not checked
+    const char* lineLast;
+};
+
+std::vector<int> cells(const std::vector<const char*>& names) {
+    std::vector<int> out;
+    for (const char* n : names) out.push_back(cellOf(n));
+    return out;
+}
+
+TEST(WinRulesTest, EveryBoardKnowsItsWins) {
+    const WinCase cases[] = {
+        {"gomoku exact five",
+         6,
+         1,
+         {"c8", "a1", "d8", "a3", "e8", "a5", "f8", "a7", "g8"},
+         2,
+         0,
+         "c8",
+         "g8"},
+        {"gomoku six is no win",
+         6,
+         1,
+         {"c8", "a1", "d8", "a3", "e8", "a5", "f8", "a7", "h8", "a9", "g8"},
+         0,
+         1,
+         nullptr,
+         nullptr},
+        {"gomoku six wins with overlines allowed",
+         6,
+         3,
+         {"c8", "a1", "d8", "a3", "e8", "a5", "f8", "a7", "h8", "a9", "g8"},
+         2,
+         0,
+         nullptr,
+         nullptr},
+        {"gomoku five on a diagonal for side 1",
+         6,
+         1,
+         {"a15", "d4", "c15", "e5", "e15", "f6", "g15", "g7", "o1", "h8"},
+         3,
+         0,
+         "d4",
+         "h8"},
+        {"4x4 four", 1, 1, {"a1", "a2", "b1", "b2", "c1", "b3", "d1"}, 2, 0, "a1", "d1"},
+        {"5x5 four inside five",
+         2,
+         1,
+         {"a1", "a3", "b1", "c3", "d1", "e3", "e1", "a5", "c1"},
+         2,
+         0,
+         nullptr,
+         nullptr},
+        {"6x6 four", 3, 1, {"a1", "a2", "b1", "b2", "c1", "b3", "d1"}, 2, 0, "a1", "d1"},
+        {"3x3 three", 0, 1, {"a1", "a2", "b1", "b2", "c1"}, 2, 0, "a1", "c1"},
+        {"3x3 win on the last cell",
+         0,
+         1,
+         {"a1", "b1", "c1", "a2", "b2", "c2", "b3", "a3", "c3"},
+         2,
+         0,
+         "a1",
+         "c3"},
+        {"3x3 full board draw",
+         0,
+         1,
+         {"a1", "b1", "c1", "b2", "a2", "c2", "b3", "a3", "c3"},
+         4,
+         0,
+         nullptr,
+         nullptr},
+    };
+    for (const WinCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto engine = newEngine(c.boardType, c.ruleFlags);
+        play(*engine, cells(c.moves));
+        const CGameState& s = engine->state();
+        EXPECT_EQ(engine->Kv_TestGameState(1), c.result);
+        EXPECT_EQ(s.overlineMade, c.overline);
+        if (c.lineFirst != nullptr) {
+            EXPECT_EQ(s.winLineFirst, cellOf(c.lineFirst));
+            EXPECT_EQ(s.winLineLast, cellOf(c.lineLast));
+        }
+        CGameSpecificMove* none = nullptr;
+        if (c.result != 0) {
+            EXPECT_EQ(engine->Kv_GenerateMoves(1, &none), 0) << "a finished game offers no moves";
+        }
+    }
+}
+
+TEST(WinRulesTest, OverlineIsReportedOnlyForRealMoves) {
+    auto engine = newEngine(6, 1);
+    play(*engine, cells({"c8", "a1", "d8", "a3", "e8", "a5", "f8", "a7", "h8", "a9"}));
+    CGameSpecificMove six{cellOf("g8"), 0};
+    engine->Kv_PlayMove(1, six, 3);
+    EXPECT_EQ(engine->state().overlineMade, 0);
+    EXPECT_EQ(engine->Kv_TestGameState(1), 0);
+}
+
+// X to move on Gomoku: e8 makes an open three along the row and another down the column.
+constexpr const char* kDoubleThreeSetup[] = {"d8", "a1", "f8", "a3", "e7", "a5", "e9", "a7"};
+
+TEST(DoubleThreeTest, IsLeftOutOfTheComputersMovesButAPlayerMayPlayIt) {
+    for (const int flags : {1, 3, 0}) {
+        SCOPED_TRACE(flags);
+        auto engine = newEngine(6, flags);
+        play(*engine, cells({std::begin(kDoubleThreeSetup), std::end(kDoubleThreeSetup)}));
+        CGameSpecificMove list[kGridCells];
+        CGameSpecificMove* out = list;
+        const int n = engine->Kv_GenerateMoves(1, &out);
+        const bool listed = std::any_of(
+            list, list + n, [](const CGameSpecificMove& m) { return m.cell == cellOf("e8"); });
+        EXPECT_EQ(listed, flags == 0);
+        EXPECT_EQ(n, 225 - 8 - (flags == 0 ? 0 : 1));
+        CGameSpecificMove probe{cellOf("e8"), 0};
+        EXPECT_EQ(engine->Kv_IsMoveLegal(1, probe), flags == 0 ? 1 : 0);
+        play(*engine, {cellOf("e8")});
+        EXPECT_EQ(engine->state().cells[cellOf("e8")], 0);
+    }
+}
+
+TEST(DoubleThreeTest, AMoveThatAlsoMakesFiveStaysAllowed) {
+    // e8 completes a8..e8 and makes open threes down the column and along a diagonal.
+    auto engine = newEngine(6, 1);
+    play(*engine, cells({"a8", "o1", "b8", "o3", "c8", "o5", "d8", "o7", "e7", "o9", "e9", "o11",
+                         "d7", "o13", "f9", "o15"}));
+    EXPECT_EQ(plausibleCells(*engine), std::vector<int>{cellOf("e8")});
+    CGameSpecificMove probe{cellOf("e8"), 0};
+    EXPECT_EQ(engine->Kv_IsMoveLegal(1, probe), 1);
+}
+
+TEST(DoubleThreeTest, ABrokenThreeCountsAndABlockedOneDoesNot) {
+    struct Case {
+        const char* name;
+        std::vector<const char*> setup;
+        bool doubleThree;
+    };
+    const Case cases[] = {
+        {"split three on the row, three on the column",
+         {"c8", "a1", "f8", "a3", "e7", "a5", "e9", "a7"},
+         true},
+        {"row three blocked at one end", {"d8", "g8", "f8", "a3", "e7", "a5", "e9", "a7"}, false},
+        {"diagonal and anti-diagonal threes",
+         {"d7", "a1", "f9", "a3", "d9", "a5", "f7", "a7"},
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto engine = newEngine(6, 1);
+        play(*engine, cells(c.setup));
+        EXPECT_EQ(engine->isDoubleThree(cellOf("e8")), c.doubleThree);
+        EXPECT_EQ(engine->state().cells[cellOf("e8")], 99) << "the trial is taken back";
+        EXPECT_EQ(engine->state().currentPly, 8);
+        EXPECT_EQ(engine->state().sideToMove, 0);
+    }
+}
+
+std::vector<unsigned char> pushBlock(const char* rows) {
+    auto engine = newEngine(7);
+    std::vector<unsigned char> block = engine->saveToBytes();
+    int stones = 0;
+    for (int i = 0; rows[i] != 0; ++i) {
+        const int value = rows[i] == 'X' ? 0 : rows[i] == 'O' ? 1 : 99;
+        const int cell = (i / 3) * 20 + i % 3;
+        std::memcpy(block.data() + 204 + 4 * cell, &value, 4);
+        stones += value != 99;
+    }
+    std::memcpy(block.data() + 1824, &stones, 4);
+    return block;
+}
+
+TEST(PushVariantTest, ALineForBothSidesIsAWinForTheMoversOpponent) {
+    auto engine = newEngine(7);
+    // X pushes column a down: X X X on the top row, and O O O on the bottom one.
+    ASSERT_TRUE(engine->resumeFromBytes(pushBlock(".XX"
+                                                  "O.."
+                                                  ".OO")));
+    play(*engine, {1});
+    EXPECT_EQ(engine->Kv_TestGameState(1), 3);
+
+    ASSERT_TRUE(engine->resumeFromBytes(pushBlock(".XX"
+                                                  "..."
+                                                  "O.O")));
+    play(*engine, {1});
+    EXPECT_EQ(engine->Kv_TestGameState(1), 2);
+    const CGameState& s = engine->state();
+    EXPECT_EQ(s.cells[0], 0);
+    EXPECT_EQ(s.cells[20], 99);
+    EXPECT_EQ(s.cells[40], 99) << "the old bottom stone left the board";
+}
+
+TEST(PushVariantTest, ThePushTableForbidsPushingBackAtOnce) {
+    struct Case {
+        int last;
+        std::vector<int> forbidden;
+    };
+    const Case cases[] = {{1, {4, 9}}, {6, {3, 10}}, {12, {4, 9}}, {2, {8}}};
+    for (const Case& c : cases) {
+        auto engine = newEngine(7);
+        play(*engine, {c.last});
+        CGameSpecificMove list[kGridCells];
+        CGameSpecificMove* out = list;
+        const int n = engine->Kv_GenerateMoves(1, &out);
+        std::vector<int> generated;
+        for (int i = 0; i < n; ++i) generated.push_back(list[i].cell);
+        std::vector<int> expected;
+        for (int j = 1; j <= 12; ++j)
+            if (std::find(c.forbidden.begin(), c.forbidden.end(), j) == c.forbidden.end())
+                expected.push_back(j);
+        EXPECT_EQ(generated, expected) << "after push " << c.last;
+    }
+}
+
+TEST(PushVariantTest, TrialPushesLeaveTheLastPushAlone) {
+    auto engine = newEngine(7);
+    play(*engine, {1});
+    engine->Kv_ReadyForCalculateMove(10, 0, nullptr, 11);
+    const std::vector<int> plausible = plausibleCells(*engine);
+    EXPECT_EQ(engine->state().lastPush, 1);
+    EXPECT_EQ(std::count(plausible.begin(), plausible.end(), 4), 0);
+    EXPECT_EQ(std::count(plausible.begin(), plausible.end(), 9), 0);
+}
+
+TEST(WinnableLinesTest, ABoardWhereEveryLineIsMixedCanNoLongerBeWon) {
+    auto engine = newEngine(0);
+    playBoard(*engine, R"(
+        X O X
+        X O O
+        O X .
+    )");
+    EXPECT_EQ(engine->Kv_WinIsPossible(), 0);
+    engine->Kv_MarkWins();
+    EXPECT_EQ(engine->liveCells()[cellOf("c3")], 0);
+
+    auto open = newEngine(0);
+    playBoard(*open, R"(
+        X O X
+        . O .
+        . X .
+    )");
+    EXPECT_EQ(open->Kv_WinIsPossible(), 1);
+    open->Kv_MarkWins();
+    EXPECT_EQ(open->liveCells()[cellOf("a2")], 1); // column a still X-only
+    EXPECT_EQ(open->liveCells()[cellOf("c3")], 1);
+}
+
+TEST(LegalMoveTest, AnOccupiedCellIsRefusedAndTheMoveKept) {
+    auto engine = newEngine(1);
+    play(*engine, {cellOf("b2")});
+    CGameSpecificMove m{cellOf("b2"), 42};
+    EXPECT_EQ(engine->Kv_IsMoveLegal(1, m), 0);
+    EXPECT_EQ(m.side, 42);
+    CGameSpecificMove free{cellOf("c2"), 42};
+    EXPECT_EQ(engine->Kv_IsMoveLegal(1, free), 1);
+    EXPECT_EQ(free.side, 1) << "the generated move is copied back";
+}
+
+} // namespace
