@@ -9,48 +9,51 @@ namespace stage {
 
 namespace {
 
+void skipSpaces(std::string_view& text) {
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+}
+
+bool takeChar(std::string_view& text, char c) {
+    skipSpaces(text);
+    if (text.empty() || text.front() != c) return false;
+    text.remove_prefix(1);
+    return true;
+}
+
+std::optional<float> takeNumber(std::string_view& text) {
+    skipSpaces(text);
+    float value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc{} || !std::isfinite(value)) return std::nullopt;
+    text.remove_prefix(static_cast<std::size_t>(end - text.data()));
+    return value;
+}
+
 // Reads "{a,b}" (spaces allowed) from the front of `text` and drops it.
 std::optional<Vec2> takePair(std::string_view& text) {
-    auto skipSpaces = [&text] {
-        while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-    };
-    auto takeNumber = [&text, &skipSpaces]() -> std::optional<float> {
-        skipSpaces();
-        float value = 0;
-        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-        if (error != std::errc{} || !std::isfinite(value)) return std::nullopt;
-        text.remove_prefix(static_cast<std::size_t>(end - text.data()));
-        skipSpaces();
-        return value;
-    };
-    auto takeChar = [&text, &skipSpaces](char c) {
-        skipSpaces();
-        if (text.empty() || text.front() != c) return false;
-        text.remove_prefix(1);
-        return true;
-    };
-    if (!takeChar('{')) return std::nullopt;
-    const auto a = takeNumber();
-    if (!a || !takeChar(',')) return std::nullopt;
-    const auto b = takeNumber();
-    if (!b || !takeChar('}')) return std::nullopt;
+    if (!takeChar(text, '{')) return std::nullopt;
+    const auto a = takeNumber(text);
+    if (!a || !takeChar(text, ',')) return std::nullopt;
+    const auto b = takeNumber(text);
+    if (!b || !takeChar(text, '}')) return std::nullopt;
     return Vec2{*a, *b};
 }
 
 std::optional<Vec2> parsePair(std::string_view text) {
     auto pair = takePair(text);
+    skipSpaces(text);
     if (!pair || !text.empty()) return std::nullopt;
     return pair;
 }
 
 std::optional<Rect> parseRect(std::string_view text) {
-    if (text.empty() || text.front() != '{') return std::nullopt;
-    text.remove_prefix(1);
+    if (!takeChar(text, '{')) return std::nullopt;
     const auto origin = takePair(text);
-    if (!origin || text.empty() || text.front() != ',') return std::nullopt;
-    text.remove_prefix(1);
+    if (!origin || !takeChar(text, ',')) return std::nullopt;
     const auto size = takePair(text);
-    if (!size || text != "}") return std::nullopt;
+    if (!size || !takeChar(text, '}')) return std::nullopt;
+    skipSpaces(text);
+    if (!text.empty()) return std::nullopt;
     return Rect{*origin, {size->x, size->y}};
 }
 
@@ -105,9 +108,46 @@ std::optional<SheetFrame> parseFrame(std::string name, const TiXmlElement* dict,
     return out;
 }
 
+// TinyXML steps over a multi-byte UTF-8 character by its lead byte alone, so a sequence cut
+// short at the end of the text makes it read past the end: only whole, valid UTF-8 goes in.
+bool isWellFormedUtf8(std::string_view text) {
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        if (lead == 0) return false;
+        const std::size_t length = lead < 0x80           ? 1
+                                   : (lead >> 5) == 0x6  ? 2
+                                   : (lead >> 4) == 0xE  ? 3
+                                   : (lead >> 3) == 0x1E ? 4
+                                                         : 0;
+        if (length == 0 || i + length > text.size()) return false;
+        for (std::size_t k = 1; k < length; ++k)
+            if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return false;
+        i += length;
+    }
+    return true;
+}
+
+// TinyXML parses nested elements recursively; a sheet is four levels deep, so anything nested
+// far deeper is refused before it can exhaust the stack.
+bool isShallow(std::string_view text) {
+    constexpr int kMaxDepth = 32;
+    int depth = 0;
+    for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != '<') continue;
+        const char next = text[i + 1];
+        if (next == '/')
+            --depth;
+        else if (next != '?' && next != '!')
+            ++depth;
+        if (depth > kMaxDepth) return false;
+    }
+    return true;
+}
+
 } // namespace
 
 std::optional<SheetDescription> parseSpriteSheet(std::string_view bytes) {
+    if (!isWellFormedUtf8(bytes) || !isShallow(bytes)) return std::nullopt;
     TiXmlDocument doc;
     const std::string text(bytes);
     doc.Parse(text.c_str(), nullptr, TIXML_ENCODING_UTF8);

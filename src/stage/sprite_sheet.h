@@ -27,9 +27,10 @@ struct SheetDescription {
 };
 
 // Reads a property-list sprite sheet ("frames" and "metadata" dictionaries). Nothing when the
-// XML is broken, a required key is missing (frame, offset, rotated and sourceSize of each frame;
-// size and textureFileName of the metadata), a rectangle or size is malformed, empty, or reaches
-// outside the texture size, or a frame name repeats.
+// text is not well-formed UTF-8, the XML is broken or nested absurdly deep, a required key is
+// missing (frame, offset, rotated and sourceSize of each frame; size and textureFileName of the
+// metadata), a rectangle or size is malformed, empty, or reaches outside the texture size, or a
+// frame name repeats.
 std::optional<SheetDescription> parseSpriteSheet(std::string_view bytes);
 
 } // namespace stage

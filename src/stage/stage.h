@@ -5,6 +5,7 @@
 #include "stage/application.h"
 #include "stage/audio_engine.h"
 #include "stage/director.h"
+#include "stage/draw_list.h"
 #include "stage/ease.h"
 #include "stage/event_listener.h"
 #include "stage/file_utils.h"

@@ -47,6 +47,12 @@ void blendOver(SDL_Surface* source, SDL_Surface* target, int left, int top) {
             const int tx = left + x;
             if (tx < 0 || tx >= target->w) continue;
             const std::uint32_t s = src[x], d = dst[tx];
+            // Most pixels are fully covered or land on empty space: no blending needed.
+            if (channel(s, 24) == 0) continue;
+            if (channel(s, 24) == 255 || channel(d, 24) == 0) {
+                dst[tx] = s;
+                continue;
+            }
             const float sa = channel(s, 24) / 255.0f, da = channel(d, 24) / 255.0f;
             const float a = sa + da * (1 - sa);
             if (a <= 0) continue;

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "stage/backend.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace stage::test {
+
+// A font whose every character is half the pixel size wide and whose lines are the pixel size
+// high, so layouts can be worked out by hand.
+class FakeFont : public Font {
+public:
+    explicit FakeFont(float size) : m_size(size) {}
+    float textWidth(std::string_view text) const override;
+    float lineHeight() const override { return m_size; }
+
+private:
+    float m_size;
+};
+
+class FakeTexture : public Texture {
+public:
+    explicit FakeTexture(Size size, std::string source = {})
+        : m_size(size), m_source(std::move(source)) {}
+    Size size() const override { return m_size; }
+    const std::string& source() const { return m_source; }
+
+private:
+    Size m_size;
+    std::string m_source;
+};
+
+// Opens any font file except those named "broken*.ttf"; records what it rasterises.
+class FakeFonts : public FontBackend {
+public:
+    std::shared_ptr<Font> openFont(const std::string& fullPath, float pixelSize) override;
+    std::shared_ptr<Texture> renderText(const TextRaster& raster) override;
+    std::vector<TextRaster> rendered;
+};
+
+// Loads "pictures" that are text files reading "picture W H"; records every quad drawn.
+class FakeGraphics : public GraphicsBackend {
+public:
+    std::shared_ptr<Texture> loadTexture(const std::string& fullPath) override;
+    Size renderSize() const override { return {540, 960}; }
+    void beginFrame(Color4B) override { quads.clear(); }
+    void drawQuad(const Quad& quad) override { quads.push_back(quad); }
+    void endFrame() override {}
+    std::vector<Quad> quads;
+};
+
+// A fresh folder under /tmp, removed with everything in it at the end of the test.
+class TempFolder {
+public:
+    TempFolder();
+    ~TempFolder();
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+    const std::string& path() const { return m_path; }
+    std::string file(const std::string& name) const { return m_path + "/" + name; }
+    // Writes a file (creating its folders) and returns its full path.
+    std::string write(const std::string& name, const std::string& content) const;
+    std::string read(const std::string& name) const;
+
+private:
+    std::string m_path;
+};
+
+} // namespace stage::test

@@ -1,0 +1,141 @@
+#include "stage_fixture.h"
+
+#include <sys/stat.h>
+
+namespace stage::test {
+namespace {
+
+class FilesTest : public StageTest {
+protected:
+    FileUtils& files = *FileUtils::getInstance();
+};
+
+TEST_F(FilesTest, RelativeNamesFollowTheSearchPathsInOrder) {
+    TempFolder second;
+    folder.write("low/a.png", "low a");
+    folder.write("fonts/a.png", "fonts a");
+    folder.write("fonts/b.ttf", "fonts b");
+    second.write("low/c.mp3", "second root c");
+    folder.write("d.xml", "plain d");
+    files.setResourceRoots({folder.path(), second.path()});
+    files.setSearchPaths({"low", "fonts", "audio"});
+    struct Case {
+        const char* name;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"a.png", folder.file("low/a.png")},
+        {"b.ttf", folder.file("fonts/b.ttf")},
+        {"c.mp3", second.file("low/c.mp3")},
+        {"d.xml", folder.file("d.xml")},
+        {"low", ""}, // a folder is not a file
+        {"missing.png", ""},
+        {"", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(files.fullPathForFilename(c.name), c.expected) << c.name;
+    EXPECT_EQ(files.fullPathForFilename(folder.file("d.xml")), folder.file("d.xml"));
+    EXPECT_EQ(files.fullPathForFilename("/nowhere/d.xml"), "");
+}
+
+TEST_F(FilesTest, ReadingGivesTheWholeFileOrNothing) {
+    folder.write("data.bin", std::string("a\0b", 3));
+    folder.write("empty", "");
+    const auto data = files.getDataFromFile("data.bin");
+    ASSERT_TRUE(data.has_value());
+    EXPECT_EQ(*data, (Data{'a', 0, 'b'}));
+    ASSERT_TRUE(files.getDataFromFile("empty").has_value());
+    EXPECT_TRUE(files.getDataFromFile("empty")->empty());
+    EXPECT_FALSE(files.getDataFromFile("absent").has_value());
+    std::filesystem::create_directory(folder.file("folder"));
+    EXPECT_FALSE(files.getDataFromFile(folder.file("folder")).has_value());
+    EXPECT_EQ(files.getStringFromFile("data.bin"), std::string("a\0b", 3));
+}
+
+TEST_F(FilesTest, FoldersAreCreatedWithTheirParents) {
+    const std::string deep = folder.file("x/y/z");
+    EXPECT_FALSE(files.isDirectoryExist(deep));
+    EXPECT_TRUE(files.createDirectory(deep));
+    EXPECT_TRUE(files.isDirectoryExist(deep));
+    EXPECT_TRUE(files.createDirectory(deep)); // already there
+    folder.write("plain", "file");
+    EXPECT_FALSE(files.isDirectoryExist(folder.file("plain")));
+    EXPECT_FALSE(files.createDirectory(folder.file("plain/sub")));
+}
+
+TEST_F(FilesTest, WritableFolderEndsWithASlash) {
+    files.setWritablePath("/tmp/somewhere");
+    EXPECT_EQ(files.getWritablePath(), "/tmp/somewhere/");
+    files.setWritablePath("/tmp/other/");
+    EXPECT_EQ(files.getWritablePath(), "/tmp/other/");
+}
+
+TEST_F(FilesTest, WriteReplacesTheFileAndLeavesNoTemporary) {
+    const std::string target = folder.write("store.ini", "old contents that are longer");
+    EXPECT_TRUE(files.writeStringToFile("new", target));
+    EXPECT_EQ(folder.read("store.ini"), "new");
+    EXPECT_FALSE(std::filesystem::exists(target + ".tmp"));
+    EXPECT_FALSE(files.writeStringToFile("x", folder.file("no/such/folder/file")));
+}
+
+// Real file operations, with one of them made to fail.
+class FailingOps : public FileOps {
+public:
+    enum Step { Open, Write, Sync, Close, Rename, SyncFolder, None };
+    explicit FailingOps(Step failing) : m_failing(failing) {}
+    int openNew(const std::string& path) override {
+        return m_failing == Open ? -1 : posixFileOps().openNew(path);
+    }
+    bool writeAll(int fd, const unsigned char* data, std::size_t size) override {
+        // A failed write may already have written part of the data.
+        if (m_failing != Write) return posixFileOps().writeAll(fd, data, size);
+        posixFileOps().writeAll(fd, data, size / 2);
+        return false;
+    }
+    bool sync(int fd) override { return m_failing != Sync && posixFileOps().sync(fd); }
+    bool close(int fd) override { return posixFileOps().close(fd) && m_failing != Close; }
+    bool rename(const std::string& from, const std::string& to) override {
+        return m_failing != Rename && posixFileOps().rename(from, to);
+    }
+    bool syncFolder(const std::string& path) override {
+        return m_failing != SyncFolder && posixFileOps().syncFolder(path);
+    }
+    void remove(const std::string& path) override { posixFileOps().remove(path); }
+
+private:
+    Step m_failing;
+};
+
+TEST_F(FilesTest, FailedWriteKeepsTheOldFileWhole) {
+    const FailingOps::Step steps[] = {FailingOps::Open, FailingOps::Write, FailingOps::Sync,
+                                      FailingOps::Close, FailingOps::Rename};
+    for (const auto step : steps) {
+        const std::string target = folder.write("store.ini", "old contents");
+        FailingOps ops(step);
+        files.setFileOps(&ops);
+        EXPECT_FALSE(files.writeStringToFile("brand new contents", target)) << step;
+        files.setFileOps(nullptr);
+        EXPECT_EQ(folder.read("store.ini"), "old contents") << step;
+        EXPECT_FALSE(std::filesystem::exists(target + ".tmp")) << step;
+    }
+}
+
+TEST_F(FilesTest, FailedFolderSyncIsReportedAfterTheNewFileIsInPlace) {
+    const std::string target = folder.write("store.ini", "old");
+    FailingOps ops(FailingOps::SyncFolder);
+    files.setFileOps(&ops);
+    EXPECT_FALSE(files.writeStringToFile("new", target));
+    files.setFileOps(nullptr);
+    EXPECT_EQ(folder.read("store.ini"), "new");
+}
+
+TEST_F(FilesTest, WriteIntoAReadOnlyFolderFailsWithoutTouchingTheOldFile) {
+    if (geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
+    const std::string target = folder.write("locked/store.ini", "old");
+    ::chmod(folder.file("locked").c_str(), 0555);
+    EXPECT_FALSE(files.writeStringToFile("new", target));
+    ::chmod(folder.file("locked").c_str(), 0755);
+    EXPECT_EQ(folder.read("locked/store.ini"), "old");
+}
+
+} // namespace
+} // namespace stage::test

@@ -1,0 +1,270 @@
+#include "fakes.h"
+#include "stage/recording_audio.h"
+#include "stage/sdl/sdl_host.h"
+#include "stage/sdl/swatch_sheet.h"
+#include "stage/stage.h"
+
+#include <SDL_image.h>
+#include <cstring>
+#include <gtest/gtest.h>
+
+namespace stage::test {
+namespace {
+
+
+struct Pixel {
+    int r, g, b;
+};
+
+class OffscreenTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Director::getInstance()->reset();
+        sdl::HostOptions options;
+        options.size = {200, 300};
+        options.offscreen = true;
+        host = std::make_unique<sdl::SdlHost>(options);
+        ASSERT_TRUE(host->open("test")) << host->error();
+        FileUtils::getInstance()->setResourceRoots(
+            {folder.path(), "/usr/share/fonts/truetype/liberation"});
+        FileUtils::getInstance()->setSearchPaths({});
+        SpriteFrameCache::getInstance()->removeAllSpriteFrames();
+    }
+    void TearDown() override {
+        SpriteFrameCache::getInstance()->removeAllSpriteFrames();
+        host.reset();
+        FileUtils::getInstance()->setResourceRoots({});
+    }
+    static Pixel at(SDL_Surface* surface, int x, int yFromBottom) {
+        const int y = surface->h - 1 - yFromBottom;
+        const auto* row = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
+        Uint32 value = 0;
+        std::memcpy(&value, row + x * surface->format->BytesPerPixel,
+                    surface->format->BytesPerPixel);
+        Uint8 r = 0, g = 0, b = 0;
+        SDL_GetRGB(value, surface->format, &r, &g, &b);
+        return {r, g, b};
+    }
+    static void expectNear(Pixel got, Pixel want, const char* where) {
+        EXPECT_NEAR(got.r, want.r, 8) << where;
+        EXPECT_NEAR(got.g, want.g, 8) << where;
+        EXPECT_NEAR(got.b, want.b, 8) << where;
+    }
+
+    TempFolder folder;
+    std::unique_ptr<sdl::SdlHost> host;
+};
+
+TEST_F(OffscreenTest, ScreenshotShowsSpritesInOrderTurnedTintedAndALabel) {
+    ASSERT_TRUE(
+        sdl::writeSwatchSheet(folder.path(), {{"red", 40, 40, {255, 0, 0, 255}, false},
+                                              {"green", 40, 40, {0, 255, 0, 255}, false},
+                                              {"white", 60, 20, {255, 255, 255, 255}, false},
+                                              {"ground", 4, 4, {0, 0, 64, 255}, false}}));
+    ASSERT_TRUE(SpriteFrameCache::getInstance()->addSpriteFramesWithFile("sheet.plist"));
+    auto scene = Scene::create();
+    auto ground = Sprite::createWithSpriteFrameName("ground");
+    ground->setAnchorPoint({0, 0});
+    ground->setScale(50, 75);
+    ground->setSampling(Sampling::Nearest);
+    scene->addChild(ground);
+    // Red over green where they overlap, though green was added later: its global z is lower.
+    auto red = Sprite::createWithSpriteFrameName("red");
+    red->setPosition(40, 250);
+    red->setGlobalZOrder(2);
+    auto green = Sprite::createWithSpriteFrameName("green");
+    green->setPosition(60, 250);
+    green->setGlobalZOrder(1);
+    scene->addChild(red);
+    scene->addChild(green);
+    // A 60x20 bar turned a quarter: it stands 20 wide and 60 tall around (150, 200).
+    auto bar = Sprite::createWithSpriteFrameName("white");
+    bar->setPosition(150, 200);
+    bar->setRotation(90);
+    bar->setColor({255, 255, 0});
+    scene->addChild(bar);
+    auto half = Sprite::createWithSpriteFrameName("white");
+    half->setPosition(40, 150);
+    half->setOpacity(128);
+    scene->addChild(half);
+    auto label = Label::createWithTTF("OK", "LiberationSans-Bold.ttf", 40);
+    ASSERT_NE(label, nullptr);
+    label->setTextColor({255, 255, 255, 255});
+    label->enableOutline({255, 0, 255, 255}, 3);
+    label->setAnchorPoint({0, 0});
+    label->setPosition(20, 20);
+    scene->addChild(label);
+
+    Director* director = Director::getInstance();
+    director->runWithScene(scene);
+    director->stepFrame(0);
+    director->drawScene();
+    const std::string shot = folder.file("shot.png");
+    ASSERT_TRUE(host->saveScreenshot(shot));
+    SDL_Surface* image = IMG_Load(shot.c_str());
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->w, 200);
+    EXPECT_EQ(image->h, 300);
+    expectNear(at(image, 5, 5), {0, 0, 64}, "ground");
+    expectNear(at(image, 30, 250), {255, 0, 0}, "red alone");
+    expectNear(at(image, 50, 250), {255, 0, 0}, "red above green");
+    expectNear(at(image, 70, 250), {0, 255, 0}, "green alone");
+    expectNear(at(image, 150, 225), {255, 255, 0}, "turned bar, high");
+    expectNear(at(image, 150, 175), {255, 255, 0}, "turned bar, low");
+    expectNear(at(image, 175, 200), {0, 0, 64}, "beside the turned bar");
+    expectNear(at(image, 40, 150), {128, 128, 160}, "half-transparent white over the ground");
+
+    // Somewhere in the label's box there is white text and magenta outline.
+    const Size size = label->getContentSize();
+    bool text = false, outline = false;
+    for (int y = 20; y < 20 + static_cast<int>(size.height); ++y)
+        for (int x = 20; x < 20 + static_cast<int>(size.width); ++x) {
+            const Pixel p = at(image, x, y);
+            text = text || (p.r > 240 && p.g > 240 && p.b > 240);
+            outline = outline || (p.r > 240 && p.g < 20 && p.b > 240);
+        }
+    EXPECT_TRUE(text);
+    EXPECT_TRUE(outline);
+    SDL_FreeSurface(image);
+}
+
+TEST_F(OffscreenTest, LabelWithAMissingOrBrokenFontIsNull) {
+    folder.write("broken.ttf", "this is not a font");
+    EXPECT_EQ(Label::createWithTTF("x", "nothing.ttf", 20), nullptr);
+    EXPECT_EQ(Label::createWithTTF("x", "broken.ttf", 20), nullptr);
+    auto real = Label::createWithTTF("wide enough text", "LiberationSans-Bold.ttf", 20);
+    ASSERT_NE(real, nullptr);
+    real->setDimensions(60, 30);
+    real->setOverflow(Overflow::Shrink);
+    EXPECT_LT(real->getRenderedFontSize(), 20);
+    EXPECT_TRUE(real->getLayout().fits);
+}
+
+struct LifeLog : Application {
+    bool applicationDidFinishLaunching() override { return true; }
+    void applicationDidEnterBackground() override { log.push_back("background"); }
+    void applicationWillEnterForeground() override { log.push_back("foreground"); }
+    std::vector<std::string> log;
+};
+
+TEST_F(OffscreenTest, SdlInputBecomesOneTouchTheBackKeyAndLifeCycleCalls) {
+    auto scene = Scene::create();
+    std::vector<std::string> seen;
+    auto touches = EventListenerTouchOneByOne::create();
+    touches->onTouchBegan = [&](const Touch& t) {
+        seen.push_back("began " + std::to_string(int(t.location.x)) + "," +
+                       std::to_string(int(t.location.y)));
+        return true;
+    };
+    touches->onTouchEnded = [&](const Touch& t) {
+        seen.push_back("ended " + std::to_string(int(t.location.x)) + "," +
+                       std::to_string(int(t.location.y)));
+    };
+    auto keys = EventListenerKeyboard::create();
+    keys->onKeyReleased = [&](KeyCode k) {
+        seen.push_back("key " + std::to_string(static_cast<int>(k)));
+    };
+    scene->addEventListener(touches);
+    scene->addEventListener(keys);
+    Director::getInstance()->runWithScene(scene);
+    Director::getInstance()->stepFrame(0);
+
+    auto push = [](SDL_Event e) { SDL_PushEvent(&e); };
+    SDL_Event e{};
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = 10;
+    e.button.y = 20;
+    push(e);
+    e.type = SDL_MOUSEBUTTONUP;
+    push(e);
+    e = {};
+    e.type = SDL_FINGERDOWN;
+    e.tfinger.x = 0.5f;
+    e.tfinger.y = 0.25f;
+    push(e);
+    e.type = SDL_FINGERUP;
+    push(e);
+    for (SDL_Keycode key : {SDLK_ESCAPE, SDLK_BACKSPACE, SDLK_AC_BACK, SDLK_a}) {
+        e = {};
+        e.type = SDL_KEYUP;
+        e.key.keysym.sym = key;
+        push(e);
+    }
+    LifeLog app;
+    for (Uint8 change :
+         {SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_RESTORED}) {
+        e = {};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = change;
+        push(e);
+    }
+    e = {};
+    e.type = SDL_APP_WILLENTERBACKGROUND;
+    push(e);
+    e.type = SDL_APP_DIDENTERFOREGROUND;
+    push(e);
+    EXPECT_TRUE(host->pumpEvents(&app));
+    EXPECT_EQ(seen,
+              (std::vector<std::string>{"began 10,280", "ended 10,280", "began 100,225",
+                                        "ended 100,225", "key 6", "key 6", "key 6", "key 0"}));
+    EXPECT_EQ(app.log,
+              (std::vector<std::string>{"background", "foreground", "background", "foreground"}));
+    e = {};
+    e.type = SDL_QUIT;
+    push(e);
+    EXPECT_FALSE(host->pumpEvents(&app));
+}
+
+TEST_F(OffscreenTest, EffectsGoThroughTheSearchPathsToTheRecordingBackEnd) {
+    folder.write("audio/select.mp3", "mp3");
+    FileUtils::getInstance()->setSearchPaths({"audio"});
+    AudioEngine* audio = AudioEngine::getInstance();
+    auto& recording = dynamic_cast<RecordingAudio&>(host->audio());
+    audio->setEffectsVolume(1.5f);
+    EXPECT_GE(audio->playEffect("select.mp3", false, 1.0f, 1.0f, 1.0f), 0);
+    EXPECT_EQ(audio->playEffect("missing.mp3"), -1);
+    audio->setEffectsVolume(0.25f);
+    audio->playEffect("select.mp3", true, 1.0f, 0.0f, 0.5f);
+    ASSERT_EQ(recording.effects().size(), 2u);
+    EXPECT_EQ(recording.effects()[0].path, folder.file("audio/select.mp3"));
+    EXPECT_FLOAT_EQ(recording.effects()[0].volume, 1.0f);
+    EXPECT_TRUE(recording.effects()[1].loop);
+    EXPECT_FLOAT_EQ(recording.effects()[1].volume, 0.25f);
+    EXPECT_FLOAT_EQ(recording.effects()[1].gain, 0.5f);
+}
+
+TEST(HostOptions, SizeAndSwitches) {
+    struct Case {
+        const char* text;
+        bool valid;
+        Size size;
+    };
+    const Case sizes[] = {
+        {"540x960", true, {540, 960}}, {"1x1", true, {1, 1}},  {"540", false, {}},
+        {"0x960", false, {}},          {"x960", false, {}},    {"540x-1", false, {}},
+        {"540x960x2", false, {}},      {"99999x10", false, {}}};
+    for (const auto& c : sizes) {
+        const auto parsed = sdl::parseWindowSize(c.text);
+        EXPECT_EQ(parsed.has_value(), c.valid) << c.text;
+        if (parsed) {
+            EXPECT_EQ(*parsed, c.size) << c.text;
+        }
+    }
+    const char* argv[] = {"game", "--size",     "300x400", "--screenshot", "a.png", "--frames",
+                          "5",    "--data-dir", "d"};
+    const auto options = sdl::parseHostOptions(9, argv);
+    EXPECT_TRUE(options.error.empty());
+    EXPECT_EQ(options.size, (Size{300, 400}));
+    EXPECT_TRUE(options.offscreen);
+    EXPECT_EQ(options.frames, 5);
+    EXPECT_EQ(options.rest, (std::vector<std::string>{"--data-dir", "d"}));
+    const char* bad[] = {"game", "--size", "big"};
+    EXPECT_FALSE(sdl::parseHostOptions(3, bad).error.empty());
+    const char* plain[] = {"game"};
+    EXPECT_EQ(sdl::parseHostOptions(1, plain).size, (Size{540, 960}));
+    EXPECT_FALSE(sdl::parseHostOptions(1, plain).offscreen);
+}
+
+} // namespace
+} // namespace stage::test

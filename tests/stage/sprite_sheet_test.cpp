@@ -1,0 +1,189 @@
+#include "stage/sprite_sheet.h"
+#include "stage_fixture.h"
+
+#include <string>
+
+namespace stage::test {
+namespace {
+
+std::string frameEntry(const std::string& name, const std::string& rect,
+                       const std::string& rotated = "<false/>", const std::string& offset = "{0,0}",
+                       const std::string& source = "{96,96}") {
+    return "<key>" + name + "</key><dict><key>frame</key><string>" + rect +
+           "</string><key>offset</key><string>" + offset + "</string><key>rotated</key>" + rotated +
+           "<key>sourceSize</key><string>" + source + "</string></dict>";
+}
+
+std::string sheetXml(const std::string& frames, const std::string& size = "{1024,512}",
+                     const std::string& texture = "sheet.png") {
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+           "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
+           "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
+           "<plist version=\"1.0\"><dict><key>frames</key><dict>" +
+           frames +
+           "</dict><key>metadata</key><dict><key>format</key><integer>2</integer>"
+           "<key>size</key><string>" +
+           size + "</string><key>textureFileName</key><string>" + texture +
+           "</string></dict></dict></plist>";
+}
+
+TEST(SpriteSheet, ReadsFramesWithRotationAndOffset) {
+    const auto sheet = parseSpriteSheet(sheetXml(
+        frameEntry("OX-plain_O-0", "{{2,2},{96,96}}") +
+        frameEntry("turned", "{ {100, 2} , {40, 20} }", "<true/>", "{1.5,-2}", "{44,24}")));
+    ASSERT_TRUE(sheet.has_value());
+    EXPECT_EQ(sheet->textureFileName, "sheet.png");
+    EXPECT_EQ(sheet->textureSize, (Size{1024, 512}));
+    ASSERT_EQ(sheet->frames.size(), 2u);
+    EXPECT_EQ(sheet->frames[0].name, "OX-plain_O-0");
+    EXPECT_EQ(sheet->frames[0].rect, (Rect{{2, 2}, {96, 96}}));
+    EXPECT_FALSE(sheet->frames[0].rotated);
+    EXPECT_TRUE(sheet->frames[1].rotated);
+    EXPECT_EQ(sheet->frames[1].offset, (Vec2{1.5f, -2}));
+    EXPECT_EQ(sheet->frames[1].sourceSize, (Size{44, 24}));
+}
+
+TEST(SpriteSheet, BrokenSheetsAreRefused) {
+    const std::string good = frameEntry("a", "{{0,0},{10,10}}");
+    struct Case {
+        const char* title;
+        std::string xml;
+    };
+    const Case cases[] = {
+        {"empty", ""},
+        {"not xml", "frames: a"},
+        {"unclosed tag", sheetXml(good).substr(0, 200)},
+        {"not a plist", "<dict><key>frames</key><dict/></dict>"},
+        {"no frames", "<plist><dict><key>metadata</key><dict><key>size</key><string>{8,8}</string>"
+                      "<key>textureFileName</key><string>s.png</string></dict></dict></plist>"},
+        {"no metadata", "<plist><dict><key>frames</key><dict>" + good + "</dict></dict></plist>"},
+        {"no texture name", sheetXml(good, "{1024,512}", "")},
+        {"bad texture size", sheetXml(good, "{1024}")},
+        {"missing frame key",
+         sheetXml(
+             "<key>a</key><dict><key>offset</key><string>{0,0}</string><key>rotated</key><false/>"
+             "<key>sourceSize</key><string>{1,1}</string></dict>")},
+        {"missing offset",
+         sheetXml(
+             "<key>a</key><dict><key>frame</key><string>{{0,0},{1,1}}</string><key>rotated</key>"
+             "<false/><key>sourceSize</key><string>{1,1}</string></dict>")},
+        {"rotated not a flag",
+         sheetXml(frameEntry("a", "{{0,0},{10,10}}", "<string>yes</string>"))},
+        {"malformed rectangle", sheetXml(frameEntry("a", "{{0,0},{10}}"))},
+        {"rectangle with junk", sheetXml(frameEntry("a", "{{0,0},{10,10}}x"))},
+        {"text for a number", sheetXml(frameEntry("a", "{{0,zero},{10,10}}"))},
+        {"empty rectangle", sheetXml(frameEntry("a", "{{0,0},{0,10}}"))},
+        {"negative origin", sheetXml(frameEntry("a", "{{-1,0},{10,10}}"))},
+        {"beyond the right edge", sheetXml(frameEntry("a", "{{1020,0},{10,10}}"))},
+        {"rotated beyond the bottom", sheetXml(frameEntry("a", "{{0,500},{20,10}}", "<true/>"))},
+        {"duplicate name", sheetXml(good + good)},
+        {"frame value not a dict", sheetXml("<key>a</key><string>x</string>")},
+        {"UTF-8 cut short at the end", sheetXml(good) + "<key>\xEF"},
+        {"stray continuation byte", sheetXml(frameEntry("a\x89", "{{0,0},{10,10}}"))},
+        {"embedded zero byte", sheetXml(good) + std::string(1, '\0') + "x"},
+        {"well-formed but nested far too deep",
+         [&good] {
+             std::string deep;
+             for (int i = 0; i < 40; ++i) deep = "<dict>" + deep + "</dict>";
+             return sheetXml(good + deep);
+         }()},
+    };
+    for (const auto& c : cases) EXPECT_FALSE(parseSpriteSheet(c.xml).has_value()) << c.title;
+}
+
+class FrameCacheTest : public StageTest {
+protected:
+    SpriteFrameCache& cache = *SpriteFrameCache::getInstance();
+};
+
+TEST_F(FrameCacheTest, LoadsASheetFromItsFolderThroughTheSearchPaths) {
+    folder.write("low/ui/sheet.png", "picture 1024 512");
+    folder.write("low/ui/sheet.plist", sheetXml(frameEntry("button", "{{2,2},{96,96}}")));
+    FileUtils::getInstance()->setSearchPaths({"low"});
+    EXPECT_TRUE(cache.addSpriteFramesWithFile("ui/sheet.plist"));
+    const auto frame = cache.getSpriteFrameByName("button");
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->texture->size(), (Size{1024, 512}));
+    EXPECT_EQ(cache.getSpriteFrameByName("button.png"), nullptr);
+    EXPECT_EQ(Sprite::createWithSpriteFrameName("nothing"), nullptr);
+}
+
+TEST_F(FrameCacheTest, MissingOrBrokenSheetAddsNothing) {
+    folder.write("ok/sheet.png", "picture 64 64");
+    folder.write("small/sheet.png", "picture 8 8"); // smaller than its metadata says
+    folder.write("broken/sheet.png", "not a picture");
+    const std::string frames = frameEntry("f", "{{0,0},{32,32}}");
+    folder.write("small/sheet.plist", sheetXml(frames, "{64,64}"));
+    folder.write("nopng/sheet.plist", sheetXml(frames, "{64,64}"));
+    folder.write("broken/sheet.plist", sheetXml(frames, "{64,64}"));
+    folder.write("badxml/sheet.plist", "<plist><dict>");
+    folder.write("ok/sheet.plist", sheetXml(frames, "{64,64}"));
+    for (const char* sheet : {"absent/sheet.plist", "small/sheet.plist", "nopng/sheet.plist",
+                              "broken/sheet.plist", "badxml/sheet.plist"}) {
+        EXPECT_FALSE(cache.addSpriteFramesWithFile(sheet)) << sheet;
+        EXPECT_EQ(cache.size(), 0u) << sheet;
+    }
+    EXPECT_TRUE(cache.addSpriteFramesWithFile("ok/sheet.plist"));
+    EXPECT_EQ(cache.size(), 1u);
+}
+
+TEST_F(FrameCacheTest, SpriteMapsRotatedAndMirroredFramesOntoTheirQuads) {
+    folder.write("s/sheet.png", "picture 100 100");
+    folder.write(
+        "s/sheet.plist",
+        sheetXml(frameEntry("plain", "{{0,0},{50,20}}", "<false/>", "{0,0}", "{50,20}") +
+                     frameEntry("turned", "{{50,0},{40,20}}", "<true/>", "{0,0}", "{40,20}"),
+                 "{100,100}"));
+    ASSERT_TRUE(cache.addSpriteFramesWithFile("s/sheet.plist"));
+    auto plain = Sprite::createWithSpriteFrameName("plain");
+    auto turned = Sprite::createWithSpriteFrameName("turned");
+    ASSERT_TRUE(plain && turned);
+    EXPECT_EQ(turned->getContentSize(), (Size{40, 20}));
+    auto scene = Scene::create();
+    for (auto& s : {plain, turned}) {
+        s->setAnchorPoint({0, 0});
+        scene->addChild(s);
+    }
+    plain->setFlippedX(true);
+    plain->setSampling(Sampling::Nearest);
+    run(scene);
+    Director::getInstance()->drawScene();
+    ASSERT_EQ(graphics.quads.size(), 2u);
+    const Quad& p = graphics.quads[0];
+    EXPECT_EQ(p.sampling, Sampling::Nearest);
+    EXPECT_EQ(p.corners[0].uv, (Vec2{0.5f, 0.2f})); // bottom-left shows the right edge
+    EXPECT_EQ(p.corners[3].uv, (Vec2{0, 0}));
+    EXPECT_EQ(p.corners[3].position, (Vec2{50, 20}));
+    // Stored turned clockwise in x 50..70, y 0..40: the picture's bottom-left is stored
+    // at the top-left, its top-right at the bottom-right.
+    const Quad& t = graphics.quads[1];
+    EXPECT_EQ(t.corners[0].uv, (Vec2{0.5f, 0}));
+    EXPECT_EQ(t.corners[1].uv, (Vec2{0.5f, 0.4f}));
+    EXPECT_EQ(t.corners[2].uv, (Vec2{0.7f, 0}));
+    EXPECT_EQ(t.corners[3].uv, (Vec2{0.7f, 0.4f}));
+}
+
+TEST_F(FrameCacheTest, TintAndOpacityReachTheQuadAndReplacingAFrameResizes) {
+    folder.write("s/sheet.png", "picture 100 100");
+    folder.write("s/sheet.plist",
+                 sheetXml(frameEntry("a", "{{0,0},{10,10}}", "<false/>", "{0,0}", "{10,10}") +
+                              frameEntry("b", "{{10,0},{30,20}}", "<false/>", "{0,0}", "{30,20}"),
+                          "{100,100}"));
+    ASSERT_TRUE(cache.addSpriteFramesWithFile("s/sheet.plist"));
+    auto sprite = Sprite::createWithSpriteFrameName("a");
+    sprite->setColor({255, 128, 0});
+    sprite->setOpacity(100);
+    EXPECT_FALSE(sprite->setSpriteFrame(std::string("zzz")));
+    EXPECT_TRUE(sprite->setSpriteFrame(std::string("b")));
+    EXPECT_EQ(sprite->getContentSize(), (Size{30, 20}));
+    auto scene = Scene::create();
+    scene->addChild(sprite);
+    run(scene);
+    Director::getInstance()->drawScene();
+    ASSERT_EQ(graphics.quads.size(), 1u);
+    EXPECT_EQ(graphics.quads[0].corners[0].color, (Color4B{255, 128, 0, 100}));
+    EXPECT_EQ(graphics.quads[0].corners[0].position, (Vec2{-15, -10}));
+}
+
+} // namespace
+} // namespace stage::test
