@@ -14,7 +14,8 @@
 inline constexpr int kHistorySlots = 226;
 
 #pragma pack(push, 1)
-struct CGameState {
+// Packed for the stored layout, aligned so that the board and history sit on 4-byte boundaries.
+struct alignas(8) CGameState {
     // Generic part: both players and the framework's fields.
     CCharacterProfile playerProfile[2];
     std::uint8_t padding[2]{};

@@ -49,7 +49,7 @@ TEST(CharactersTest, DemoAndHintCharacters) {
     CKPlayer demo;
     demo.Cp_Initialise(static_cast<unsigned>(kDemoCharacter.level), kDemoCharacter.code, 0, 0, 0, 0,
                        0, 0, 0);
-    EXPECT_EQ(demo.playerLevel, 5);
+    EXPECT_EQ(+demo.playerLevel, 5);
     EXPECT_EQ(demo.budgetStyle, 2);
     EXPECT_EQ(demo.blunderTrait, 1);
     EXPECT_EQ(kHintCharacter.level, 10);

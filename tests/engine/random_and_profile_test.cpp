@@ -50,7 +50,7 @@ TEST(RandomTest, NonPositiveBoundGivesZeroWithoutAdvancing) {
 TEST(ProfileTest, DecodesEveryFieldFromItsBits) {
     CKPlayer p;
     p.Cp_Initialise(7, 0x424001A3u + 3 * 0x20000u, 4, 0, 60000, 500, 5, 10, 30);
-    EXPECT_EQ(p.playerLevel, 7);
+    EXPECT_EQ(+p.playerLevel, 7); // + reads the packed field by value
     EXPECT_EQ(p.code0_1, 3);
     EXPECT_EQ(p.explorationTrait, 0);
     EXPECT_EQ(p.code5_6, 1);
@@ -61,8 +61,8 @@ TEST(ProfileTest, DecodesEveryFieldFromItsBits) {
     EXPECT_EQ(p.blunderTrait, 1);
     EXPECT_EQ(p.playoutDepthTrait, 0);
     EXPECT_EQ(p.regionTrait, 1);
-    EXPECT_EQ(p.initSettings[2], 60000);
-    EXPECT_EQ(p.initSettings[6], 30);
+    EXPECT_EQ(+p.initSettings[2], 60000);
+    EXPECT_EQ(+p.initSettings[6], 30);
 
     struct Case {
         std::uint32_t code;
@@ -96,7 +96,7 @@ TEST(ProfileTest, PackingAndUnpackingRoundTrip) {
         p.Cp_Initialise(3, code, 0, 0, 0, 0, 0, 0, 0);
         p.profileCode = 0;
         p.Cp_RefreshProfile();
-        ASSERT_EQ(p.profileCode, code);
+        ASSERT_EQ(+p.profileCode, code);
     }
 }
 
