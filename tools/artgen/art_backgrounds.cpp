@@ -136,7 +136,8 @@ void blackboard(Canvas& c) {
     for (int i = 0; i < 14; ++i) { // ghosts of old lessons
         const double x = rng.range(0, c.w), y = rng.range(0, c.h);
         const double w = rng.range(60, 160), h = rng.range(8, 20);
-        glow(c, [=](cairo_t* m) { roundedRect(m, x, y, w, h, 6); }, 10, {1, 1, 1}, 0.05);
+        glow(
+            c, [=](cairo_t* m) { roundedRect(m, x, y, w, h, 6); }, 10, {1, 1, 1}, 0.05);
     }
     // The wooden frame down both sides.
     for (double x : {0.0, c.w - 14}) {
@@ -254,7 +255,7 @@ void frostedGlass(Canvas& c) {
     vignette(c, 0.2);
 }
 
-void woodLedge(Canvas& c) {
+void woodLedge(Canvas& c, bool chalk) {
     cairo_t* cr = c.cr;
     cairo_rectangle(cr, 0, 0, c.w, c.h);
     fillLinear(cr, {0, 0}, {0, c.h}, hex(0xB9824A), hex(0x6E4320));
@@ -264,6 +265,8 @@ void woodLedge(Canvas& c) {
     });
     hLine(cr, 1, 0, c.w, hex(0xF0C890), 0.8, 2);
     hLine(cr, c.h - 1, 0, c.w, {0, 0, 0}, 0.5, 2);
+    if (!chalk)
+        return;
     Rng rng(c.seed);
     for (int i = 0; i < 3; ++i) { // a few sticks of chalk left on the ledge
         const double x = rng.range(40, c.w - 80);
@@ -297,9 +300,9 @@ void sandCentre(Canvas& c) {
     // A smoothed patch of sand raked into rings, like a little garden.
     glow(
         c, [&](cairo_t* m) { circle(m, c.w / 2, c.h / 2, c.w * 0.42); }, 16, hex(0xF4DDB0), 0.8);
-    for (double r = c.w * 0.42; r > 20; r -= 16)
+    for (double r = c.w * 0.42; r > 40; r -= 26)
         grooveStroke(c, ellipsePoints({c.w / 2, c.h / 2}, r, r, 0, 2 * M_PI + 0.1, 2),
-                     hex(0xEAD3A0), 4, c.seed + static_cast<uint64_t>(r));
+                     hex(0xF0DCB0), 3, c.seed + static_cast<uint64_t>(r));
 }
 
 void zenCentre(Canvas& c) {
@@ -333,7 +336,9 @@ void registerBackgrounds(PainterRegistry& registry) {
     registry.add("board-6", riceSheet);
     registry.add("board-7", woodTile);
     registry.add("board-8", frostedGlass);
-    registry.add("frame-wood_h", woodLedge);
+    registry.add("frame-chalk_h", [](Canvas& c) { woodLedge(c, true); });
+    registry.add("frame-chalk_h_shadow", topShadow);
+    registry.add("frame-wood_h", [](Canvas& c) { woodLedge(c, false); });
     registry.add("frame-wood_h_shadow", topShadow);
     registry.add("frame-metal_h", metalStrip);
     registry.add("frame-metal_h_shadow", topShadow);

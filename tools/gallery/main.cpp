@@ -1,6 +1,9 @@
-// vavirazav-gallery: contact sheets of every generated sprite sheet, and a page of sample labels.
-//   vavirazav-gallery CONTENT_ROOT OUT_DIR
+// vavirazav-gallery: contact sheets of every generated sprite sheet, a page of sample labels and
+// mock match screens of every board design.
+//   vavirazav-gallery CONTENT_ROOT OUT_DIR [DESIGN_XML_FOLDER]
 
+#include "design_preview.h"
+#include "frame_atlas.h"
 #include "pages.h"
 #include "sheet_reader.h"
 
@@ -40,11 +43,12 @@ std::vector<fs::path> sortedFolders(const fs::path& dir) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: vavirazav-gallery CONTENT_ROOT OUT_DIR\n");
+    if (argc != 3 && argc != 4) {
+        std::fprintf(stderr, "usage: vavirazav-gallery CONTENT_ROOT OUT_DIR [DESIGN_XML_FOLDER]\n");
         return 2;
     }
     const fs::path root = argv[1], out = argv[2];
+    const fs::path designs = argc == 4 ? fs::path(argv[3]) : root / "globals";
     std::error_code ec;
     fs::create_directories(out, ec);
     if (FT_Init_FreeType(&s_library) != 0) return 1;
@@ -76,6 +80,25 @@ int main(int argc, char** argv) {
         ++failures;
     else
         ++pages;
+    gallery::FrameAtlas atlas;
+    std::string error;
+    if (!atlas.load((root / "low").string(), error)) {
+        std::fprintf(stderr, "gallery: %s\n", error.c_str());
+        ++failures;
+    }
+    for (const auto& [file, gomoku] :
+         {std::pair{"graphics.xml", false}, std::pair{"graphics-gomoku.xml", true}}) {
+        const fs::path png =
+            out / (std::string("designs-") + fs::path(file).stem().string() + ".png");
+        error.clear();
+        if (gallery::writeDesignPreviews(atlas, (designs / file).string(), gomoku, fonts,
+                                         png.string(), error))
+            ++pages;
+        else {
+            std::fprintf(stderr, "gallery: %s: %s\n", file, error.c_str());
+            ++failures;
+        }
+    }
     std::printf("gallery: %d pages in %s\n", pages, out.c_str());
     return failures == 0 && pages > 1 ? 0 : 1;
 }
