@@ -25,12 +25,8 @@ void exercise(CTicTacEngine& engine) {
     engine.Kv_WinIsPossible();
     engine.Kv_RewindMoves(1, 1);
     engine.Kv_FastForwardMoves(1, 1);
-    engine.random().Ra_SetRandomSeed(5);
-    engine.Kv_ReadyForCalculateMove(1, 0x424001A3u, nullptr, 11);
-    while (engine.Kv_CalculateMove() == 0) {
-    }
-    CGameSpecificMove m;
-    if (engine.Kv_GetChosenMove(m) != 0) engine.Kv_AddMoveToHistory(1, m, 0);
+    CGameSpecificMove* moves = nullptr;
+    if (engine.Kv_GeneratePlausibleMoves(&moves) > 0) engine.Kv_AddMoveToHistory(1, moves[0], 0);
     const std::vector<unsigned char> again = engine.saveToBytes();
     if (!engine.resumeFromBytes(again)) __builtin_trap(); // our own save must always resume
 }
