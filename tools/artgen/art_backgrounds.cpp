@@ -211,7 +211,11 @@ void woodTile(Canvas& c) {
 void riceSheet(Canvas& c) {
     paper(c, hex(0xF3ECDC), 0.05);
     cairo_t* cr = c.cr;
-    // Ink-wash mountains at the foot of the page and a red sun.
+    // A red sun setting behind ink-wash mountains at the foot of the page.
+    circle(cr, c.w * 0.74, c.h - 150, 40);
+    colour(cr, hex(0xC8322A), 0.7);
+    cairo_fill(cr);
+
     for (int layer = 0; layer < 3; ++layer) {
         Rng rng(c.seed + layer);
         const double base = c.h - 60 + layer * 30;
@@ -226,9 +230,6 @@ void riceSheet(Canvas& c) {
         fillLinear(cr, {0, base - 100}, {0, c.h}, hex(0x3A3A3A), hex(0x3A3A3A), 0.16 + layer * 0.06,
                    0.02);
     }
-    circle(cr, c.w * 0.78, c.h * 0.16, 38);
-    colour(cr, hex(0xC8322A), 0.75);
-    cairo_fill(cr);
     grain(c, 0.05);
 }
 
@@ -265,8 +266,7 @@ void woodLedge(Canvas& c, bool chalk) {
     });
     hLine(cr, 1, 0, c.w, hex(0xF0C890), 0.8, 2);
     hLine(cr, c.h - 1, 0, c.w, {0, 0, 0}, 0.5, 2);
-    if (!chalk)
-        return;
+    if (!chalk) return;
     Rng rng(c.seed);
     for (int i = 0; i < 3; ++i) { // a few sticks of chalk left on the ledge
         const double x = rng.range(40, c.w - 80);
@@ -297,12 +297,11 @@ void topShadow(Canvas& c) {
 }
 
 void sandCentre(Canvas& c) {
-    // A smoothed patch of sand raked into rings, like a little garden.
+    // A patch of sand smoothed flat by hand, with one raked ring around it.
     glow(
-        c, [&](cairo_t* m) { circle(m, c.w / 2, c.h / 2, c.w * 0.42); }, 16, hex(0xF4DDB0), 0.8);
-    for (double r = c.w * 0.42; r > 40; r -= 26)
-        grooveStroke(c, ellipsePoints({c.w / 2, c.h / 2}, r, r, 0, 2 * M_PI + 0.1, 2),
-                     hex(0xF0DCB0), 3, c.seed + static_cast<uint64_t>(r));
+        c, [&](cairo_t* m) { circle(m, c.w / 2, c.h / 2, c.w * 0.4); }, 18, hex(0xF6E2B8), 0.75);
+    grooveStroke(c, ellipsePoints({c.w / 2, c.h / 2}, c.w * 0.45, c.h * 0.45, 0, 2 * M_PI + 0.1, 2),
+                 hex(0xEAD3A0), 4, c.seed);
 }
 
 void zenCentre(Canvas& c) {

@@ -3,6 +3,8 @@
 #include "painter_registry.h"
 
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace art {
 
@@ -218,10 +220,15 @@ void miniBoard(Canvas& c, const Face& f, int n, bool stones) {
     }
     colour(cr, stones ? hex(0x5A3A1A) : hex(0x40506A), 0.8);
     cairo_stroke(cr);
+    // Pieces on distinct cells, in an order fixed by the frame's seed.
+    const int span = stones ? lines - 1 : lines;
+    std::vector<int> cells(static_cast<size_t>(span * span));
+    for (size_t i = 0; i < cells.size(); ++i) cells[i] = static_cast<int>(i);
     Rng rng(c.seed);
+    for (size_t i = cells.size() - 1; i > 0; --i)
+        std::swap(cells[i], cells[static_cast<size_t>(rng.below(static_cast<int>(i) + 1))]);
     for (int k = 0; k < (stones ? 6 : n); ++k) {
-        const int col = rng.below(lines - (stones ? 1 : 0)),
-                  row = rng.below(lines - (stones ? 1 : 0));
+        const int col = cells[k] % span, row = cells[k] / span;
         const double cx = x + (col + (stones ? 1.0 : 0.5)) * cell,
                      cy = y + (row + (stones ? 1.0 : 0.5)) * cell;
         const double r = cell * (stones ? 0.42 : 0.3);

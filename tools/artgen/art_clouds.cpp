@@ -408,8 +408,7 @@ void rocket(cairo_t* cr) {
     cairo_line_to(cr, -7, 12);
     cairo_curve_to(cr, -8, 4, -9, -12, 0, -20);
     cairo_close_path(cr);
-    colour(cr, hex(0xF4F4F8));
-    cairo_fill(cr);
+    fillLinear(cr, {-9, 0}, {9, 0}, hex(0xE4E8F0), hex(0x9AA4B8));
     cairo_move_to(cr, -7, 4);
     cairo_line_to(cr, -13, 14);
     cairo_line_to(cr, -7, 12);
@@ -436,10 +435,10 @@ void bone(cairo_t* cr) {
     cairo_rectangle(cr, -14, -4, 28, 8);
     for (const Pt p : {Pt{-15, -5}, Pt{-15, 5}, Pt{15, -5}, Pt{15, 5}}) circle(cr, p.x, p.y, 6);
     cairo_restore(cr);
-    colour(cr, hex(0xFFF8EA));
+    colour(cr, hex(0xF2E2C0));
     cairo_fill_preserve(cr);
-    colour(cr, hex(0xB8A88A));
-    cairo_set_line_width(cr, 1.5);
+    colour(cr, hex(0x9A7A4A));
+    cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
 }
 

@@ -4,6 +4,8 @@
 #include "painter_registry.h"
 
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace art {
 
@@ -113,22 +115,34 @@ void boardPicture(Canvas& c, int n) {
     }
     colour(cr, gomoku ? hex(0x4A2E12) : hex(0x7A88A8));
     cairo_stroke(cr);
-    Rng rng(c.seed);
-    const int pieces = gomoku ? 9 : n + 1;
-    for (int k = 0; k < pieces; ++k) {
-        const int col = rng.below(gomoku ? lines : n), row = rng.below(gomoku ? lines : n);
+    const int span = gomoku ? lines : n;
+    std::vector<int> cells;
+    if (gomoku) { // a game under way: a line of four black stones, white blocking around it
+        for (int k = 0; k < 4; ++k) cells.push_back((2 + k) * span + 2 + k);
+        for (const int at : {3 * span + 2, 2 * span + 3, 6 * span + 6, 5 * span + 3})
+            cells.push_back(at);
+    } else {
+        for (int i = 0; i < span * span; ++i) cells.push_back(i);
+        Rng rng(c.seed);
+        for (size_t i = cells.size() - 1; i > 0; --i)
+            std::swap(cells[i], cells[static_cast<size_t>(rng.below(static_cast<int>(i) + 1))]);
+        cells.resize(static_cast<size_t>(n + 1));
+    }
+    for (size_t k = 0; k < cells.size(); ++k) {
+        const int col = cells[k] % span, row = cells[k] / span;
+        const bool first = gomoku ? k < 4 : k % 2 == 0;
         const double cx = m + inset + (col + (gomoku ? 0.0 : 0.5)) * cell;
         const double cy = m + inset + (row + (gomoku ? 0.0 : 0.5)) * cell;
         const double r = cell * (gomoku ? 0.45 : 0.3);
         if (gomoku) {
             circle(cr, cx, cy, r);
             fillRadial(cr, {cx - r * 0.3, cy - r * 0.3}, r * 1.4,
-                       k % 2 ? hex(0xFFFFFF) : hex(0x5A5E66),
-                       k % 2 ? hex(0xCFCBC0) : hex(0x0B0C0F));
+                       first ? hex(0x5A5E66) : hex(0xFFFFFF),
+                       first ? hex(0x0B0C0F) : hex(0xCFCBC0));
             continue;
         }
         cairo_set_line_width(cr, std::max(3.0, cell * 0.12));
-        if (k % 2) {
+        if (!first) {
             circle(cr, cx, cy, r);
             colour(cr, hex(0xFF5A4F));
         } else {

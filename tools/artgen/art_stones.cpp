@@ -34,7 +34,7 @@ void stone(Canvas& c, int variant, bool black) {
             cairo_move_to(cr, cx - r, y + tilt * -r);
             cairo_curve_to(cr, cx - r / 2, y - 3, cx + r / 2, y + 3, cx + r, y + tilt * r);
         }
-        colour(cr, hex(0xA8A294), 0.28);
+        colour(cr, hex(0xA8A294), 0.14);
         cairo_stroke(cr);
         cairo_restore(cr);
     }

@@ -23,8 +23,8 @@ double taper(double t) {
 void brushX(Canvas& c) {
     Rng rng(c.seed);
     auto j = [&](double v) { return v + rng.range(-4, 4); };
-    brushStroke(c, {{j(20), j(18)}, {j(50), j(46)}, {j(78), j(80)}}, kInk, 15, swell, c.seed);
-    brushStroke(c, {{j(76), j(18)}, {j(46), j(50)}, {j(18), j(80)}}, kInk, 14, swell, c.seed + 9);
+    brushStroke(c, {{j(20), j(18)}, {j(50), j(46)}, {j(78), j(80)}}, kInk, 19, swell, c.seed);
+    brushStroke(c, {{j(76), j(18)}, {j(46), j(50)}, {j(18), j(80)}}, kInk, 18, swell, c.seed + 9);
 }
 
 void enso(Canvas& c, Rgb ink, double r, double width) {
@@ -147,7 +147,7 @@ void registerZenPieces(PainterRegistry& registry) {
             {{4, th / 2 + rng.range(-1, 1)},
              {len / 2, th / 2 + rng.range(-1.5, 1.5)},
              {len - 4, th / 2 + rng.range(-1, 1)}},
-            hex(0x262626), th * 0.75, [](double t) { return 1.0 - 0.45 * t; }, c.seed);
+            hex(0x3A3A3A), th * 0.5, [](double t) { return 1.0 - 0.45 * t; }, c.seed);
     };
     set.decoration = [](Canvas& c, int i) {
         switch (i) {

@@ -264,6 +264,9 @@ bool writeDesignPreviews(const FrameAtlas& atlas, const std::string& designFile,
             ok = false;
         }
         cairo_destroy(cr);
+        const std::string single =
+            pngPath.substr(0, pngPath.size() - 4) + "-board-" + std::to_string(i) + ".png";
+        ok = cairo_surface_write_to_png(screen, single.c_str()) == CAIRO_STATUS_SUCCESS && ok;
         cairo_save(pageCr);
         cairo_translate(pageCr, i * kW / 2, 0);
         cairo_scale(pageCr, 0.5, 0.5);
