@@ -79,7 +79,7 @@ void Blink::update(float progress) {
     // Each of the `times` slices shows the node hidden for its first half, shown for the second.
     const float slice = 1.0f / static_cast<float>(m_times);
     const float within = std::fmod(progress, slice);
-    t->setVisible(progress >= 1.0f || within > slice / 2);
+    t->setVisible(within > slice / 2);
 }
 
 std::shared_ptr<DelayTime> DelayTime::create(float duration) {

@@ -15,14 +15,11 @@ bool attached(const Node& node, const EventListener* listener) {
                        [listener](const auto& l) { return l.get() == listener; });
 }
 
-// A claimed touch keeps going to its listener while the node runs, even if it was hidden
-// meanwhile, so that a pressed item always sees the end of its touch.
-bool mayContinue(const Node& node, const EventListener& listener) {
-    return listener.isEnabled() && node.isRunning() && attached(node, &listener);
-}
-
+// Only nodes of the drawing order are asked, so hidden subtrees are already left out. A claimed
+// touch keeps going to its listener while the node runs, even if it was hidden meanwhile, so
+// that a pressed item always sees the end of its touch.
 bool mayFire(const Node& node, const EventListener& listener) {
-    return mayContinue(node, listener) && node.isVisibleInTree();
+    return listener.isEnabled() && node.isRunning() && attached(node, &listener);
 }
 
 } // namespace
@@ -84,7 +81,7 @@ void EventDispatcher::finishTouch(int id, Vec2 location, Phase phase) {
     if (phase != Phase::Moved) m_touches.erase(it);
     for (const Claim& claim : active.claims) {
         const std::shared_ptr<Node> node = claim.node.lock();
-        if (!node || !mayContinue(*node, *claim.listener)) continue;
+        if (!node || !mayFire(*node, *claim.listener)) continue;
         const auto& listener = *claim.listener;
         const auto& handler = phase == Phase::Moved   ? listener.onTouchMoved
                               : phase == Phase::Ended ? listener.onTouchEnded

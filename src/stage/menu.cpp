@@ -128,11 +128,10 @@ MenuItemLabel::MenuItemLabel(std::shared_ptr<Label> label, Callback callback)
 }
 
 void MenuItemLabel::setEnabled(bool enabled) {
-    if (isEnabled() && !enabled) m_enabledColor = getColor();
-    const bool wasEnabled = isEnabled();
+    if (enabled == isEnabled()) return;
+    if (!enabled) m_enabledColor = getColor();
     MenuItem::setEnabled(enabled);
-    if (wasEnabled && !enabled) setColor({126, 126, 126});
-    if (!wasEnabled && enabled) setColor(m_enabledColor);
+    setColor(enabled ? m_enabledColor : Color3B{126, 126, 126});
 }
 
 void MenuItemLabel::selected() {

@@ -28,7 +28,6 @@ public:
     const std::vector<Effect>& effects() const { return m_effects; }
     float volume() const { return m_volume; }
     int stopCount() const { return m_stops; }
-    void clear() { m_effects.clear(); }
 
 private:
     std::vector<Effect> m_effects;

@@ -1,8 +1,6 @@
 #include "stage/sprite.h"
 
-#include "stage/director.h"
 #include "stage/draw_list.h"
-#include "stage/file_utils.h"
 #include "stage/sprite_frame_cache.h"
 
 #include <utility>
@@ -22,17 +20,6 @@ std::shared_ptr<Sprite> Sprite::createWithSpriteFrame(std::shared_ptr<SpriteFram
     auto sprite = std::make_shared<Sprite>();
     sprite->setSpriteFrame(std::move(frame));
     return sprite;
-}
-
-std::shared_ptr<Sprite> Sprite::create(const std::string& pictureFile) {
-    GraphicsBackend* graphics = Director::getInstance()->getGraphics();
-    const std::string path = FileUtils::getInstance()->fullPathForFilename(pictureFile);
-    if (!graphics || path.empty()) return nullptr;
-    auto texture = graphics->loadTexture(path);
-    if (!texture) return nullptr;
-    const Size size = texture->size();
-    return createWithSpriteFrame(std::make_shared<SpriteFrame>(
-        SpriteFrame{pictureFile, std::move(texture), {{0, 0}, size}, false, {0, 0}, size}));
 }
 
 Sprite::Sprite() {

@@ -16,8 +16,6 @@ public:
     // Null when no loaded sheet has the frame.
     static std::shared_ptr<Sprite> createWithSpriteFrameName(const std::string& name);
     static std::shared_ptr<Sprite> createWithSpriteFrame(std::shared_ptr<SpriteFrame> frame);
-    // A whole picture file found through the search paths; null when it cannot be loaded.
-    static std::shared_ptr<Sprite> create(const std::string& pictureFile);
     Sprite();
 
     void setSpriteFrame(std::shared_ptr<SpriteFrame> frame);

@@ -175,6 +175,24 @@ TEST_F(ActionsTest, StopAllActionsFreezesTheNode) {
     EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
 }
 
+TEST_F(ActionsTest, StoppingOneActionLeavesTheOthers) {
+    auto move = MoveTo::create(1, {100, 0});
+    auto fade = FadeTo::create(1, 0);
+    fade->setTag(3);
+    auto scale = ScaleTo::create(1, 3);
+    node->runAction(move);
+    node->runAction(fade);
+    Action* scaling = node->runAction(scale);
+    node->stopActionByTag(3);
+    node->stopAction(scaling);
+    node->stopActionByTag(99); // no such action
+    EXPECT_EQ(node->getNumberOfRunningActions(), 1u);
+    step(1);
+    EXPECT_FLOAT_EQ(node->getPositionX(), 100);
+    EXPECT_EQ(node->getOpacity(), 255);
+    EXPECT_FLOAT_EQ(node->getScale(), 1);
+}
+
 TEST_F(ActionsTest, RemovingANodeStopsItsActions) {
     auto child = Node::create();
     node->addChild(child);

@@ -11,7 +11,6 @@
 namespace stage::test {
 namespace {
 
-
 struct Pixel {
     int r, g, b;
 };
@@ -232,6 +231,8 @@ TEST_F(OffscreenTest, EffectsGoThroughTheSearchPathsToTheRecordingBackEnd) {
     EXPECT_TRUE(recording.effects()[1].loop);
     EXPECT_FLOAT_EQ(recording.effects()[1].volume, 0.25f);
     EXPECT_FLOAT_EQ(recording.effects()[1].gain, 0.5f);
+    audio->stopAllEffects();
+    EXPECT_EQ(recording.stopCount(), 1);
 }
 
 TEST(HostOptions, SizeAndSwitches) {

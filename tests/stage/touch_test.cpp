@@ -123,19 +123,24 @@ TEST_F(TouchTest, ClaimedTouchIsCancelledWhenTheSceneChanges) {
 
 TEST_F(TouchTest, KeyReleasedReachesKeyListenersOfTheRunningSceneOnly) {
     std::vector<KeyCode> released;
+    int pressed = 0;
     auto layer = Layer::create();
     auto keys = EventListenerKeyboard::create();
     keys->onKeyReleased = [&](KeyCode k) { released.push_back(k); };
+    keys->onKeyPressed = [&](KeyCode) { ++pressed; };
     layer->addEventListener(keys);
     scene->addChild(layer);
     run(scene);
     Director* d = Director::getInstance();
+    d->keyPressed(KeyCode::Back);
     d->keyReleased(KeyCode::Back);
     EXPECT_EQ(static_cast<int>(KeyCode::Back), 6);
     d->pushScene(Scene::create());
     d->stepFrame(0);
+    d->keyPressed(KeyCode::Back);
     d->keyReleased(KeyCode::Back);
     EXPECT_EQ(released, std::vector<KeyCode>{KeyCode::Back});
+    EXPECT_EQ(pressed, 1);
 }
 
 } // namespace
