@@ -132,14 +132,17 @@ bool isWellFormedUtf8(std::string_view text) {
 bool isShallow(std::string_view text) {
     constexpr int kMaxDepth = 32;
     int depth = 0;
-    for (std::size_t i = 0; i + 1 < text.size(); ++i) {
-        if (text[i] != '<') continue;
+    for (std::size_t i = text.find('<'); i != std::string_view::npos; i = text.find('<', i + 1)) {
+        if (i + 1 >= text.size()) break;
         const char next = text[i + 1];
-        if (next == '/')
+        if (next == '/') {
             --depth;
-        else if (next != '?' && next != '!')
-            ++depth;
-        if (depth > kMaxDepth) return false;
+            continue;
+        }
+        if (next == '?' || next == '!') continue;
+        const std::size_t end = text.find('>', i);
+        if (end == std::string_view::npos) break;
+        if (text[end - 1] != '/' && ++depth > kMaxDepth) return false; // <empty/> opens nothing
     }
     return true;
 }

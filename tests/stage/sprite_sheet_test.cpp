@@ -43,6 +43,15 @@ TEST(SpriteSheet, ReadsFramesWithRotationAndOffset) {
     EXPECT_EQ(sheet->frames[1].sourceSize, (Size{44, 24}));
 }
 
+TEST(SpriteSheet, ReadsASheetOfManyFrames) {
+    std::string frames;
+    for (int i = 0; i < 300; ++i)
+        frames += frameEntry("f" + std::to_string(i), "{{" + std::to_string(i * 3) + ",0},{3,3}}");
+    const auto sheet = parseSpriteSheet(sheetXml(frames));
+    ASSERT_TRUE(sheet.has_value());
+    EXPECT_EQ(sheet->frames.size(), 300u);
+}
+
 TEST(SpriteSheet, BrokenSheetsAreRefused) {
     const std::string good = frameEntry("a", "{{0,0},{10,10}}");
     struct Case {
