@@ -54,7 +54,7 @@ TEST(SdlAudio, PlaysEffectsAtVolumeTimesGainOnTheDummyDevice) {
         audio.stopAllEffects();
         EXPECT_EQ(Mix_Playing(-1), 0);
     }
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    SDL_Quit();
 }
 
 } // namespace

@@ -21,7 +21,14 @@ SdlAudio::~SdlAudio() {
 int SdlAudio::playEffect(const std::string& fullPath, bool loop, float, float, float gain) {
     if (!m_open) return -1;
     Mix_Chunk*& chunk = m_chunks[fullPath];
-    if (!chunk) chunk = Mix_LoadWAV(fullPath.c_str());
+    if (!chunk) {
+        // The stream is closed here: SDL2_mixer forgets to close it when it cannot read a file.
+        SDL_RWops* stream = SDL_RWFromFile(fullPath.c_str(), "rb");
+        if (stream) {
+            chunk = Mix_LoadWAV_RW(stream, 0);
+            SDL_RWclose(stream);
+        }
+    }
     if (!chunk) {
         m_chunks.erase(fullPath);
         return -1;
