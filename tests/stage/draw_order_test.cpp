@@ -7,7 +7,7 @@ namespace stage::test {
 namespace {
 
 // One node of a tree written as a table: name, parent name, local z, global z.
-struct Spec {
+struct NodeRow {
     const char* name;
     const char* parent;
     int localZ;
@@ -16,15 +16,15 @@ struct Spec {
 
 struct OrderCase {
     const char* title;
-    std::vector<Spec> nodes;
+    std::vector<NodeRow> nodes;
     std::vector<std::string> expected;
 };
 
-std::vector<std::string> drawOrder(const std::vector<Spec>& specs) {
+std::vector<std::string> drawOrder(const std::vector<NodeRow>& rows) {
     auto root = Node::create();
     root->setName("root");
     std::vector<std::shared_ptr<Node>> made{root};
-    for (const Spec& s : specs) {
+    for (const NodeRow& s : rows) {
         auto node = Node::create();
         node->setName(s.name);
         node->setGlobalZOrder(s.globalZ);
