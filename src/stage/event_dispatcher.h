@@ -14,8 +14,8 @@ class Node;
 //
 // A listener is asked only while its node is running, is visible together with all its
 // ancestors, and the listener is enabled; a claimed touch follows its listener while the node
-// runs. Touches are offered topmost node first (the reverse
-// of the drawing order); the listeners of one node in the order they were added.
+// runs. Touches are offered topmost node first (the reverse of the drawing order); the
+// listeners of one node in the order they were added. Key events go to every key listener.
 class EventDispatcher {
 public:
     void touchBegan(Node& scene, int id, Vec2 location);

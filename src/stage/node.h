@@ -88,6 +88,7 @@ public:
     void setGlobalZOrder(float z) { m_globalZ = z; }
     float getGlobalZOrder() const { return m_globalZ; }
 
+    // A node that already has a parent is not added again.
     void addChild(std::shared_ptr<Node> child);
     void addChild(std::shared_ptr<Node> child, int localZ);
     void addChild(std::shared_ptr<Node> child, int localZ, int tag);
