@@ -28,7 +28,7 @@ Rgb getPixel(const uint8_t* px) {
 
 // Paper: a warm base with soft fibres and blotches.
 void paper(Canvas& c, Rgb base, double fibre) {
-    shadePixels(c, [&](double x, double y, uint8_t* px) {
+    shadeSmooth(c, false, [&](double x, double y, uint8_t* px) {
         const double blotch = fractalNoise(x / 90, y / 90, c.seed, 3) - 0.5;
         const double fibres = valueNoise(x / 1.5, y / 9, c.seed + 5) - 0.5;
         setPixel(px, lighter(darker(base, std::max(0.0, -blotch) * 0.12),
@@ -126,7 +126,7 @@ void graphPaper(Canvas& c) {
 }
 
 void blackboard(Canvas& c) {
-    shadePixels(c, [&](double x, double y, uint8_t* px) {
+    shadeSmooth(c, false, [&](double x, double y, uint8_t* px) {
         const double n = fractalNoise(x / 60, y / 60, c.seed, 4);
         // Long horizontal eraser sweeps leave paler bands.
         const double sweep = std::pow(valueNoise(x / 160, y / 22, c.seed + 3), 3.0);
@@ -183,7 +183,7 @@ void plainBoard(Canvas& c) {
 // Seamless sand: noise that wraps with the tile plus ripples that fit it exactly.
 void sandTile(Canvas& c) {
     const int period = 4;
-    shadePixels(c, [&](double x, double y, uint8_t* px) {
+    shadeSmooth(c, true, [&](double x, double y, uint8_t* px) {
         const double u = x / c.w * period, v = y / c.h * period;
         const double n = fractalNoise(u, v, c.seed, 4, period);
         const double ripple = std::sin(2 * M_PI * (3 * y / c.h + x / c.w + 0.35 * n));
@@ -193,12 +193,13 @@ void sandTile(Canvas& c) {
         s = darker(s, std::max(0.0, -ripple) * 0.08 + (speck > 0.82 ? 0.18 : 0.0));
         setPixel(px, s);
     });
+    grain(c, 0.05);
 }
 
 // Seamless wood: growth rings bent by wrapping noise, running across the tile.
 void woodTile(Canvas& c) {
     const int period = 2;
-    shadePixels(c, [&](double x, double y, uint8_t* px) {
+    shadeSmooth(c, true, [&](double x, double y, uint8_t* px) {
         const double u = x / c.w * period, v = y / c.h * period;
         const double warp = fractalNoise(u, v * 4, c.seed, 3, period);
         const double rings = 0.5 + 0.5 * std::sin(2 * M_PI * (6 * y / c.h + 1.6 * warp));
@@ -206,6 +207,7 @@ void woodTile(Canvas& c) {
         Rgb wood = mix(hex(0xE2B073), hex(0xC48A4E), std::pow(rings, 2.5) * 0.8 + streak * 0.2);
         setPixel(px, wood);
     });
+    grain(c, 0.03);
 }
 
 void riceSheet(Canvas& c) {
@@ -234,7 +236,7 @@ void riceSheet(Canvas& c) {
 }
 
 void frostedGlass(Canvas& c) {
-    shadePixels(c, [&](double x, double y, uint8_t* px) {
+    shadeSmooth(c, false, [&](double x, double y, uint8_t* px) {
         const double n = fractalNoise(x / 70, y / 70, c.seed, 4);
         const double frost = std::pow(valueNoise(x / 6, y / 6, c.seed + 2), 4.0);
         const double gradient = y / c.h;

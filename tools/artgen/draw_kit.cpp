@@ -88,27 +88,58 @@ void blurAlpha(cairo_surface_t* mask, double radius) {
     cairo_surface_mark_dirty(mask);
 }
 
-cairo_surface_t* maskOf(Canvas& c, const PathFn& path, double dx, double dy) {
-    cairo_surface_t* mask =
-        cairo_image_surface_create(CAIRO_FORMAT_A8, cairo_image_surface_get_width(c.surface),
-                                   cairo_image_surface_get_height(c.surface));
-    cairo_t* mc = cairo_create(mask);
+// A mask of the shape in device pixels, covering only the shape's bounding box widened by `margin`
+// device pixels, so shadows and glows on big pictures stay cheap. `left`/`top` give its place. A
+// shape that strokes itself gives its box in user units (`strokedBox`), since it leaves no path.
+cairo_surface_t* maskOf(Canvas& c, const PathFn& path, double dx, double dy, double margin,
+                        int& left, int& top, const double* strokedBox = nullptr) {
     cairo_matrix_t m;
     cairo_get_matrix(c.cr, &m);
+    cairo_surface_t* probe = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
+    cairo_t* pc = cairo_create(probe);
+    cairo_set_matrix(pc, &m);
+    cairo_translate(pc, dx, dy);
+    path(pc);
+    double x1, y1, x2, y2;
+    cairo_fill_extents(pc, &x1, &y1, &x2, &y2);
+    if (strokedBox) {
+        x1 = strokedBox[0], y1 = strokedBox[1], x2 = strokedBox[2], y2 = strokedBox[3];
+    }
+    double lo[2] = {1e9, 1e9}, hi[2] = {-1e9, -1e9};
+    for (const auto& [ux, uy] :
+         {std::pair{x1, y1}, std::pair{x2, y1}, std::pair{x1, y2}, std::pair{x2, y2}}) {
+        double px = ux, py = uy;
+        cairo_user_to_device(pc, &px, &py);
+        lo[0] = std::min(lo[0], px), lo[1] = std::min(lo[1], py);
+        hi[0] = std::max(hi[0], px), hi[1] = std::max(hi[1], py);
+    }
+    cairo_destroy(pc);
+    cairo_surface_destroy(probe);
+    const int surfaceW = cairo_image_surface_get_width(c.surface);
+    const int surfaceH = cairo_image_surface_get_height(c.surface);
+    left = std::clamp(static_cast<int>(std::floor(lo[0] - margin)), 0, surfaceW);
+    top = std::clamp(static_cast<int>(std::floor(lo[1] - margin)), 0, surfaceH);
+    const int right = std::clamp(static_cast<int>(std::ceil(hi[0] + margin)), left, surfaceW);
+    const int bottom = std::clamp(static_cast<int>(std::ceil(hi[1] + margin)), top, surfaceH);
+    cairo_surface_t* mask = cairo_image_surface_create(CAIRO_FORMAT_A8, std::max(1, right - left),
+                                                       std::max(1, bottom - top));
+    cairo_surface_set_device_offset(mask, -left, -top);
+    cairo_t* mc = cairo_create(mask);
     cairo_set_matrix(mc, &m);
     cairo_translate(mc, dx, dy);
     path(mc);
     cairo_set_source_rgba(mc, 0, 0, 0, 1);
     cairo_fill(mc);
     cairo_destroy(mc);
+    cairo_surface_set_device_offset(mask, 0, 0);
     return mask;
 }
 
-void paintMask(Canvas& c, cairo_surface_t* mask, Rgb tint, double alpha) {
+void paintMask(Canvas& c, cairo_surface_t* mask, int left, int top, Rgb tint, double alpha) {
     cairo_save(c.cr);
     cairo_identity_matrix(c.cr);
     colour(c.cr, tint, alpha);
-    cairo_mask_surface(c.cr, mask, 0, 0);
+    cairo_mask_surface(c.cr, mask, left, top);
     cairo_restore(c.cr);
 }
 
@@ -124,9 +155,11 @@ uint64_t pixelHash(uint64_t seed, int x, int y) {
 
 void softShadow(Canvas& c, const PathFn& path, double dx, double dy, double blur, double alpha,
                 Rgb tint) {
-    cairo_surface_t* mask = maskOf(c, path, dx, dy);
-    blurAlpha(mask, blur * c.pixelScale);
-    paintMask(c, mask, tint, alpha);
+    int left = 0, top = 0;
+    const double radius = blur * c.pixelScale;
+    cairo_surface_t* mask = maskOf(c, path, dx, dy, radius * 2 + 2, left, top);
+    blurAlpha(mask, radius);
+    paintMask(c, mask, left, top, tint, alpha);
     cairo_surface_destroy(mask);
 }
 
@@ -146,6 +179,26 @@ void shadePixels(Canvas& c, const std::function<void(double x, double y, uint8_t
     cairo_surface_mark_dirty(c.surface);
 }
 
+void shadeSmooth(Canvas& c, bool wraps,
+                 const std::function<void(double x, double y, uint8_t* px)>& shade) {
+    const int w = static_cast<int>(std::ceil(c.w)), h = static_cast<int>(std::ceil(c.h));
+    cairo_surface_t* field = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    uint8_t* data = cairo_image_surface_get_data(field);
+    const int stride = cairo_image_surface_get_stride(field);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) shade(x + 0.5, y + 0.5, data + y * stride + 4 * x);
+    cairo_surface_mark_dirty(field);
+    cairo_save(c.cr);
+    cairo_set_source_surface(c.cr, field, 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(c.cr), CAIRO_FILTER_BILINEAR);
+    cairo_pattern_set_extend(cairo_get_source(c.cr),
+                             wraps ? CAIRO_EXTEND_REPEAT : CAIRO_EXTEND_PAD);
+    cairo_set_operator(c.cr, CAIRO_OPERATOR_SOURCE);
+    cairo_paint(c.cr);
+    cairo_restore(c.cr);
+    cairo_surface_destroy(field);
+}
+
 void grain(Canvas& c, double amount, uint64_t salt) {
     cairo_surface_flush(c.surface);
     uint8_t* data = cairo_image_surface_get_data(c.surface);
@@ -157,7 +210,10 @@ void grain(Canvas& c, double amount, uint64_t salt) {
         for (int x = 0; x < w; ++x) {
             uint8_t* px = data + y * stride + 4 * x;
             if (px[3] == 0) continue;
-            const double n = static_cast<double>(pixelHash(seed, x, y) & 0xFFFF) / 65535.0 - 0.5;
+            // One grain per low-resolution pixel, so both resolutions show the same texture.
+            const int gx = static_cast<int>(x / c.pixelScale),
+                      gy = static_cast<int>(y / c.pixelScale);
+            const double n = static_cast<double>(pixelHash(seed, gx, gy) & 0xFFFF) / 65535.0 - 0.5;
             const int delta = static_cast<int>(std::lround(n * amount * px[3]));
             for (int k = 0; k < 3; ++k)
                 px[k] = static_cast<uint8_t>(std::clamp(px[k] + delta, 0, static_cast<int>(px[3])));
@@ -243,6 +299,12 @@ void penStroke(Canvas& c, const std::vector<Pt>& points, Rgb ink, double width, 
 
 void chalkStroke(Canvas& c, const std::vector<Pt>& points, Rgb tint, double width, uint64_t seed) {
     const auto core = wobble(resample(points, 1.0), width * 0.18, 14.0, seed);
+    double box[4] = {1e9, 1e9, -1e9, -1e9};
+    for (const Pt p : core) {
+        box[0] = std::min(box[0], p.x - width), box[1] = std::min(box[1], p.y - width);
+        box[2] = std::max(box[2], p.x + width), box[3] = std::max(box[3], p.y + width);
+    }
+    int left = 0, top = 0;
     cairo_surface_t* mask = maskOf(
         c,
         [&](cairo_t* mc) {
@@ -256,7 +318,7 @@ void chalkStroke(Canvas& c, const std::vector<Pt>& points, Rgb tint, double widt
             cairo_stroke(mc);
             cairo_new_path(mc);
         },
-        0, 0);
+        0, 0, 2, left, top, box);
     cairo_surface_flush(mask);
     uint8_t* data = cairo_image_surface_get_data(mask);
     const int w = cairo_image_surface_get_width(mask), h = cairo_image_surface_get_height(mask);
@@ -265,14 +327,15 @@ void chalkStroke(Canvas& c, const std::vector<Pt>& points, Rgb tint, double widt
         for (int x = 0; x < w; ++x) {
             uint8_t& a = data[y * stride + x];
             if (a == 0) continue;
-            const double ux = x / c.pixelScale, uy = y / c.pixelScale;
+            const double ux = (x + left) / c.pixelScale, uy = (y + top) / c.pixelScale;
             const double coarse = valueNoise(ux * 0.7, uy * 0.7, seed);
-            const double fine = static_cast<double>(pixelHash(seed, x, y) & 0xFF) / 255.0;
+            const double fine =
+                static_cast<double>(pixelHash(seed, x + left, y + top) & 0xFF) / 255.0;
             const double keep = std::clamp((0.55 * coarse + 0.45 * fine - 0.22) * 2.2, 0.0, 1.0);
             a = static_cast<uint8_t>(a * keep);
         }
     cairo_surface_mark_dirty(mask);
-    paintMask(c, mask, tint, 0.92);
+    paintMask(c, mask, left, top, tint, 0.92);
     cairo_surface_destroy(mask);
 }
 

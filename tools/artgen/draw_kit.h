@@ -43,7 +43,13 @@ void glow(Canvas& c, const PathFn& path, double blur, Rgb tint, double alpha);
 // Calls `shade` for every device pixel with its position in canvas units and its premultiplied
 // BGRA bytes, for textures that are easier per pixel than as vector shapes.
 void shadePixels(Canvas& c, const std::function<void(double x, double y, uint8_t* px)>& shade);
-// Fine luminance noise over everything painted so far (alpha untouched).
+// Like shadePixels, but sampled once per low-resolution pixel and scaled up smoothly: for soft
+// noise fields on big pictures, whose fine detail comes from grain() afterwards. `wraps` keeps the
+// edges of a seamless tile seamless.
+void shadeSmooth(Canvas& c, bool wraps,
+                 const std::function<void(double x, double y, uint8_t* px)>& shade);
+// Fine luminance noise over everything painted so far (alpha untouched), one grain per
+// low-resolution pixel.
 void grain(Canvas& c, double amount, uint64_t salt = 0);
 
 // Points along a polyline or a circle, every `step` units, for the hand-drawn strokes.

@@ -1,6 +1,7 @@
 #include "sheet_builder.h"
 
 #include "plist_writer.h"
+#include "png_writer.h"
 
 #include <filesystem>
 #include <fstream>
@@ -78,7 +79,7 @@ SheetResult buildSheet(const SheetJob& job, const PainterRegistry& painters, con
         std::error_code ec;
         std::filesystem::create_directories(dir, ec);
         const auto png = dir / "sheet.png", plist = dir / "sheet.plist";
-        if (cairo_surface_write_to_png(sheet, png.c_str()) != CAIRO_STATUS_SUCCESS ||
+        if (!writePng(sheet, png.string()) ||
             !writeText(plist, sheetPlist(placed, packing->width, packing->height))) {
             result.error = "cannot write " + dir.string();
         } else {
