@@ -63,6 +63,7 @@ public:
     // The only field another thread may write during a search; read once per iteration.
     void requestStop() { m_stopRequested.store(1, std::memory_order_relaxed); }
     bool stopRequested() const { return m_stopRequested.load(std::memory_order_relaxed) != 0; }
+    void clearStopRequest() { m_stopRequested.store(0, std::memory_order_relaxed); }
 
     int searchIterations() const { return m_iteration; }
     int rootChildCount() const;
