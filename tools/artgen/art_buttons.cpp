@@ -203,7 +203,7 @@ void question(cairo_t* cr) {
 // A little board on the left of a board-size button: n x n cells with a few pieces.
 void miniBoard(Canvas& c, const Face& f, int n, bool stones) {
     cairo_t* cr = c.cr;
-    const double size = f.h * 0.78, x = f.x + f.h * 0.28, y = f.y + (f.h - size) / 2;
+    const double size = f.h * 0.74, x = f.x + f.h * 0.22, y = f.y + (f.h - size) / 2;
     softShadow(
         c, [=](cairo_t* p) { roundedRect(p, x, y, size, size, 4); }, 0, 1, 1.5, 0.5);
     roundedRect(cr, x, y, size, size, 4);

@@ -1,9 +1,10 @@
 // vavirazav-gallery: contact sheets of every generated sprite sheet, a page of sample labels and
-// mock match screens of every board design.
+// mock menu and match screens.
 //   vavirazav-gallery CONTENT_ROOT OUT_DIR [DESIGN_XML_FOLDER]
 
 #include "design_preview.h"
 #include "frame_atlas.h"
+#include "menu_preview.h"
 #include "pages.h"
 #include "sheet_reader.h"
 
@@ -84,6 +85,13 @@ int main(int argc, char** argv) {
     std::string error;
     if (!atlas.load((root / "low").string(), error)) {
         std::fprintf(stderr, "gallery: %s\n", error.c_str());
+        ++failures;
+    }
+    error.clear();
+    if (gallery::writeMenuPreviews(atlas, fonts, (out / "menus.png").string(), error))
+        ++pages;
+    else {
+        std::fprintf(stderr, "gallery: menus: %s\n", error.c_str());
         ++failures;
     }
     for (const auto& [file, gomoku] :
