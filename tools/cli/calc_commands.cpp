@@ -1,0 +1,115 @@
+#include <cstdio>
+#include <ostream>
+
+#include "commands.h"
+#include "common_options.h"
+#include "engine_driver.h"
+#include "move_names.h"
+#include "position_setup.h"
+
+namespace cli {
+
+namespace {
+
+constexpr const char* kPositionHelp =
+    "  --board      3, 4, 5, 6, 15, or 42 for the push variant\n"
+    "  --moves      the moves that make the position, played in turn from X: h8,i9,...\n"
+    "               (pushes as p1..p12)\n"
+    "  --seed       seed of the engine's random generator, set after the moves (default 1)\n"
+    "  --game-seed  seed of the new game (default 1)\n";
+
+constexpr const char* kCalcHelp =
+    "usage: vavirazav-cli calc --board B --moves M --level L --code 0xHEX [--flags F]\n"
+    "                          [--seed S] [--game-seed G]\n"
+    "Computes the move of a character of strength L and personality code 0xHEX for the\n"
+    "side to move, and prints the move, whether it was picked without search, the\n"
+    "iterations, the root children and the milliseconds, one per line.\n";
+
+constexpr const char* kPlausibleHelp =
+    "usage: vavirazav-cli plausible --board B --moves M [--depth D] [--level L]\n"
+    "                               [--code 0xHEX] [--flags F] [--seed S] [--game-seed G]\n"
+    "Prints the plausible moves for the side to move, best first, each with its\n"
+    "plausibility, as the search sees them at depth D (default 0). The character (default\n"
+    "the hint player: level 10, code 0) matters through its calculation flags.\n";
+
+const std::vector<std::string_view> kPositionOptions = {"board", "moves", "seed", "game-seed",
+                                                        "level", "code",  "flags"};
+
+struct Calculator {
+    SCharacter character;
+    int flags;
+};
+
+Calculator calculatorOptions(const Arguments& args, bool required) {
+    Calculator c{kHintCharacter, kCalculationFlags};
+    if (required || args.has("level"))
+        c.character.level = static_cast<int>(args.requiredInteger("level", 0, 30));
+    if (required || args.has("code"))
+        c.character.code =
+            static_cast<std::uint32_t>(args.requiredInteger("code", 0, 0xFFFFFFFFll));
+    c.flags = static_cast<int>(args.integer("flags", 0, 31, kCalculationFlags));
+    return c;
+}
+
+void setUpOrFail(CTicTacEngine& engine, const Position& position) {
+    const int refused = setUpPosition(engine, position);
+    if (refused >= 0)
+        throw UsageError("move " + std::to_string(refused + 1) + " (" +
+                         moveName(position.moves[refused], position.boardCode) +
+                         ") cannot be played: the cell is taken or the game is over");
+}
+
+std::vector<std::string_view> withExtra(std::string_view extra) {
+    auto names = kPositionOptions;
+    if (!extra.empty()) names.push_back(extra);
+    return names;
+}
+
+} // namespace
+
+int calcCommand(Words words, std::ostream& out) {
+    const Arguments args(words, withExtra(""), {"help"});
+    if (args.has("help")) {
+        out << kCalcHelp << kPositionHelp << "  --flags      calculation flags (default 11)\n";
+        return 0;
+    }
+    const Position position = positionOptions(args);
+    const Calculator calculator = calculatorOptions(args, true);
+    const auto engine = makeEngine();
+    setUpOrFail(*engine, position);
+    const ComputedMove computed = computeMove(*engine, calculator.character, calculator.flags);
+    out << "move: " << (computed.found ? moveName(computed.move.cell, position.boardCode) : "none")
+        << '\n';
+    out << "pickedWithoutSearch: " << (computed.pickedWithoutSearch ? 1 : 0) << '\n';
+    out << "iterations: " << computed.iterations << '\n';
+    out << "rootChildren: " << computed.rootChildren << '\n';
+    char ms[32];
+    std::snprintf(ms, sizeof ms, "%.3f", computed.milliseconds);
+    out << "ms: " << ms << '\n';
+    return 0;
+}
+
+int plausibleCommand(Words words, std::ostream& out) {
+    const Arguments args(words, withExtra("depth"), {"help"});
+    if (args.has("help")) {
+        out << kPlausibleHelp << kPositionHelp << "  --flags      calculation flags (default 11)\n";
+        return 0;
+    }
+    const Position position = positionOptions(args);
+    const Calculator calculator = calculatorOptions(args, false);
+    const int depth = static_cast<int>(args.integer("depth", 0, 9999, 0));
+    const auto engine = makeEngine();
+    setUpOrFail(*engine, position);
+    engine->Kv_ReadyForCalculateMove(calculator.character.level, calculator.character.code, nullptr,
+                                     calculator.flags);
+    // Preparing a calculation resets the depth counter, so the depth is set afterwards.
+    engine->setSearchDepth(depth);
+    CGameSpecificMove moves[kGridCells];
+    CGameSpecificMove* list = moves;
+    const int count = engine->Kv_GeneratePlausibleMoves(&list);
+    for (int i = 0; i < count; ++i)
+        out << moveName(moves[i].cell, position.boardCode) << ' ' << engine->moveScore(i) << '\n';
+    return 0;
+}
+
+} // namespace cli

@@ -1,0 +1,17 @@
+#pragma once
+// Options that several subcommands share.
+
+#include <cstdint>
+
+#include "arguments.h"
+
+namespace cli {
+
+// --board: 3, 4, 5, 6 or 15, and 42 (the push variant) where allowed.
+int boardOption(const Arguments& args, bool allowPush, int fallback);
+int requiredBoardOption(const Arguments& args, bool allowPush);
+
+// A 32-bit seed option, decimal or hexadecimal.
+std::uint32_t seedOption(const Arguments& args, const char* name, std::uint32_t fallback);
+
+} // namespace cli

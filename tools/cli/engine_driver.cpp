@@ -1,0 +1,96 @@
+#include "engine_driver.h"
+
+#include <chrono>
+
+#include "board_tables.h"
+
+namespace cli {
+
+std::optional<int> boardTypeFor(int boardCode) {
+    switch (boardCode) {
+    case 3:
+        return 0;
+    case 4:
+        return 1;
+    case 5:
+        return 2;
+    case 6:
+        return 3;
+    case 15:
+        return 6;
+    case kPushBoardCode:
+        return kPushBoardType;
+    default:
+        return std::nullopt;
+    }
+}
+
+bool isPushBoard(int boardCode) {
+    return boardCode == kPushBoardCode;
+}
+
+int boardSizeOf(int boardCode) {
+    return boardGeometry(boardTypeFor(boardCode).value_or(0)).boardSize;
+}
+
+std::optional<SCharacter> opponentCharacter(int boardCode, int opponentId) {
+    SCharacter character{};
+    const int size = isPushBoard(boardCode) ? 3 : boardCode;
+    if (lookupCharacter(size, opponentId, character) != CharacterLookup::Found) return std::nullopt;
+    return character;
+}
+
+std::unique_ptr<CTicTacEngine> makeEngine() {
+    return std::make_unique<CTicTacEngine>();
+}
+
+void startGame(CTicTacEngine& engine, int boardCode, std::uint32_t gameSeed) {
+    CNewGameSettings settings(gameSeed == 0 ? 1 : gameSeed, boardTypeFor(boardCode).value_or(0), 1);
+    engine.Kv_InitialiseNewGame(1, &settings);
+}
+
+bool playRealMove(CTicTacEngine& engine, int cellOrPush) {
+    CGameSpecificMove move{cellOrPush, engine.state().sideToMove};
+    return engine.Kv_AddMoveToHistory(1, move, 0) != 0;
+}
+
+bool isFreeCell(const CTicTacEngine& engine, int boardCode, int cellOrPush) {
+    if (isPushBoard(boardCode)) return cellOrPush >= 1 && cellOrPush <= kPushCount;
+    const int size = engine.state().boardSize;
+    if (cellOrPush < 0 || cellOrPush >= kGridCells) return false;
+    if (cellOrPush % kGridWidth >= size || cellOrPush / kGridWidth >= size) return false;
+    return engine.state().cells[cellOrPush] == kEmptyCell;
+}
+
+ComputedMove computeMove(CTicTacEngine& engine, const SCharacter& character, int flags) {
+    using Clock = std::chrono::steady_clock;
+    ComputedMove result;
+    const auto start = Clock::now();
+    engine.Kv_ReadyForCalculateMove(character.level, character.code, nullptr, flags);
+    while (engine.Kv_CalculateMove() == 0) {
+    }
+    result.found = engine.Kv_GetChosenMove(result.move) != 0;
+    result.milliseconds = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    result.pickedWithoutSearch = engine.state().pickedWithoutSearch != 0;
+    // A move picked without search leaves the figures of the previous search behind.
+    if (!result.pickedWithoutSearch) {
+        result.iterations = engine.searchIterations();
+        result.rootChildren = engine.rootChildCount();
+    }
+    return result;
+}
+
+GameResult gameResult(CTicTacEngine& engine) {
+    switch (engine.Kv_TestGameState(1)) {
+    case 2:
+        return GameResult::SideZeroWon;
+    case 3:
+        return GameResult::SideOneWon;
+    case 4:
+        return GameResult::Drawn;
+    default:
+        return GameResult::InProgress;
+    }
+}
+
+} // namespace cli

@@ -1,0 +1,48 @@
+// vavirazav-cli: the game in a terminal, and tools that drive the engine from outside.
+
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "arguments.h"
+#include "commands.h"
+
+namespace {
+
+constexpr const char* kOverview =
+    "usage: vavirazav-cli <command> [options]   (vavirazav-cli <command> --help for more)\n"
+    "  play       a game in the terminal against a computer character or a second person\n"
+    "  match      two computer characters against each other, or a round robin of all twelve\n"
+    "  bench      timed calculations on fixed positions, with a behaviour signature\n"
+    "  calc       one computer move for a position, with its search figures\n"
+    "  plausible  the plausible-move list of a position\n";
+
+int dispatch(const std::string& command, cli::Words args) {
+    if (command == "play") return cli::playCommand(args, std::cin, std::cout);
+    if (command == "match") return cli::matchCommand(args, std::cout, std::cerr);
+    if (command == "bench") return cli::benchCommand(args, std::cout);
+    if (command == "calc") return cli::calcCommand(args, std::cout);
+    if (command == "plausible") return cli::plausibleCommand(args, std::cout);
+    throw cli::UsageError("unknown command '" + command + "'");
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> words(argv + 1, argv + argc);
+    if (words.empty()) {
+        std::cerr << kOverview;
+        return cli::kUsageExitStatus;
+    }
+    if (words[0] == "--help" || words[0] == "help") {
+        std::cout << kOverview;
+        return 0;
+    }
+    try {
+        return dispatch(words[0], cli::Words(words).subspan(1));
+    } catch (const cli::UsageError& error) {
+        std::cerr << "vavirazav-cli " << words[0] << ": " << error.what() << "\n(try "
+                  << "vavirazav-cli " << words[0] << " --help)\n";
+        return cli::kUsageExitStatus;
+    }
+}

@@ -1,0 +1,28 @@
+#pragma once
+// A position for analysis: a new game on a board, moves played as real moves, and the
+// engine's random generator seeded afterwards, in the order the game itself calls them.
+
+#include <cstdint>
+#include <vector>
+
+#include "arguments.h"
+#include "tic_tac_engine.h"
+
+namespace cli {
+
+struct Position {
+    int boardCode = 3;
+    std::vector<int> moves; // cells, or push numbers on the push variant
+    std::uint32_t randomSeed = 1;
+    std::uint32_t gameSeed = 1;
+};
+
+// Reads --board, --moves, --seed and --game-seed.
+Position positionOptions(const Arguments& args);
+
+// Starts the game and plays the moves. Returns the index of the first move that cannot be
+// played (taken cell, or the game already over), or -1 when all were played; the random
+// generator is seeded only after a complete set-up.
+int setUpPosition(CTicTacEngine& engine, const Position& position);
+
+} // namespace cli
