@@ -318,10 +318,10 @@ void zenCentre(Canvas& c) {
 }
 
 void cardCentre(Canvas& c) {
-    auto card = [&](cairo_t* m) { roundedRect(m, 14, 14, c.w - 28, c.h - 28, 26); };
+    auto card = [&](cairo_t* m) { roundedRect(m, 20, 18, c.w - 40, c.h - 40, 26); };
     softShadow(c, card, 0, 6, 10, 0.3);
     card(c.cr);
-    fillLinear(c.cr, {0, 14}, {0, c.h - 14}, hex(0xFFFFFF), hex(0xF1F5FA));
+    fillLinear(c.cr, {0, 18}, {0, c.h - 22}, hex(0xFFFFFF), hex(0xF1F5FA));
 }
 
 } // namespace

@@ -19,7 +19,7 @@ struct Face {
 
 Face buttonBody(Canvas& c, Rgb base, bool light, bool round) {
     cairo_t* cr = c.cr;
-    const double m = 3, press = light ? 1.5 : 0;
+    const double m = 5, press = light ? 1.5 : 0;
     const double x = m, y = m, w = c.w - 2 * m, h = c.h - 2 * m;
     const double r = round ? h / 2 : h * 0.32;
     if (light)

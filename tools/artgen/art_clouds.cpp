@@ -13,7 +13,7 @@ namespace {
 
 // The cloud floats up and to the left of the opponent's head; its trail of bubbles leads back down
 // to the bottom right, where the head is.
-const Pt kBubbleSmall{100, 104}, kBubbleMedium{86, 92};
+const Pt kBubbleSmall{98, 99}, kBubbleMedium{85, 88};
 constexpr double kSmallR = 4.5, kMediumR = 7;
 
 void cloudShape(cairo_t* cr) {

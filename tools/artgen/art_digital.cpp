@@ -2,7 +2,9 @@
 #include "draw_kit.h"
 #include "piece_set.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace art {
 
@@ -71,15 +73,19 @@ void ledO(Canvas& c) {
 
 // A picture made of lit dots, from rows of '#'.
 void dotPicture(Canvas& c, const std::vector<const char*>& rows, Rgb tint) {
-    const double cell = 96.0 / 12;
+    size_t columns = 0;
+    for (const char* row : rows) columns = std::max(columns, std::strlen(row));
+    // Room for the glow: the picture keeps 8 units clear of the frame's edge.
+    const double cell = 80.0 / static_cast<double>(std::max(columns, rows.size()));
+    const double left = (96 - static_cast<double>(columns) * cell) / 2;
+    const double top = (96 - static_cast<double>(rows.size()) * cell) / 2;
     for (size_t y = 0; y < rows.size(); ++y)
         for (size_t x = 0; rows[y][x]; ++x)
             if (rows[y][x] == '#') {
-                const double cx = (static_cast<double>(x) + 0.5) * cell;
-                const double cy = (static_cast<double>(y) + 0.5) * cell +
-                                  (96 - static_cast<double>(rows.size()) * cell) / 2;
+                const double cx = left + (static_cast<double>(x) + 0.5) * cell;
+                const double cy = top + (static_cast<double>(y) + 0.5) * cell;
                 glow(
-                    c, [=](cairo_t* cr) { circle(cr, cx, cy, cell * 0.42); }, 3, tint, 0.7);
+                    c, [=](cairo_t* cr) { circle(cr, cx, cy, cell * 0.42); }, 2, tint, 0.7);
                 circle(c.cr, cx, cy, cell * 0.38);
                 colour(c.cr, lighter(tint, 0.3));
                 cairo_fill(c.cr);
@@ -133,7 +139,7 @@ void registerDigitalPieces(PainterRegistry& registry) {
         }
     };
     set.decoration = ledDecoration;
-    set.win = [](Canvas& c) { segmentedLine(c, {16, 14}, {16, 306}, 6, 10, lighter(kGreen, 0.3)); };
+    set.win = [](Canvas& c) { segmentedLine(c, {16, 24}, {16, 296}, 6, 8, lighter(kGreen, 0.3)); };
     set.lastMove = [](Canvas& c) {
         // Corner brackets like a camera's focus frame.
         cairo_t* cr = c.cr;

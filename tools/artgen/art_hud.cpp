@@ -34,7 +34,7 @@ void panelDivider(Canvas& c) {
 
 void popUp(Canvas& c) {
     cairo_t* cr = c.cr;
-    const double m = 10;
+    const double m = 18;
     auto shape = [&](cairo_t* p) { roundedRect(p, m, m, c.w - 2 * m, c.h - 2 * m, 34); };
     softShadow(c, shape, 0, 5, 8, 0.55);
     shape(cr);

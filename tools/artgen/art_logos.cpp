@@ -128,10 +128,10 @@ void universe(Canvas& c) {
 
 void studioMark(Canvas& c) {
     cairo_t* cr = c.cr;
-    auto shape = [&](cairo_t* p) { roundedRect(p, 4, 4, c.w - 8, c.h - 8, (c.h - 8) / 2); };
+    auto shape = [&](cairo_t* p) { roundedRect(p, 7, 6, c.w - 14, c.h - 14, (c.h - 14) / 2); };
     softShadow(c, shape, 0, 2, 3, 0.5);
     shape(cr);
-    fillLinear(cr, {0, 4}, {0, c.h - 4}, hex(0x8E5BE8), hex(0x4A2A9A));
+    fillLinear(cr, {0, 6}, {0, c.h - 8}, hex(0x8E5BE8), hex(0x4A2A9A));
     shape(cr);
     colour(cr, {1, 1, 1}, 0.7);
     cairo_set_line_width(cr, 2);

@@ -136,7 +136,7 @@ Look player(bool female) {
 // A round badge: the character on its own colour, clipped to a circle with a rim.
 void badge(Canvas& c, const Look& look, bool light) {
     cairo_t* cr = c.cr;
-    const double cx = c.w / 2, cy = c.h / 2, r = c.w / 2 - 4;
+    const double cx = c.w / 2, cy = c.h / 2, r = c.w / 2 - 8;
     if (light)
         glow(
             c, [=](cairo_t* p) { circle(p, cx, cy, r + 1); }, 4, hex(0xFFF2A0), 1.0);
@@ -162,7 +162,7 @@ void badge(Canvas& c, const Look& look, bool light) {
 
 void bust(Canvas& c, const Look& look, Mood mood) {
     cairo_save(c.cr);
-    cairo_translate(c.cr, c.w / 2, c.h * 0.47);
+    cairo_translate(c.cr, c.w / 2, c.h * 0.49);
     cairo_scale(c.cr, c.w / 112, c.w / 112);
     drawBust(c, look, mood);
     cairo_restore(c.cr);

@@ -14,6 +14,9 @@ const Rgb kSand = hex(0xE6C88F);
 
 void shell(Canvas& c) { // a scallop
     cairo_t* cr = c.cr;
+    cairo_translate(cr, 48, 50);
+    cairo_scale(cr, 0.85, 0.85);
+    cairo_translate(cr, -48, -50);
     cairo_move_to(cr, 48, 82);
     for (int i = 0; i <= 12; ++i) {
         const double a = M_PI + i * M_PI / 12;

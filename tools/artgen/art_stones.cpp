@@ -12,9 +12,9 @@ namespace {
 
 void stone(Canvas& c, int variant, bool black) {
     cairo_t* cr = c.cr;
-    const double r = 44, cx = 48, cy = 47;
+    const double r = 41, cx = 48, cy = 47;
     softShadow(
-        c, [=](cairo_t* m) { circle(m, cx + 1.5, cy + 2.5, r); }, 0, 0, 3, 0.5);
+        c, [=](cairo_t* m) { circle(m, cx + 1, cy + 2, r); }, 0, 0, 2, 0.5);
     circle(cr, cx, cy, r);
     const Pt light{cx - 14 + variant * 3, cy - 16 + variant * 2};
     if (black)

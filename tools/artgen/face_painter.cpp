@@ -434,7 +434,7 @@ void hat(Canvas& c, const Look& l) {
         return;
     case Hat::Wizard:
         cairo_move_to(cr, -R * 1.2, -R * 0.62);
-        cairo_curve_to(cr, -R * 0.5, -R * 0.9, -R * 0.1, -R * 1.3, R * 0.35, -R * 1.95);
+        cairo_curve_to(cr, -R * 0.5, -R * 0.9, -R * 0.1, -R * 1.3, R * 0.35, -R * 1.8);
         cairo_curve_to(cr, R * 0.3, -R * 1.3, R * 0.6, -R * 0.9, R * 1.2, -R * 0.62);
         cairo_close_path(cr);
         fillLinear(cr, {-R, -R * 1.9}, {R, -R * 0.6}, lighter(h, 0.25), darker(h, 0.2));
