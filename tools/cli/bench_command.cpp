@@ -43,6 +43,8 @@ int benchCommand(Words words, std::ostream& out) {
     }
     const bool quick = args.has("quick");
     const int runs = quick ? 1 : 5;
+    out << "engine object: " << sizeof(CTicTacEngine) << " bytes, " << runs
+        << (runs == 1 ? " run" : " runs") << " per case\n";
     out << "board case         player move   iter kids  median ms   worst ms     iter/s\n";
     const auto engine = makeEngine();
     Signature signature;

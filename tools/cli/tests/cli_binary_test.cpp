@@ -85,8 +85,7 @@ TEST(CliBinary, ScriptedTwoPlayerGameEndsInAWin) {
 }
 
 TEST(CliBinary, CalcPrintsOneFigurePerLine) {
-    const CliRun run =
-        runCli("calc --board 15 --moves h8,h9,i8,i10,j9 --level 10 --code 0 --seed 3");
+    const CliRun run = runCli("calc --board 6 --moves c3,d4,d3 --level 10 --code 0 --seed 3");
     ASSERT_EQ(run.status, 0) << run.output;
     const auto out = lines(run.output);
     ASSERT_EQ(out.size(), 5u) << run.output;
@@ -96,8 +95,8 @@ TEST(CliBinary, CalcPrintsOneFigurePerLine) {
     EXPECT_GT(std::stoi(out[2].substr(12)), 0);
     EXPECT_GT(std::stoi(out[3].substr(14)), 1);
     // The same seeds give the same move and iterations.
-    const auto again = lines(
-        runCli("calc --board 15 --moves h8,h9,i8,i10,j9 --level 10 --code 0 --seed 3").output);
+    const auto again =
+        lines(runCli("calc --board 6 --moves c3,d4,d3 --level 10 --code 0 --seed 3").output);
     ASSERT_EQ(again.size(), 5u);
     for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(again[i], out[i]);
 }

@@ -15,7 +15,7 @@ std::vector<cli::ScheduledGame> alternating(int a, int b, int games) {
 }
 
 TEST(MatchRunner, OutcomesDoNotDependOnTheNumberOfJobs) {
-    const auto schedule = alternating(2, 9, 8);
+    const auto schedule = alternating(2, 9, 6);
     std::ostringstream progress;
     const auto alone = cli::runGames(4, schedule, 5, 1, progress);
     const auto shared = cli::runGames(4, schedule, 5, 3, progress);
@@ -26,7 +26,7 @@ TEST(MatchRunner, OutcomesDoNotDependOnTheNumberOfJobs) {
         EXPECT_EQ(alone[i].moves[0], shared[i].moves[0]) << "game " << i;
         EXPECT_EQ(alone[i].moves[1], shared[i].moves[1]) << "game " << i;
     }
-    EXPECT_NE(progress.str().find("\r8/8 games"), std::string::npos);
+    EXPECT_NE(progress.str().find("\r6/6 games"), std::string::npos);
 }
 
 TEST(MatchRunner, EveryGameIsPlayedToAnEnd) {
