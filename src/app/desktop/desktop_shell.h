@@ -1,0 +1,23 @@
+#pragma once
+// What the desktop host asks of the desktop itself: opening a link and asking the player a
+// question. The SDL implementation is the only application code that talks to SDL; tests use
+// a scripted one.
+
+#include <optional>
+#include <string>
+
+class DesktopShell {
+public:
+    virtual ~DesktopShell() = default;
+    // Opens the link in the desktop's browser; false when that failed.
+    virtual bool openURL(const std::string& url) = 0;
+    // Asks whether the game may keep a copy of its data in the Documents folder: true for
+    // Allow, false for Don't allow, nothing when no answer could be had (no display).
+    virtual std::optional<bool> askStoragePermission() = 0;
+};
+
+class SdlDesktopShell : public DesktopShell {
+public:
+    bool openURL(const std::string& url) override;
+    std::optional<bool> askStoragePermission() override;
+};

@@ -1,0 +1,28 @@
+#include "app/desktop/desktop_shell.h"
+
+#include <SDL.h>
+
+bool SdlDesktopShell::openURL(const std::string& url) {
+    return SDL_OpenURL(url.c_str()) == 0;
+}
+
+std::optional<bool> SdlDesktopShell::askStoragePermission() {
+    enum Button { kDontAllow = 0, kAllow = 1 };
+    const SDL_MessageBoxButtonData buttons[] = {
+        {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, kDontAllow, "Don't allow"},
+        {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, kAllow, "Allow"},
+    };
+    const SDL_MessageBoxData box = {
+        SDL_MESSAGEBOX_INFORMATION,
+        nullptr,
+        "Storage permission",
+        "Allow VavIraZav to keep a copy of your statistics in your Documents folder "
+        "(\"Quenra Stats\")?",
+        SDL_arraysize(buttons),
+        buttons,
+        nullptr,
+    };
+    int pressed = -1;
+    if (SDL_ShowMessageBox(&box, &pressed) != 0 || pressed < 0) return std::nullopt;
+    return pressed == kAllow;
+}

@@ -1,0 +1,75 @@
+#include "app/desktop/system_desktop.h"
+
+#include "app/diagnostics.h"
+#include "app/external_folder.h"
+#include "stage/file_utils.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr const char* kAllowed = "allowed\n";
+constexpr const char* kRefused = "refused\n";
+// A phone banner is 50 density-independent pixels high.
+constexpr float kBannerDp = 50;
+
+} // namespace
+
+SystemDesktop::SystemDesktop(const DesktopOptions& options, const DesktopFolders& folders,
+                             DesktopShell& shell, WallClock clock)
+    : System(std::move(clock)), m_options(options), m_folders(folders), m_shell(shell) {
+    setScreenDpi(m_options.dpi);
+    stage::FileUtils& files = *stage::FileUtils::getInstance();
+    files.createDirectory(m_folders.internal);
+    files.setWritablePath(m_folders.internal);
+    setInternalSavePath(files.getWritablePath());
+    loadPermission();
+    if (hasExternalPermission()) retrieveExternalDir();
+}
+
+void SystemDesktop::loadPermission() {
+    const auto text = stage::FileUtils::getInstance()->getStringFromFile(internalSavePath() +
+                                                                         kPermissionFileName);
+    if (!text) return;
+    if (*text == kAllowed) m_permission = true;
+    if (*text == kRefused) m_permission = false;
+}
+
+void SystemDesktop::showAskEXternalPermission() {
+    const std::optional<bool> answer = m_shell.askStoragePermission();
+    if (!answer) return;
+    m_permission = answer;
+    stage::FileUtils::getInstance()->writeStringToFile(*answer ? kAllowed : kRefused,
+                                                       internalSavePath() + kPermissionFileName);
+}
+
+void SystemDesktop::retrieveExternalDir() {
+    m_externalPrefix = prepareExternalFolder(m_folders.documents);
+}
+
+void SystemDesktop::launchURL(std::string url) {
+    if (!m_shell.openURL(url)) message(url.c_str(), "host: could not open ");
+}
+
+// Nothing shows adverts on a desktop; with --host-ads the game's advert calls are logged so
+// that their timing can be followed.
+void SystemDesktop::advertCall(const char* what) {
+    if (m_options.ads) message(what, "host: ");
+}
+
+void SystemDesktop::initAds() {
+    advertCall("initAds");
+}
+void SystemDesktop::startBannerAds() {
+    advertCall("showBanner");
+}
+void SystemDesktop::startInterstitial() {
+    advertCall("showInterstitial");
+}
+void SystemDesktop::endBannerAds() {
+    advertCall("hideBanner");
+}
+
+float SystemDesktop::bannerHeight() {
+    return m_options.ads ? std::round(kBannerDp * static_cast<float>(screenDpi()) / 160.0f) : 0;
+}

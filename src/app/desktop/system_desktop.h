@@ -1,0 +1,57 @@
+#pragma once
+// SystemDesktop: the platform services beside the desktop host. There is no advert service
+// unless the host was started with --host-ads (and --host-eu for the consent region), so that
+// every consent path can be tried on a desktop; links open in the browser; the storage
+// permission question is a desktop dialog whose answer is remembered in the host's own small
+// file in the internal folder; the external copy lives in the Documents folder under
+// "Quenra Stats".
+
+#include "app/desktop/desktop_options.h"
+#include "app/desktop/desktop_shell.h"
+#include "app/system.h"
+
+#include <optional>
+
+inline constexpr const char* kPermissionFileName = "storage-permission";
+
+class SystemDesktop : public System {
+public:
+    // Creates the internal folder and makes it the 2D layer's writable folder; with storage
+    // permission remembered, prepares the external folder.
+    SystemDesktop(const DesktopOptions& options, const DesktopFolders& folders, DesktopShell& shell,
+                  WallClock clock = systemWallClock());
+
+    bool shouldQuit() override { return false; }
+    bool backButtonPressed() override { return false; }
+    void setQuitFlag() override {}
+    void initAds() override;
+    void startBannerAds() override;
+    void startInterstitial() override;
+    void endBannerAds() override;
+    bool hasAds() override { return m_options.ads; }
+    float bannerHeight() override;
+    void launchURL(std::string url) override;
+    bool isEU() override { return m_options.eu; }
+    void showMopubPopup() override {}
+    // Asks with a dialog now; the answer is there for the two queries below at once.
+    void showAskEXternalPermission() override;
+    bool isFirstBoot() override { return false; }
+    // The game's own keys remember that the first-run questions are done.
+    void setFirstBoot() override {}
+    bool answeredExternalPermission() override { return m_permission.has_value(); }
+    bool hasExternalPermission() override { return m_permission.value_or(false); }
+    void retrieveExternalDir() override;
+    std::string getExternalSavePathPrefix() override { return m_externalPrefix; }
+    virtual void startRewardVideo() {}
+    virtual bool rewardReady() { return false; }
+
+private:
+    void loadPermission();
+    void advertCall(const char* what);
+
+    DesktopOptions m_options;
+    DesktopFolders m_folders;
+    DesktopShell& m_shell;
+    std::optional<bool> m_permission;
+    std::string m_externalPrefix;
+};

@@ -1,0 +1,103 @@
+#include "app/scripted_system.h"
+
+#include "app/external_folder.h"
+
+ScriptedSystem::ScriptedSystem(std::string internalSavePath, ScriptedAnswers answers,
+                               WallClock clock)
+    : System(std::move(clock)), m_answers(std::move(answers)) {
+    setInternalSavePath(std::move(internalSavePath));
+    setScreenDpi(m_answers.screenDpi);
+    if (m_answers.hasExternalPermission) retrieveExternalDir();
+    // What construction asked is part of the story too, but tests start from a clean record.
+    m_calls.clear();
+}
+
+bool ScriptedSystem::shouldQuit() {
+    record("shouldQuit");
+    return false;
+}
+
+bool ScriptedSystem::backButtonPressed() {
+    record("backButtonPressed");
+    return false;
+}
+
+void ScriptedSystem::setQuitFlag() {
+    record("setQuitFlag");
+}
+void ScriptedSystem::initAds() {
+    record("initAds");
+}
+void ScriptedSystem::startBannerAds() {
+    record("startBannerAds");
+}
+void ScriptedSystem::startInterstitial() {
+    record("startInterstitial");
+}
+void ScriptedSystem::endBannerAds() {
+    record("endBannerAds");
+}
+
+bool ScriptedSystem::hasAds() {
+    record("hasAds");
+    return m_answers.hasAds;
+}
+
+float ScriptedSystem::bannerHeight() {
+    record("bannerHeight");
+    return m_answers.hasAds ? m_answers.bannerHeight : 0;
+}
+
+void ScriptedSystem::launchURL(std::string url) {
+    record("launchURL(" + url + ")");
+}
+
+bool ScriptedSystem::isEU() {
+    record("isEU");
+    return m_answers.isEU;
+}
+
+void ScriptedSystem::showMopubPopup() {
+    record("showMopubPopup");
+}
+void ScriptedSystem::showAskEXternalPermission() {
+    record("showAskEXternalPermission");
+}
+
+bool ScriptedSystem::isFirstBoot() {
+    record("isFirstBoot");
+    return m_answers.isFirstBoot;
+}
+
+void ScriptedSystem::setFirstBoot() {
+    record("setFirstBoot");
+}
+
+bool ScriptedSystem::answeredExternalPermission() {
+    record("answeredExternalPermission");
+    return m_answers.answeredExternalPermission;
+}
+
+bool ScriptedSystem::hasExternalPermission() {
+    record("hasExternalPermission");
+    return m_answers.hasExternalPermission;
+}
+
+void ScriptedSystem::retrieveExternalDir() {
+    record("retrieveExternalDir");
+    m_externalPrefix = prepareExternalFolder(m_answers.externalFileLocation);
+}
+
+std::string ScriptedSystem::getExternalSavePathPrefix() {
+    record("getExternalSavePathPrefix");
+    return m_externalPrefix;
+}
+
+void ScriptedSystem::startRewardVideo() {
+    record("startRewardVideo");
+}
+
+bool ScriptedSystem::rewardReady() {
+    record("rewardReady");
+    return m_answers.rewardReady;
+}

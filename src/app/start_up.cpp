@@ -1,0 +1,99 @@
+#include "app/start_up.h"
+
+#include "app/diagnostics.h"
+#include "app/globals.h"
+#include "app/system.h"
+#include "data/board_manager.h"
+#include "data/config_manager.h"
+#include "data/people.h"
+#include "data/statistics_keys.h"
+#include "data/zanty_text.h"
+#include "stage/director.h"
+#include "stage/file_utils.h"
+#include "tic_tac_engine.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+SystemFactory& systemFactory() {
+    static SystemFactory factory;
+    return factory;
+}
+
+template <typename T> void destroy(T*& object) {
+    delete object;
+    object = nullptr;
+}
+
+} // namespace
+
+void setSystemFactory(SystemFactory factory) {
+    systemFactory() = std::move(factory);
+}
+
+std::string chooseResolutionFolder(int width, int height, int dpi) {
+    const double dots = dpi > 0 ? dpi : 1;
+    const double diagonal = std::sqrt(std::pow(width / dots, 2) + std::pow(height / dots, 2));
+    return diagonal < 6.5 && width < 640 ? "low" : "high";
+}
+
+const std::vector<std::string>& startUpSpriteSheets() {
+    static const std::vector<std::string> sheets = [] {
+        std::vector<std::string> names = {
+            "background-0", "board-0",    "board-1",   "board-2",   "board-3",  "board-4",
+            "board-5",      "board-6",    "board-7",   "board-8",   "ui",       "ui2",
+            "common",       "characters", "OX-biro-1", "OX-biro-2", "OX-chalk", "OX-digital",
+            "OX-gomoku",    "OX-plain",   "OX-sand",   "OX-zen"};
+        for (int id = 1; id <= 12; ++id) names.push_back(People::giveRefForOpponent(id));
+        names.push_back("promo");
+        return names;
+    }();
+    return sheets;
+}
+
+void initRAV() {
+    stage::Director* director = stage::Director::getInstance();
+    director->setDisplayStats(false);
+
+    // The platform services are made once and live as long as the process.
+    if (!g_system) {
+        if (!systemFactory()) halt("no platform services installed");
+        g_system = systemFactory()().release();
+    }
+    g_confMan = new ConfigManager(g_system->storage());
+
+    const stage::Size visible = director->getVisibleSize();
+    const std::string resolution = chooseResolutionFolder(
+        static_cast<int>(visible.width), static_cast<int>(visible.height), g_system->screenDpi());
+    g_system->highResolution = resolution == "high";
+    stage::FileUtils::getInstance()->setSearchPaths({resolution, "fonts", "audio", "globals"});
+
+    const LanguageID language = g_confMan->exists(statistics_keys::kLanguage)
+                                    ? g_confMan->getInt(statistics_keys::kLanguage)
+                                    : kEnglish;
+    g_text = new ZantyText();
+    g_text->loadTextFile(language);
+
+    g_ticTacBoardManager = new BoardManager("graphics.xml", *g_confMan);
+    g_gomokuBoardManager = new BoardManager("graphics-gomoku.xml", *g_confMan);
+
+    // About 4 MB: never on the stack.
+    g_QorvTicTac = new CTicTacEngine();
+
+    statistics_keys::writeAvatarDefaults(*g_confMan);
+    std::srand(g_system->getMillis());
+    statistics_keys::writeCounterDefaults(*g_confMan);
+
+    for (const std::string& sheet : startUpSpriteSheets()) g_system->initSpriteSheet(sheet);
+}
+
+void closeRAV() {
+    destroy(g_confMan);
+    destroy(g_text);
+    destroy(g_ticTacBoardManager);
+    destroy(g_gomokuBoardManager);
+    destroy(g_QorvTicTac);
+    destroy(g_people);
+}

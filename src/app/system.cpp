@@ -1,0 +1,62 @@
+#include "app/system.h"
+
+#include "app/globals.h"
+#include "data/config_manager.h"
+#include "data/statistics_keys.h"
+#include "stage/audio_engine.h"
+#include "stage/director.h"
+#include "stage/sprite_frame_cache.h"
+
+#include <sys/time.h>
+
+WallClock systemWallClock() {
+    return [] {
+        timeval now{};
+        gettimeofday(&now, nullptr);
+        return WallTime{now.tv_sec, now.tv_usec};
+    };
+}
+
+System::System(WallClock clock) : m_clock(std::move(clock)), m_start(m_clock()) {}
+
+int System::renderWidth() const {
+    return static_cast<int>(stage::Director::getInstance()->getVisibleSize().width);
+}
+
+int System::renderHeight() const {
+    return static_cast<int>(stage::Director::getInstance()->getVisibleSize().height);
+}
+
+bool System::using43AspectRatio() const {
+    const int height = renderHeight();
+    return height > 0 && static_cast<double>(renderWidth()) / height >= 0.74;
+}
+
+std::uint32_t System::getMillis() const {
+    const WallTime now = m_clock();
+    const std::int64_t millis =
+        (now.seconds - m_start.seconds) * 1000 + (now.microseconds - m_start.microseconds) / 1000;
+    return static_cast<std::uint32_t>(millis);
+}
+
+void System::playSFX(const std::string& name, int) {
+    if (g_confMan &&
+        g_confMan->getString(statistics_keys::kAudioFX) == statistics_keys::kAudioFXOff)
+        return;
+    stage::AudioEngine* audio = stage::AudioEngine::getInstance();
+    audio->setEffectsVolume(1.0f);
+    audio->playEffect(name, false, 1.0f, 1.0f, 1.0f);
+}
+
+void System::SFXVolume(float volume) {
+    stage::AudioEngine::getInstance()->setEffectsVolume(volume);
+}
+
+bool System::initSpriteSheet(const std::string& name) {
+    return stage::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(name + "/sheet.plist");
+}
+
+void System::setInternalSavePath(std::string path) {
+    if (!path.empty() && path.back() != '/') path += '/';
+    m_internalSavePath = std::move(path);
+}

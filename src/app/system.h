@@ -1,0 +1,99 @@
+#pragma once
+// System: the one object through which the game reaches the device: the render size, the
+// millisecond clock, sound effects, sprite-sheet loading and, through its virtual operations,
+// the host's adverts, links, consent region, storage permission and file locations.
+//
+// The virtual operations are in the host's slot order. A host implements the first nineteen
+// and adds the two rewarded-video operations. Nothing here knows which host it runs beside.
+
+#include "data/storage_locations.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+// A wall-clock reading.
+struct WallTime {
+    std::int64_t seconds = 0;
+    std::int64_t microseconds = 0;
+};
+using WallClock = std::function<WallTime()>;
+WallClock systemWallClock();
+
+class System {
+public:
+    explicit System(WallClock clock = systemWallClock());
+    virtual ~System() = default;
+    System(const System&) = delete;
+    System& operator=(const System&) = delete;
+
+    // The visible size in pixels.
+    int renderWidth() const;
+    int renderHeight() const;
+    int renderHalfWidth() const { return renderWidth() / 2; }
+    int renderHalfHeight() const { return renderHeight() / 2; }
+    // Screens close to 3:4 (width / height at least 0.74).
+    bool using43AspectRatio() const;
+    // Milliseconds since this object was made, in 32 bits (wrapping after 49 days).
+    std::uint32_t getMillis() const;
+    // Plays an effect once unless the player turned effects off ("audioFX" is "audioFXoff").
+    // The integer is not used.
+    void playSFX(const std::string& name, int unused = 1);
+    void SFXVolume(float volume);
+    // Adds the frames of "<name>/sheet.plist"; false when the sheet cannot be loaded.
+    bool initSpriteSheet(const std::string& name);
+
+    virtual bool shouldQuit() = 0;
+    virtual bool backButtonPressed() = 0;
+    virtual void setQuitFlag() = 0;
+    virtual void initAds() = 0;
+    virtual void startBannerAds() = 0;
+    virtual void startInterstitial() = 0;
+    virtual void endBannerAds() = 0;
+    virtual bool hasAds() = 0;
+    virtual float bannerHeight() = 0;
+    virtual void launchURL(std::string url) = 0;
+    virtual bool isEU() = 0;
+    virtual void showMopubPopup() = 0;
+    virtual void showAskEXternalPermission() = 0;
+    virtual bool isFirstBoot() = 0;
+    virtual void setFirstBoot() = 0;
+    virtual bool answeredExternalPermission() = 0;
+    virtual bool hasExternalPermission() = 0;
+    virtual void retrieveExternalDir() = 0;
+    virtual std::string getExternalSavePathPrefix() = 0;
+
+    // The folder of the store and the saved match, ending in '/'; empty until the host sets it.
+    const std::string& internalSavePath() const { return m_internalSavePath; }
+    // The screen's density in dots per inch, for the choice of content resolution.
+    int screenDpi() const { return m_screenDpi; }
+    // What the configuration store needs to know about storage, answered by this object.
+    StorageLocations& storage() { return m_storage; }
+
+    // Set by start-up when the high-resolution content is used.
+    bool highResolution = false;
+
+protected:
+    void setInternalSavePath(std::string path);
+    void setScreenDpi(int dpi) { m_screenDpi = dpi; }
+
+private:
+    class Storage : public StorageLocations {
+    public:
+        explicit Storage(System& system) : m_system(system) {}
+        std::string internalSavePath() const override { return m_system.internalSavePath(); }
+        bool hasExternalPermission() override { return m_system.hasExternalPermission(); }
+        std::string externalSavePathPrefix() override {
+            return m_system.getExternalSavePathPrefix();
+        }
+
+    private:
+        System& m_system;
+    };
+
+    WallClock m_clock;
+    WallTime m_start;
+    std::string m_internalSavePath;
+    int m_screenDpi = 160;
+    Storage m_storage{*this};
+};

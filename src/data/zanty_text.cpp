@@ -1,0 +1,52 @@
+#include "data/zanty_text.h"
+
+#include "app/diagnostics.h"
+#include "data/xml_document.h"
+#include "stage/file_utils.h"
+
+namespace {
+
+const char* languageFile(LanguageID id) {
+    switch (id) {
+    case kEnglish:
+        return "english.xml";
+    case kRussian:
+        return "russian.xml";
+    default:
+        return nullptr;
+    }
+}
+
+} // namespace
+
+int ZantyText::loadTextFile(LanguageID id) {
+    if (id == m_languageId) return 1;
+    // Recorded before reading, so that a failing load is not tried again.
+    m_languageId = id;
+    const char* file = languageFile(id);
+    if (!file) halt("illegal language ");
+    const auto text = stage::FileUtils::getInstance()->getStringFromFile(file);
+    if (!text) halt(format("NOT opened file [%s] ok", file));
+    parse(*text);
+    return 1;
+}
+
+void ZantyText::parse(std::string_view text) {
+    m_texts.clear();
+    TiXmlDocument doc;
+    parseXmlDocument(text, doc);
+    const TiXmlNode* catalogue = doc.FirstChild("text");
+    if (!catalogue) return;
+    for (const TiXmlElement* line = catalogue->FirstChildElement("line"); line;
+         line = line->NextSiblingElement("line")) {
+        const char* lineId = line->Attribute("id");
+        const char* display = line->Attribute("ascii");
+        if (lineId && display) m_texts.insert_or_assign(lineId, display);
+    }
+}
+
+const std::string& ZantyText::findString(const std::string& id) const {
+    static const std::string kNothing;
+    const auto it = m_texts.find(id);
+    return it == m_texts.end() ? kNothing : it->second;
+}

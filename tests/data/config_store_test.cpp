@@ -1,0 +1,237 @@
+#include "data/config_manager.h"
+#include "data_fixture.h"
+
+#include <climits>
+#include <map>
+#include <string>
+
+namespace data_test {
+namespace {
+
+using Entries = std::map<std::string, std::string>;
+
+class StoreTest : public DataTest {
+protected:
+    void SetUp() override {
+        DataTest::SetUp();
+        storage.internal = folder.path();
+    }
+    // Writes `text` as the internal store file and loads a store from it.
+    std::unique_ptr<ConfigManager> storeFrom(const std::string& text) {
+        folder.write(kStoreFileName, text);
+        return std::make_unique<ConfigManager>(storage);
+    }
+
+    FakeStorage storage;
+};
+
+struct ParseCase {
+    const char* name;
+    std::string file;
+    Entries expected;
+};
+
+const std::string kLongValue(125, 'x');
+
+class StoreParsing : public StoreTest, public ::testing::WithParamInterface<ParseCase> {};
+
+TEST_P(StoreParsing, LoadsTheEntriesTheFileHolds) {
+    EXPECT_EQ(storeFrom(GetParam().file)->entries(), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FileFormat, StoreParsing,
+    ::testing::Values(
+        ParseCase{"plain_lines", "a=1\nboard_size=3\n", {{"a", "1"}, {"board_size", "3"}}},
+        ParseCase{"value_holding_equals", "url=a=b=c\n", {{"url", "a=b=c"}}},
+        ParseCase{"empty_value", "a=\nb=2\n", {{"a", ""}, {"b", "2"}}},
+        ParseCase{"empty_key", "=v\n", {{"", "v"}}},
+        ParseCase{"crlf_lines", "a=1\r\nb=2\r\n", {{"a", "1"}, {"b", "2"}}},
+        ParseCase{"carriage_return_ends_the_text", "a=1\rjunk\nb=2\n", {{"a", "1"}, {"b", "2"}}},
+        ParseCase{"empty_line_drops_the_rest", "a=1\n\nb=2\n", {{"a", "1"}}},
+        ParseCase{"crlf_empty_line_drops_the_rest", "a=1\r\n\r\nb=2\r\n", {{"a", "1"}}},
+        ParseCase{"line_without_equals_drops_the_rest", "a=1\nbroken\nb=2\n", {{"a", "1"}}},
+        ParseCase{"first_line_broken", "broken\na=1\n", {}},
+        ParseCase{"last_line_without_feed", "a=1\nb=2", {{"a", "1"}, {"b", "2"}}},
+        ParseCase{"later_value_wins", "a=1\na=2\n", {{"a", "2"}}},
+        ParseCase{"line_of_127_bytes_kept_whole",
+                  "k=" + std::string(125, 'y') + "\nb=2\n",
+                  {{"k", std::string(125, 'y')}, {"b", "2"}}},
+        ParseCase{"long_line_cut_to_127_bytes",
+                  "k=" + std::string(300, 'x') + "\nb=2\n",
+                  {{"k", kLongValue}, {"b", "2"}}},
+        ParseCase{"equals_beyond_the_cut_is_not_seen", std::string(130, 'k') + "=v\nb=2\n", {}},
+        ParseCase{"empty_file", "", {}}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(StoreTest, KeysAreWrittenInUnsignedByteOrder) {
+    ConfigManager store(storage);
+    for (const char* key : {"b", "\xC3\xA9t\xC3\xA9", "a", "Z", "a_"}) store.set(key, 1);
+    EXPECT_EQ(store.serialise(), "Z=1\na=1\na_=1\nb=1\n\xC3\xA9t\xC3\xA9=1\n");
+}
+
+struct IncCase {
+    const char* stored; // nullptr: absent
+    const char* after;
+};
+
+TEST_F(StoreTest, IncReadsTheValueAsAtoiDoes) {
+    const IncCase cases[] = {{nullptr, "1"}, {"abc", "1"}, {"", "1"},    {"41", "42"},
+                             {"7x", "8"},    {"-3", "-2"}, {" 9", "10"}, {"+4", "5"}};
+    for (const IncCase& c : cases) {
+        ConfigManager store(storage);
+        if (c.stored) store.set("k", std::string(c.stored));
+        store.inc("k");
+        EXPECT_EQ(store.getString("k"), c.after) << (c.stored ? c.stored : "(absent)");
+    }
+}
+
+TEST_F(StoreTest, AbsentKeysReadAsEmptyValueAndZero) {
+    ConfigManager store(storage);
+    store.set("blank", "");
+    EXPECT_EQ(store.getString("missing"), "<empty>");
+    EXPECT_EQ(store.getInt("missing"), 0);
+    EXPECT_FALSE(store.exists("missing"));
+    EXPECT_TRUE(store.exists("blank"));
+    EXPECT_EQ(store.getInt("blank"), 0);
+    store.set("n", -17);
+    EXPECT_EQ(store.getString("n"), "-17");
+    store.clear("n");
+    EXPECT_FALSE(store.exists("n"));
+}
+
+TEST_F(StoreTest, HugeNumbersSaturateInsteadOfOverflowing) {
+    ConfigManager store(storage);
+    store.set("big", "99999999999");
+    store.set("small", "-99999999999");
+    EXPECT_EQ(store.getInt("big"), INT_MAX);
+    EXPECT_EQ(store.getInt("small"), INT_MIN);
+    store.inc("big");
+    EXPECT_EQ(store.getInt("big"), INT_MAX);
+}
+
+TEST_F(StoreTest, SavedStoreLoadsBackUnchanged) {
+    {
+        ConfigManager store(storage);
+        store.set("url", "http://x/?a=1&b=2");
+        store.set("empty", "");
+        store.set("n", 12);
+        store.saveToIni();
+    }
+    EXPECT_EQ(folder.read(kStoreFileName), "empty=\nn=12\nurl=http://x/?a=1&b=2\n");
+    ConfigManager reloaded(storage);
+    EXPECT_EQ(reloaded.getString("url"), "http://x/?a=1&b=2");
+    EXPECT_TRUE(reloaded.exists("empty"));
+    EXPECT_EQ(reloaded.getInt("n"), 12);
+}
+
+TEST_F(StoreTest, KeyHoldingEqualsIsSplitOnReload) {
+    {
+        ConfigManager store(storage);
+        store.set("a=b", "c");
+    }
+    EXPECT_EQ(ConfigManager(storage).entries(), (Entries{{"a", "b=c"}}));
+}
+
+TEST_F(StoreTest, ChangesReachTheFileOnlyWhenSaved) {
+    auto store = storeFrom("a=1\n");
+    store->set("b", 2);
+    store->inc("a");
+    store->clear("a");
+    EXPECT_EQ(folder.read(kStoreFileName), "a=1\n");
+    store->saveToIni();
+    EXPECT_EQ(folder.read(kStoreFileName), "b=2\n");
+}
+
+TEST_F(StoreTest, DestroyingTheStoreSavesIt) {
+    storeFrom("")->set("k", "v");
+    EXPECT_EQ(folder.read(kStoreFileName), "k=v\n");
+}
+
+class ExternalCopyTest : public StoreTest {
+protected:
+    void SetUp() override {
+        StoreTest::SetUp();
+        storage.external = external.path();
+    }
+    TempFolder external;
+};
+
+TEST_F(ExternalCopyTest, WithPermissionEverySaveWritesTwoIdenticalFiles) {
+    storage.permission = true;
+    ConfigManager store(storage);
+    store.set("a", "1");
+    store.saveToIni();
+    EXPECT_EQ(folder.read(kStoreFileName), "a=1\n");
+    EXPECT_EQ(external.read(kStoreFileName), "a=1\n");
+}
+
+TEST_F(ExternalCopyTest, WithoutPermissionNothingIsWrittenOutside) {
+    ConfigManager store(storage);
+    store.set("a", "1");
+    store.saveToIni();
+    EXPECT_EQ(folder.read(kStoreFileName), "a=1\n");
+    EXPECT_FALSE(external.read(kStoreFileName));
+}
+
+TEST_F(ExternalCopyTest, MissingInternalFileFallsBackToTheCopyOnlyWithPermission) {
+    external.write(kStoreFileName, "from=copy\n");
+    EXPECT_TRUE(ConfigManager(storage).entries().empty());
+    // That store saved itself on destruction; the internal file must be missing again.
+    std::filesystem::remove(folder.file(kStoreFileName));
+    storage.permission = true;
+    EXPECT_EQ(ConfigManager(storage).getString("from"), "copy");
+}
+
+TEST_F(ExternalCopyTest, InternalFileWinsOverTheCopy) {
+    storage.permission = true;
+    external.write(kStoreFileName, "from=copy\n");
+    EXPECT_EQ(storeFrom("from=internal\n")->getString("from"), "internal");
+}
+
+TEST_F(ExternalCopyTest, UnknownExternalFolderIsNeitherReadNorWritten) {
+    storage.permission = true;
+    storage.external.clear();
+    // A store file among the content must not be taken for the copy.
+    stage::FileUtils::getInstance()->setResourceRoots({external.path()});
+    external.write(kStoreFileName, "from=content\n");
+    {
+        ConfigManager store(storage);
+        EXPECT_FALSE(store.exists("from"));
+        store.set("a", 1);
+    }
+    EXPECT_EQ(folder.read(kStoreFileName), "a=1\n");
+    EXPECT_EQ(external.read(kStoreFileName), "from=content\n");
+}
+
+// Fails the rename that would put a new file in place.
+class FailingRename : public stage::FileOps {
+public:
+    int openNew(const std::string& path) override { return real().openNew(path); }
+    bool writeAll(int fd, const unsigned char* data, std::size_t size) override {
+        return real().writeAll(fd, data, size);
+    }
+    bool sync(int fd) override { return real().sync(fd); }
+    bool close(int fd) override { return real().close(fd); }
+    bool rename(const std::string&, const std::string&) override { return false; }
+    bool syncFolder(const std::string& f) override { return real().syncFolder(f); }
+    void remove(const std::string& path) override { real().remove(path); }
+
+private:
+    static stage::FileOps& real() { return stage::posixFileOps(); }
+};
+
+TEST_F(StoreTest, FailedSaveLeavesThePreviousFileAndTheMemory) {
+    auto store = storeFrom("a=1\n");
+    FailingRename failing;
+    stage::FileUtils::getInstance()->setFileOps(&failing);
+    store->set("a", 2);
+    store->saveToIni();
+    EXPECT_EQ(folder.read(kStoreFileName), "a=1\n");
+    EXPECT_EQ(store->getInt("a"), 2);
+    EXPECT_FALSE(folder.read(std::string(kStoreFileName) + ".tmp"));
+    stage::FileUtils::getInstance()->setFileOps(nullptr);
+}
+
+} // namespace
+} // namespace data_test

@@ -1,0 +1,151 @@
+#include "data/zanty_text.h"
+#include "data_fixture.h"
+
+#include <set>
+
+namespace data_test {
+namespace {
+
+std::string repeat(const std::string& piece, int times) {
+    std::string text;
+    for (int i = 0; i < times; ++i) text += piece;
+    return text;
+}
+
+struct CatalogueCase {
+    const char* name;
+    std::string xml;
+    std::map<std::string, std::string> expected;
+};
+
+class CatalogueParsing : public ::testing::TestWithParam<CatalogueCase> {};
+
+std::map<std::string, std::string> entriesOf(const ZantyText& text,
+                                             const std::map<std::string, std::string>& expected) {
+    std::map<std::string, std::string> found;
+    for (const auto& entry : expected) found[entry.first] = text.findString(entry.first);
+    return found;
+}
+
+TEST_P(CatalogueParsing, KeepsTheLinesOfTheTextNode) {
+    ZantyText text;
+    text.parse(GetParam().xml);
+    EXPECT_EQ(text.size(), GetParam().expected.size());
+    EXPECT_EQ(entriesOf(text, GetParam().expected), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LanguageFile, CatalogueParsing,
+    ::testing::Values(
+        CatalogueCase{"lines",
+                      R"(<?xml version="1.0"?><text><line id="play" ascii="Play"/>)"
+                      R"(<line id="back" ascii="Back"/></text>)",
+                      {{"play", "Play"}, {"back", "Back"}}},
+        CatalogueCase{"last_of_equal_ids_wins",
+                      R"(<text><line id="menu" ascii="One"/><line id="menu" ascii="Two"/></text>)",
+                      {{"menu", "Two"}}},
+        CatalogueCase{"entities_decoded",
+                      R"(<text><line id="q" ascii="&quot;A&quot; &amp; &lt;B&gt;"/></text>)",
+                      {{"q", "\"A\" & <B>"}}},
+        CatalogueCase{"utf8_kept_as_stored",
+                      "<text><line id=\"play\" ascii=\"\xD0\x98\xD0\xB3\xD1\x80\xD0\xB0\"/></text>",
+                      {{"play", "\xD0\x98\xD0\xB3\xD1\x80\xD0\xB0"}}},
+        CatalogueCase{"other_elements_and_incomplete_lines_ignored",
+                      R"(<text><!-- c --><item id="x" ascii="X"/><line id="a"/>)"
+                      R"(<line ascii="B"/><line id="c" ascii="C"/></text>)",
+                      {{"c", "C"}}},
+        CatalogueCase{
+            "first_text_node_only",
+            R"(<text><line id="a" ascii="1"/></text><text><line id="b" ascii="2"/></text>)",
+            {{"a", "1"}}},
+        CatalogueCase{"text_node_inside_another_is_not_seen",
+                      R"(<root><text><line id="a" ascii="1"/></text></root>)",
+                      {}},
+        CatalogueCase{"no_text_node", R"(<graphics/>)", {}},
+        CatalogueCase{"not_xml", "just words", {}},
+        CatalogueCase{"nesting_within_limits_loads",
+                      R"(<text><line id="a" ascii="1"/>)" + repeat("<b>", 20) + repeat("</b>", 20) +
+                          R"(<!-- <x><x><x> --><line id="b" ascii="/>"/></text>)",
+                      {{"a", "1"}, {"b", "/>"}}},
+        CatalogueCase{"self_closing_mark_inside_quotes_still_nests",
+                      "<text>" + repeat(R"(<b x="/>">)", 200000) +
+                          R"(<line id="a" ascii="1"/></text>)",
+                      {}},
+        CatalogueCase{"nested_absurdly_deep",
+                      "<text>" + repeat("<b>", 200000) + "<line id=\"a\" ascii=\"1\"/></text>",
+                      {}}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+TEST(Catalogue, MissingIdGivesEmptyText) {
+    ZantyText text;
+    text.parse(R"(<text><line id="a" ascii="A"/></text>)");
+    EXPECT_EQ(text.findString("a"), "A");
+    EXPECT_EQ(text.findString("b"), "");
+}
+
+class LanguageLoading : public DataTest {
+protected:
+    void SetUp() override {
+        DataTest::SetUp();
+        folder.write("english.xml", R"(<text><line id="play" ascii="Play"/></text>)");
+        folder.write("russian.xml", R"(<text><line id="yes" ascii="Da"/></text>)");
+    }
+};
+
+TEST_F(LanguageLoading, LoadingTheLoadedLanguageAgainReadsNothing) {
+    ZantyText text;
+    EXPECT_EQ(text.languageId(), -1);
+    EXPECT_EQ(text.loadTextFile(kEnglish), 1);
+    folder.write("english.xml", R"(<text><line id="play" ascii="Changed"/></text>)");
+    EXPECT_EQ(text.loadTextFile(kEnglish), 1);
+    EXPECT_EQ(text.findString("play"), "Play");
+}
+
+TEST_F(LanguageLoading, RussianReplacesEnglish) {
+    ZantyText text;
+    text.loadTextFile(kEnglish);
+    text.loadTextFile(kRussian);
+    EXPECT_EQ(text.languageId(), kRussian);
+    EXPECT_EQ(text.findString("yes"), "Da");
+    EXPECT_EQ(text.findString("play"), "");
+}
+
+using LanguageDeathTest = LanguageLoading;
+
+TEST_F(LanguageDeathTest, UnknownLanguageStopsTheProgram) {
+    for (const LanguageID id : {1, 3, 4, 6, -2}) {
+        EXPECT_EXIT(ZantyText().loadTextFile(id), ::testing::ExitedWithCode(1),
+                    "^ERROR: illegal language \n$")
+            << id;
+    }
+}
+
+TEST_F(LanguageDeathTest, UnreadableFileStopsTheProgram) {
+    std::filesystem::remove(folder.file("russian.xml"));
+    EXPECT_EXIT(ZantyText().loadTextFile(kRussian), ::testing::ExitedWithCode(1),
+                "^ERROR: NOT opened file \\[russian.xml\\] ok\n$");
+}
+
+// The language files the game ships.
+class ShippedLanguages : public ::testing::Test {
+protected:
+    void SetUp() override {
+        stage::FileUtils::getInstance()->setResourceRoots({VAV_CONTENT_ROOT});
+        stage::FileUtils::getInstance()->setSearchPaths({"globals"});
+    }
+    void TearDown() override { stage::FileUtils::getInstance()->setResourceRoots({}); }
+};
+
+TEST_F(ShippedLanguages, BothLanguagesNameEveryOpponent) {
+    for (const LanguageID id : {kEnglish, kRussian}) {
+        ZantyText text;
+        text.loadTextFile(id);
+        EXPECT_GT(text.size(), 50u) << id;
+        for (int opponent = 1; opponent <= 12; ++opponent)
+            EXPECT_NE(text.findString("opponent" + std::to_string(opponent)), "")
+                << "language " << id << " opponent " << opponent;
+    }
+}
+
+} // namespace
+} // namespace data_test
