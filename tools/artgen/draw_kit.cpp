@@ -151,6 +151,42 @@ uint64_t pixelHash(uint64_t seed, int x, int y) {
     return h;
 }
 
+// Points along a polyline every `step` units.
+std::vector<Pt> resample(const std::vector<Pt>& points, double step) {
+    std::vector<Pt> out;
+    if (points.empty()) return out;
+    out.push_back(points.front());
+    for (size_t i = 1; i < points.size(); ++i) {
+        const Pt a = points[i - 1], b = points[i];
+        const double len = std::hypot(b.x - a.x, b.y - a.y);
+        const int n = std::max(1, static_cast<int>(std::ceil(len / step)));
+        for (int k = 1; k <= n; ++k)
+            out.push_back({a.x + (b.x - a.x) * k / n, a.y + (b.y - a.y) * k / n});
+    }
+    return out;
+}
+
+// Moves points sideways by smooth noise, so straight lines look drawn by hand.
+std::vector<Pt> wobble(const std::vector<Pt>& points, double amount, double wavelength,
+                       uint64_t seed) {
+    std::vector<Pt> out = points;
+    double travelled = 0;
+    for (size_t i = 0; i < points.size(); ++i) {
+        if (i > 0)
+            travelled += std::hypot(points[i].x - points[i - 1].x, points[i].y - points[i - 1].y);
+        const size_t a = i == 0 ? 0 : i - 1, b = std::min(points.size() - 1, i + 1);
+        double nx = -(points[b].y - points[a].y), ny = points[b].x - points[a].x;
+        const double len = std::hypot(nx, ny);
+        if (len > 0) {
+            nx /= len;
+            ny /= len;
+        }
+        const double offset = (valueNoise(travelled / wavelength, 0.5, seed) - 0.5) * 2 * amount;
+        out[i] = {points[i].x + nx * offset, points[i].y + ny * offset};
+    }
+    return out;
+}
+
 } // namespace
 
 void softShadow(Canvas& c, const PathFn& path, double dx, double dy, double blur, double alpha,
@@ -221,20 +257,6 @@ void grain(Canvas& c, double amount, uint64_t salt) {
     cairo_surface_mark_dirty(c.surface);
 }
 
-std::vector<Pt> resample(const std::vector<Pt>& points, double step) {
-    std::vector<Pt> out;
-    if (points.empty()) return out;
-    out.push_back(points.front());
-    for (size_t i = 1; i < points.size(); ++i) {
-        const Pt a = points[i - 1], b = points[i];
-        const double len = std::hypot(b.x - a.x, b.y - a.y);
-        const int n = std::max(1, static_cast<int>(std::ceil(len / step)));
-        for (int k = 1; k <= n; ++k)
-            out.push_back({a.x + (b.x - a.x) * k / n, a.y + (b.y - a.y) * k / n});
-    }
-    return out;
-}
-
 std::vector<Pt> ellipsePoints(Pt centre, double rx, double ry, double startAngle, double sweep,
                               double step) {
     const double length = std::abs(sweep) * std::max(rx, ry);
@@ -243,26 +265,6 @@ std::vector<Pt> ellipsePoints(Pt centre, double rx, double ry, double startAngle
     for (int i = 0; i <= n; ++i) {
         const double a = startAngle + sweep * i / n;
         out.push_back({centre.x + rx * std::cos(a), centre.y + ry * std::sin(a)});
-    }
-    return out;
-}
-
-std::vector<Pt> wobble(const std::vector<Pt>& points, double amount, double wavelength,
-                       uint64_t seed) {
-    std::vector<Pt> out = points;
-    double travelled = 0;
-    for (size_t i = 0; i < points.size(); ++i) {
-        if (i > 0)
-            travelled += std::hypot(points[i].x - points[i - 1].x, points[i].y - points[i - 1].y);
-        const size_t a = i == 0 ? 0 : i - 1, b = std::min(points.size() - 1, i + 1);
-        double nx = -(points[b].y - points[a].y), ny = points[b].x - points[a].x;
-        const double len = std::hypot(nx, ny);
-        if (len > 0) {
-            nx /= len;
-            ny /= len;
-        }
-        const double offset = (valueNoise(travelled / wavelength, 0.5, seed) - 0.5) * 2 * amount;
-        out[i] = {points[i].x + nx * offset, points[i].y + ny * offset};
     }
     return out;
 }

@@ -52,13 +52,9 @@ void shadeSmooth(Canvas& c, bool wraps,
 // low-resolution pixel.
 void grain(Canvas& c, double amount, uint64_t salt = 0);
 
-// Points along a polyline or a circle, every `step` units, for the hand-drawn strokes.
-std::vector<Pt> resample(const std::vector<Pt>& points, double step);
+// Points along an ellipse arc every `step` units, for the hand-drawn strokes.
 std::vector<Pt> ellipsePoints(Pt centre, double rx, double ry, double startAngle, double sweep,
                               double step);
-// Moves points sideways by smooth noise, so straight lines look drawn by hand.
-std::vector<Pt> wobble(const std::vector<Pt>& points, double amount, double wavelength,
-                       uint64_t seed);
 
 void polyline(cairo_t* cr, const std::vector<Pt>& points);
 // A ballpoint line: a slightly uneven core with a faint second pass.
