@@ -4,6 +4,7 @@
 #include "sheet_index.h"
 #include "test_paths.h"
 
+#include <algorithm>
 #include <cairo.h>
 #include <gtest/gtest.h>
 #include <map>
@@ -48,16 +49,18 @@ TEST_P(FrameEdges, FloatingPicturesFadeOutBeforeTheirEdgeAndNoFrameIsBlank) {
                 (folder + "/" + f.sheet + "/sheet.png").c_str()));
         ASSERT_EQ(cairo_surface_status(t.surface.get()), CAIRO_STATUS_SUCCESS) << f.sheet;
         ASSERT_EQ(cairo_image_surface_get_format(t.surface.get()), CAIRO_FORMAT_ARGB32) << f.sheet;
-        int strongest = 0, edge = 0;
+        int edge = 0;
+        for (int x = 0; x < f.w; ++x) {
+            edge = std::max(edge, t.alphaAt(f.x + x, f.y));
+            if (!standsOnTheBottomEdge(name))
+                edge = std::max(edge, t.alphaAt(f.x + x, f.y + f.h - 1));
+        }
         for (int y = 0; y < f.h; ++y)
-            for (int x = 0; x < f.w; ++x) {
-                const int a = t.alphaAt(f.x + x, f.y + y);
-                strongest = std::max(strongest, a);
-                const bool onEdge = x == 0 || x == f.w - 1 || y == 0 ||
-                                    (y == f.h - 1 && !standsOnTheBottomEdge(name));
-                if (onEdge) edge = std::max(edge, a);
-            }
-        EXPECT_GT(strongest, 0) << name << " is blank";
+            edge = std::max({edge, t.alphaAt(f.x, f.y + y), t.alphaAt(f.x + f.w - 1, f.y + y)});
+        bool painted = false;
+        for (int y = 0; y < f.h && !painted; ++y)
+            for (int x = 0; x < f.w && !painted; ++x) painted = t.alphaAt(f.x + x, f.y + y) > 0;
+        EXPECT_TRUE(painted) << name << " is blank";
         if (!fillsItsFrame(name)) {
             EXPECT_LE(edge, kFaintAlpha) << name << " is cut off at its frame's edge";
         }
