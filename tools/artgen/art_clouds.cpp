@@ -509,8 +509,8 @@ void registerClouds(PainterRegistry& registry) {
         registry.add("cloud_icon_" + std::to_string(n), [icon](Canvas& c) {
             cloud(c);
             cairo_save(c.cr);
-            cairo_translate(c.cr, 64 - 24 * 1.05, 46 - 24 * 1.05);
-            cairo_scale(c.cr, 1.05, 1.05);
+            cairo_translate(c.cr, 64 - 24 * 1.2, 46 - 24 * 1.2);
+            cairo_scale(c.cr, 1.2, 1.2);
             icon(c.cr);
             cairo_restore(c.cr);
         });

@@ -201,7 +201,11 @@ void inkTitle(Canvas& c) {
     cairo_t* cr = c.cr;
     cairo_font_face_t* face = c.fonts->rounded;
     const double size = fitSize(c, face, kTitle, c.w - 70, c.h * 0.72);
-    textPath(c, face, size, kTitle, c.w / 2 - 22, c.h * 0.7);
+    // A vermilion brush sweep under the name, then the name in ink on top.
+    brushStroke(
+        c, {{24, c.h * 0.8}, {c.w / 2 - 22, c.h * 0.76}, {c.w - 70, c.h * 0.8}}, hex(0xC8322A), 12,
+        [](double t) { return 1.1 - 0.8 * t; }, c.seed);
+    textPath(c, face, size, kTitle, c.w / 2 - 22, c.h * 0.68);
     colour(cr, hex(0x161616));
     cairo_fill(cr);
     const double x = c.w - 44, y = c.h / 2 - 18; // the red seal

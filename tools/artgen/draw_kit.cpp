@@ -333,7 +333,7 @@ void chalkStroke(Canvas& c, const std::vector<Pt>& points, Rgb tint, double widt
             const double coarse = valueNoise(ux * 0.7, uy * 0.7, seed);
             const double fine =
                 static_cast<double>(pixelHash(seed, x + left, y + top) & 0xFF) / 255.0;
-            const double keep = std::clamp((0.55 * coarse + 0.45 * fine - 0.22) * 2.2, 0.0, 1.0);
+            const double keep = std::clamp((0.55 * coarse + 0.45 * fine - 0.16) * 2.4, 0.0, 1.0);
             a = static_cast<uint8_t>(a * keep);
         }
     cairo_surface_mark_dirty(mask);
