@@ -1,0 +1,49 @@
+#pragma once
+// Shared pieces of the application-shell tests: a scratch folder, a graphics back end that
+// knows a PNG's size from its header (enough for the frame cache to check every frame), and a
+// fixture that restores the 2D layer's singletons after each test.
+
+#include "stage/backend.h"
+
+#include <gtest/gtest.h>
+#include <optional>
+#include <string>
+
+namespace app_test {
+
+inline constexpr const char* kContentRoot = VAV_CONTENT_ROOT;
+
+class TempFolder {
+public:
+    TempFolder();
+    ~TempFolder();
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+    // Ends with '/'.
+    const std::string& path() const { return m_path; }
+    void write(const std::string& name, const std::string& text) const;
+    std::optional<std::string> read(const std::string& name) const;
+
+private:
+    std::string m_path;
+};
+
+// Pictures are PNG files whose size is read from their header; nothing is drawn.
+class PngSizeGraphics : public stage::GraphicsBackend {
+public:
+    std::shared_ptr<stage::Texture> loadTexture(const std::string& fullPath) override;
+    stage::Size renderSize() const override { return {540, 960}; }
+    void beginFrame(stage::Color4B) override {}
+    void drawQuad(const stage::Quad&) override {}
+    void endFrame() override {}
+};
+
+class AppTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    PngSizeGraphics graphics;
+};
+
+} // namespace app_test

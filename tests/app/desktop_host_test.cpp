@@ -1,0 +1,215 @@
+#include "app/desktop/desktop_options.h"
+#include "app/desktop/system_desktop.h"
+#include "app_fixture.h"
+#include "stage/file_utils.h"
+
+#include <filesystem>
+#include <map>
+
+namespace app_test {
+namespace {
+
+TEST(DesktopOptions, ReadsTheHostSwitches) {
+    const DesktopOptions options =
+        parseDesktopOptions({"--size", "540x960", "--host-ads", "--data-dir", "/tmp/x", "--content",
+                             "/c", "--host-eu", "--host-dpi", "233"});
+    EXPECT_EQ(options.error, "");
+    EXPECT_TRUE(options.ads);
+    EXPECT_TRUE(options.eu);
+    EXPECT_EQ(options.dataDir, "/tmp/x");
+    EXPECT_EQ(options.content, "/c");
+    EXPECT_EQ(options.dpi, 233);
+}
+
+TEST(DesktopOptions, DefaultsAreADesktopWithoutAdverts) {
+    const DesktopOptions options = parseDesktopOptions({});
+    EXPECT_FALSE(options.ads);
+    EXPECT_FALSE(options.eu);
+    EXPECT_EQ(options.dpi, 160);
+    EXPECT_EQ(options.error, "");
+}
+
+TEST(DesktopOptions, MalformedSwitchesAreReported) {
+    const std::vector<std::vector<std::string>> cases = {
+        {"--data-dir"},        {"--content", ""},    {"--host-dpi", "0"},
+        {"--host-dpi", "12x"}, {"--host-dpi", "-5"}, {"--host-dpi"}};
+    for (const auto& arguments : cases)
+        EXPECT_NE(parseDesktopOptions(arguments).error, "") << arguments.front();
+}
+
+std::map<std::string, std::string> s_environment;
+std::optional<std::string> fakeEnvironment(const char* name) {
+    const auto it = s_environment.find(name);
+    if (it == s_environment.end()) return std::nullopt;
+    return it->second;
+}
+
+TEST(DesktopFolders, FollowTheDesktopConventions) {
+    struct Case {
+        std::map<std::string, std::string> environment;
+        std::string dataDir;
+        std::string internal;
+        std::string documents;
+    };
+    const Case cases[] = {
+        {{{"HOME", "/home/p"}}, "", "/home/p/.local/share/vavirazav/", "/home/p/Documents"},
+        {{{"HOME", "/home/p"}, {"XDG_DATA_HOME", "/data"}, {"XDG_DOCUMENTS_DIR", "/docs"}},
+         "",
+         "/data/vavirazav/",
+         "/docs"},
+        {{{"HOME", "/home/p"}, {"XDG_DATA_HOME", "/data/"}},
+         "",
+         "/data/vavirazav/",
+         "/home/p/Documents"},
+        {{{"HOME", "/home/p"}, {"XDG_DATA_HOME", "/data"}},
+         "/t/run",
+         "/t/run/",
+         "/t/run/Documents"},
+    };
+    for (const Case& c : cases) {
+        s_environment = c.environment;
+        DesktopOptions options;
+        options.dataDir = c.dataDir;
+        const DesktopFolders folders = desktopFolders(options, fakeEnvironment);
+        EXPECT_EQ(folders.internal, c.internal);
+        EXPECT_EQ(folders.documents, c.documents);
+    }
+}
+
+TEST(DesktopFolders, ContentRootIsNextToTheExecutableUnlessGiven) {
+    DesktopOptions options;
+    EXPECT_EQ(contentRoot(options, "/opt/vav/bin/vavirazav"), "/opt/vav/bin/content");
+    EXPECT_EQ(contentRoot(options, "vavirazav"), "./content");
+    options.content = "/elsewhere";
+    EXPECT_EQ(contentRoot(options, "/opt/vav/bin/vavirazav"), "/elsewhere");
+}
+
+// Answers the permission question from a queue and remembers the links it opened.
+class ScriptedShell : public DesktopShell {
+public:
+    bool openURL(const std::string& url) override {
+        urls.push_back(url);
+        return true;
+    }
+    std::optional<bool> askStoragePermission() override {
+        ++questions;
+        return answer;
+    }
+    std::vector<std::string> urls;
+    std::optional<bool> answer;
+    int questions = 0;
+};
+
+class DesktopHostTest : public AppTest {
+protected:
+    SystemDesktop makeHost(const std::vector<std::string>& arguments = {}) {
+        std::vector<std::string> all = {"--data-dir", folder.path() + "run"};
+        all.insert(all.end(), arguments.begin(), arguments.end());
+        const DesktopOptions options = parseDesktopOptions(all);
+        return SystemDesktop(options, desktopFolders(options, processEnvironment), shell);
+    }
+    std::string external() const { return folder.path() + "run/Documents/Quenra Stats/"; }
+    TempFolder folder;
+    ScriptedShell shell;
+};
+
+TEST_F(DesktopHostTest, InternalFolderIsCreatedAndBecomesTheWritableFolder) {
+    SystemDesktop host = makeHost();
+    EXPECT_EQ(host.internalSavePath(), folder.path() + "run/");
+    EXPECT_EQ(stage::FileUtils::getInstance()->getWritablePath(), folder.path() + "run/");
+    EXPECT_TRUE(std::filesystem::is_directory(folder.path() + "run"));
+}
+
+TEST_F(DesktopHostTest, AdvertsAndConsentRegionOnlyWhenAskedFor) {
+    SystemDesktop plain = makeHost();
+    EXPECT_FALSE(plain.hasAds());
+    EXPECT_FALSE(plain.isEU());
+    EXPECT_FLOAT_EQ(plain.bannerHeight(), 0);
+    SystemDesktop ads = makeHost({"--host-ads", "--host-dpi", "320"});
+    EXPECT_TRUE(ads.hasAds());
+    EXPECT_FALSE(ads.isEU());
+    EXPECT_FLOAT_EQ(ads.bannerHeight(), 100);
+    EXPECT_TRUE(makeHost({"--host-ads", "--host-eu"}).isEU());
+}
+
+TEST_F(DesktopHostTest, FixedAnswers) {
+    SystemDesktop host = makeHost();
+    EXPECT_FALSE(host.shouldQuit());
+    EXPECT_FALSE(host.backButtonPressed());
+    EXPECT_FALSE(host.isFirstBoot());
+    EXPECT_FALSE(host.rewardReady());
+}
+
+TEST_F(DesktopHostTest, LinksOpenInTheBrowser) {
+    SystemDesktop host = makeHost();
+    host.launchURL("https://example.org/privacy");
+    EXPECT_EQ(shell.urls, (std::vector<std::string>{"https://example.org/privacy"}));
+}
+
+TEST_F(DesktopHostTest, PermissionAnswerIsRememberedAcrossRuns) {
+    {
+        SystemDesktop host = makeHost();
+        EXPECT_FALSE(host.answeredExternalPermission());
+        EXPECT_FALSE(host.hasExternalPermission());
+        EXPECT_EQ(host.getExternalSavePathPrefix(), "");
+        shell.answer = true;
+        host.showAskEXternalPermission();
+        EXPECT_EQ(shell.questions, 1);
+        EXPECT_TRUE(host.answeredExternalPermission());
+        EXPECT_TRUE(host.hasExternalPermission());
+        EXPECT_EQ(host.getExternalSavePathPrefix(), "") << "the flow fetches the folder itself";
+        host.retrieveExternalDir();
+        EXPECT_EQ(host.getExternalSavePathPrefix(), external());
+        EXPECT_TRUE(std::filesystem::is_directory(external()));
+    }
+    std::filesystem::remove_all(folder.path() + "run/Documents");
+    SystemDesktop again = makeHost();
+    EXPECT_TRUE(again.answeredExternalPermission());
+    EXPECT_TRUE(again.hasExternalPermission());
+    EXPECT_EQ(again.getExternalSavePathPrefix(), external()) << "prepared at construction";
+    EXPECT_TRUE(std::filesystem::is_directory(external()));
+    EXPECT_EQ(shell.questions, 1);
+}
+
+TEST_F(DesktopHostTest, RefusalIsRememberedToo) {
+    shell.answer = false;
+    makeHost().showAskEXternalPermission();
+    SystemDesktop again = makeHost();
+    EXPECT_TRUE(again.answeredExternalPermission());
+    EXPECT_FALSE(again.hasExternalPermission());
+    EXPECT_EQ(again.getExternalSavePathPrefix(), "");
+    EXPECT_FALSE(std::filesystem::exists(folder.path() + "run/Documents"));
+}
+
+TEST_F(DesktopHostTest, QuestionWithoutAnAnswerLeavesItUnanswered) {
+    SystemDesktop host = makeHost();
+    host.showAskEXternalPermission();
+    EXPECT_EQ(shell.questions, 1);
+    EXPECT_FALSE(host.answeredExternalPermission());
+    EXPECT_FALSE(makeHost().answeredExternalPermission());
+}
+
+TEST_F(DesktopHostTest, UnreadablePermissionFileCountsAsUnanswered) {
+    folder.write("run/storage-permission", "maybe\n");
+    SystemDesktop host = makeHost();
+    EXPECT_FALSE(host.answeredExternalPermission());
+    EXPECT_FALSE(host.hasExternalPermission());
+}
+
+TEST_F(DesktopHostTest, ExternalFolderThatCannotBeMadeStillGivesThePrefix) {
+    folder.write("run/Documents", "a file where the folder should be");
+    shell.answer = true;
+    SystemDesktop host = makeHost();
+    host.showAskEXternalPermission();
+    host.retrieveExternalDir();
+    EXPECT_EQ(host.getExternalSavePathPrefix(), external());
+    EXPECT_FALSE(std::filesystem::exists(external()));
+}
+
+TEST(SdlShell, QuestionWithoutADisplayHasNoAnswer) {
+    SdlDesktopShell shell;
+    EXPECT_EQ(shell.askStoragePermission(), std::nullopt);
+}
+
+} // namespace
+} // namespace app_test

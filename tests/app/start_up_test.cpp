@@ -1,0 +1,206 @@
+#include "app/globals.h"
+#include "app/scripted_system.h"
+#include "app/start_up.h"
+#include "app_fixture.h"
+#include "data/board_manager.h"
+#include "data/config_manager.h"
+#include "data/zanty_text.h"
+#include "stage/director.h"
+#include "stage/file_utils.h"
+#include "stage/sprite_frame_cache.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+
+namespace app_test {
+namespace {
+
+// A phone's screen: its size in pixels and its diagonal in inches.
+int dpiFor(int width, int height, double inches) {
+    return static_cast<int>(std::lround(std::hypot(width, height) / inches));
+}
+
+TEST(ResolutionChoice, SmallNarrowScreensUseTheLowFolder) {
+    struct Case {
+        int width, height, dpi;
+        const char* folder;
+    };
+    const Case cases[] = {
+        {720, 1280, dpiFor(720, 1280, 5.0), "high"}, // wide enough for high, however small
+        {480, 800, dpiFor(480, 800, 4.0), "low"},
+        {639, 1136, dpiFor(639, 1136, 4.0), "low"},
+        {640, 1136, dpiFor(640, 1136, 4.0), "high"},
+        {600, 1024, 160, "high"}, // 7.4 inches across
+        {540, 960, 160, "high"},  // 6.9 inches
+        {540, 960, 200, "low"},   // 5.5 inches
+        {480, 800, 145, "low"},   // 6.43 inches
+        {480, 800, 140, "high"},  // 6.66 inches
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(chooseResolutionFolder(c.width, c.height, c.dpi), c.folder)
+            << c.width << "x" << c.height << " at " << c.dpi;
+    }
+}
+
+class StartUpTest : public AppTest {
+protected:
+    void SetUp() override {
+        AppTest::SetUp();
+        answers.externalFileLocation = folder.path() + "external";
+        setSystemFactory(
+            [this] { return std::make_unique<ScriptedSystem>(folder.path(), answers, clock()); });
+        stage::FileUtils::getInstance()->setResourceRoots({contentRoot});
+        // A 4-inch phone.
+        stage::Director::getInstance()->setVisibleSize({480, 800});
+        answers.screenDpi = 233;
+    }
+    void TearDown() override {
+        closeRAV();
+        delete g_system;
+        g_system = nullptr;
+        setSystemFactory(nullptr);
+        AppTest::TearDown();
+    }
+    // The clock reads `startMillis` at construction and `laterMillis` afterwards.
+    WallClock clock() {
+        return [this, calls = 0]() mutable {
+            const int millis = calls++ == 0 ? startMillis : laterMillis;
+            return WallTime{millis / 1000, (millis % 1000) * 1000};
+        };
+    }
+
+    TempFolder folder;
+    ScriptedAnswers answers;
+    std::string contentRoot = kContentRoot;
+    int startMillis = 5000;
+    int laterMillis = 5000 + 1234;
+};
+
+using Entries = std::map<std::string, std::string>;
+
+TEST_F(StartUpTest, FreshStartBuildsEveryGlobalAndHoldsOnlyTheDefaults) {
+    initRAV();
+    ASSERT_NE(g_system, nullptr);
+    ASSERT_NE(g_confMan, nullptr);
+    ASSERT_NE(g_text, nullptr);
+    ASSERT_NE(g_ticTacBoardManager, nullptr);
+    ASSERT_NE(g_gomokuBoardManager, nullptr);
+    EXPECT_NE(g_QorvTicTac, nullptr);
+    EXPECT_EQ(g_people, nullptr);
+    EXPECT_EQ(g_confMan->entries(), (Entries{{"GamesPlayedWeight", "0"},
+                                             {"avatar", "male"},
+                                             {"avatar2", "female"},
+                                             {"currentThresholdLevel", "0"},
+                                             {"interCount", "0"},
+                                             {"rated", "0"}}));
+    EXPECT_FALSE(g_confMan->exists("language"));
+    EXPECT_EQ(g_text->languageId(), kEnglish);
+    EXPECT_EQ(g_text->findString("play"), "Play");
+    EXPECT_EQ(g_ticTacBoardManager->selectionKey(), "selectedBoard-graphics.xml");
+    EXPECT_EQ(g_gomokuBoardManager->selectionKey(), "selectedBoard-graphics-gomoku.xml");
+    EXPECT_FALSE(stage::Director::getInstance()->isDisplayStats());
+    EXPECT_FALSE(folder.read("VavIraZav.stats")) << "start-up saves nothing";
+}
+
+TEST_F(StartUpTest, SearchPathsAndResolutionFollowTheScreen) {
+    initRAV();
+    EXPECT_EQ(stage::FileUtils::getInstance()->getSearchPaths(),
+              (std::vector<std::string>{"low", "fonts", "audio", "globals"}));
+    EXPECT_FALSE(g_system->highResolution);
+    closeRAV();
+    delete g_system;
+    g_system = nullptr;
+    stage::Director::getInstance()->setVisibleSize({720, 1280});
+    answers.screenDpi = dpiFor(720, 1280, 5.0);
+    initRAV();
+    EXPECT_EQ(stage::FileUtils::getInstance()->getSearchPaths(),
+              (std::vector<std::string>{"high", "fonts", "audio", "globals"}));
+    EXPECT_TRUE(g_system->highResolution);
+}
+
+TEST_F(StartUpTest, StoredLanguageAndChoicesAreUsed) {
+    folder.write("VavIraZav.stats",
+                 "avatar=female\nlanguage=5\nselectedBoard-graphics.xml=board-3\n");
+    initRAV();
+    EXPECT_EQ(g_text->languageId(), kRussian);
+    EXPECT_EQ(g_confMan->getString("avatar"), "female");
+    EXPECT_EQ(g_ticTacBoardManager->currentBoardKey(), "board-3");
+    EXPECT_EQ(g_gomokuBoardManager->currentBoardKey(), "board-1");
+}
+
+TEST_F(StartUpTest, RandomGeneratorIsSeededFromTheClock) {
+    initRAV();
+    const int afterStartUp = std::rand();
+    std::srand(1234);
+    EXPECT_EQ(afterStartUp, std::rand());
+}
+
+TEST_F(StartUpTest, EverySpriteSheetIsLoaded) {
+    const std::vector<std::string>& sheets = startUpSpriteSheets();
+    ASSERT_EQ(sheets.size(), 35u);
+    EXPECT_EQ(sheets.front(), "background-0");
+    EXPECT_EQ(sheets[21], "OX-zen");
+    EXPECT_EQ(sheets[22], "opponent1");
+    EXPECT_EQ(sheets[33], "opponent12");
+    EXPECT_EQ(sheets.back(), "promo");
+    initRAV();
+    EXPECT_GT(stage::SpriteFrameCache::getInstance()->size(), 300u);
+    for (const char* frame : {"menu", "board-8", "button_big", "avatar_male"})
+        EXPECT_NE(stage::SpriteFrameCache::getInstance()->getSpriteFrameByName(frame), nullptr)
+            << frame;
+    // Each sheet on its own, in both resolutions.
+    for (const char* resolution : {"low", "high"}) {
+        stage::FileUtils::getInstance()->setSearchPaths({resolution});
+        for (const std::string& sheet : sheets) {
+            stage::SpriteFrameCache::getInstance()->removeAllSpriteFrames();
+            EXPECT_TRUE(g_system->initSpriteSheet(sheet)) << resolution << "/" << sheet;
+            EXPECT_GT(stage::SpriteFrameCache::getInstance()->size(), 0u);
+        }
+    }
+}
+
+TEST_F(StartUpTest, ShutDownDestroysAllButThePlatformServicesAndSaves) {
+    initRAV();
+    System* system = g_system;
+    g_confMan->set("board_size", 4);
+    closeRAV();
+    EXPECT_EQ(g_confMan, nullptr);
+    EXPECT_EQ(g_text, nullptr);
+    EXPECT_EQ(g_ticTacBoardManager, nullptr);
+    EXPECT_EQ(g_gomokuBoardManager, nullptr);
+    EXPECT_EQ(g_QorvTicTac, nullptr);
+    EXPECT_EQ(g_people, nullptr);
+    EXPECT_EQ(g_system, system);
+    const auto saved = folder.read("VavIraZav.stats");
+    ASSERT_TRUE(saved);
+    EXPECT_NE(saved->find("board_size=4\n"), std::string::npos);
+    initRAV();
+    EXPECT_EQ(g_system, system) << "made once per process";
+    EXPECT_EQ(g_confMan->getInt("board_size"), 4);
+}
+
+using StartUpDeathTest = StartUpTest;
+
+TEST_F(StartUpDeathTest, MissingLanguageFileStopsStartUp) {
+    folder.write("globals/graphics.xml", "<graphics/>");
+    stage::FileUtils::getInstance()->setResourceRoots({folder.path()});
+    EXPECT_EXIT(initRAV(), ::testing::ExitedWithCode(1),
+                "^ERROR: NOT opened file \\[english.xml\\] ok\n$");
+}
+
+TEST_F(StartUpDeathTest, MissingDesignFileStopsStartUp) {
+    folder.write("globals/english.xml", "<text/>");
+    folder.write("globals/graphics.xml", "<graphics/>");
+    stage::FileUtils::getInstance()->setResourceRoots({folder.path()});
+    EXPECT_EXIT(initRAV(), ::testing::ExitedWithCode(1),
+                "^ERROR: NOT opened file \\[graphics-gomoku.xml\\]\n$");
+}
+
+TEST_F(StartUpDeathTest, UnknownStoredLanguageStopsStartUp) {
+    folder.write("VavIraZav.stats", "language=2\n");
+    EXPECT_EXIT(initRAV(), ::testing::ExitedWithCode(1), "^ERROR: illegal language \n$");
+}
+
+} // namespace
+} // namespace app_test
