@@ -11,6 +11,14 @@
 namespace stage::test {
 namespace {
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true;
+#elif defined(__has_feature)
+constexpr bool kAddressSanitizer = __has_feature(address_sanitizer);
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+
 struct Pixel {
     int r, g, b;
 };
@@ -125,6 +133,53 @@ TEST_F(OffscreenTest, ScreenshotShowsSpritesInOrderTurnedTintedAndALabel) {
     EXPECT_TRUE(text);
     EXPECT_TRUE(outline);
     SDL_FreeSurface(image);
+}
+
+// In a window SDL queues draws and reads a texture's sampling only when they run: a sprite
+// drawn with nearest sampling must stay sharp when a later sprite of the same sheet is smooth.
+TEST(WindowRenderer, SamplingIsPerSpriteEvenWithinOneSheet) {
+    if (kAddressSanitizer) GTEST_SKIP() << "the GL drivers SDL loads for a window leak at exit";
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    Director::getInstance()->reset();
+    TempFolder folder;
+    {
+        sdl::HostOptions options;
+        options.size = {100, 100};
+        sdl::SdlHost host(options);
+        ASSERT_TRUE(host.open("test")) << host.error();
+        FileUtils::getInstance()->setResourceRoots({folder.path()});
+        SpriteFrameCache::getInstance()->removeAllSpriteFrames();
+        ASSERT_TRUE(sdl::writeSwatchSheet(folder.path(), {{"dot", 4, 4, {255, 0, 0, 255}, false}}));
+        ASSERT_TRUE(SpriteFrameCache::getInstance()->addSpriteFramesWithFile("sheet.plist"));
+        auto scene = Scene::create();
+        auto sharp = Sprite::createWithSpriteFrameName("dot");
+        sharp->setAnchorPoint({0, 0});
+        sharp->setScale(20); // 80 x 80 from the corner
+        sharp->setSampling(Sampling::Nearest);
+        auto smooth = Sprite::createWithSpriteFrameName("dot");
+        smooth->setPosition(95, 95);
+        scene->addChild(sharp);
+        scene->addChild(smooth);
+        Director::getInstance()->runWithScene(scene);
+        Director::getInstance()->stepFrame(0);
+        Director::getInstance()->drawScene();
+        const std::string shot = folder.file("shot.png");
+        ASSERT_TRUE(host.saveScreenshot(shot));
+        SDL_Surface* image = IMG_Load(shot.c_str());
+        ASSERT_NE(image, nullptr);
+        SDL_Surface* rgb = SDL_ConvertSurfaceFormat(image, SDL_PIXELFORMAT_ARGB8888, 0);
+        // One pixel inside the sharp sprite's edge: a smoothed edge would be darkened by the
+        // transparent border around the frame.
+        const auto* row = static_cast<const Uint8*>(rgb->pixels) + (100 - 1 - 1) * rgb->pitch;
+        Uint32 pixel = 0;
+        std::memcpy(&pixel, row + 78 * 4, 4);
+        EXPECT_EQ((pixel >> 16) & 0xFF, 255u);
+        SDL_FreeSurface(rgb);
+        SDL_FreeSurface(image);
+        SpriteFrameCache::getInstance()->removeAllSpriteFrames();
+    }
+    FileUtils::getInstance()->setResourceRoots({});
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
 }
 
 TEST_F(OffscreenTest, LabelWithAMissingOrBrokenFontIsNull) {

@@ -16,7 +16,7 @@ std::optional<Size> parseWindowSize(std::string_view text);
 struct HostOptions {
     Size size{540, 960};
     bool offscreen = false;        // no window: a software renderer on a picture in memory
-    int frames = 0;                // offscreen: how many frames to run (0: until the game ends)
+    int frames = 0;                // how many frames to run (0: until the game ends)
     std::string screenshot;        // PNG written after the last frame
     std::vector<std::string> rest; // arguments the host does not know, for the game
     std::string error;             // set when a switch is malformed

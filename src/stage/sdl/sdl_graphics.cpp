@@ -57,10 +57,18 @@ void SdlGraphics::drawQuad(const Quad& quad) {
 
 void SdlGraphics::flush() {
     if (m_batchTexture && !m_indices.empty()) {
-        SDL_SetTextureScaleMode(m_batchTexture->handle(), m_batchSampling == Sampling::Nearest
-                                                              ? SDL_ScaleModeNearest
-                                                              : SDL_ScaleModeLinear);
-        SDL_RenderGeometry(m_renderer, m_batchTexture->handle(), m_vertices.data(),
+        SDL_Texture* texture = m_batchTexture->handle();
+        const SDL_ScaleMode wanted =
+            m_batchSampling == Sampling::Nearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+        SDL_ScaleMode current = SDL_ScaleModeLinear;
+        SDL_GetTextureScaleMode(texture, &current);
+        // SDL reads a texture's scale mode when its queued draws run, not when they are queued:
+        // draws queued under the old mode must run before the mode changes.
+        if (current != wanted) {
+            SDL_RenderFlush(m_renderer);
+            SDL_SetTextureScaleMode(texture, wanted);
+        }
+        SDL_RenderGeometry(m_renderer, texture, m_vertices.data(),
                            static_cast<int>(m_vertices.size()), m_indices.data(),
                            static_cast<int>(m_indices.size()));
     }

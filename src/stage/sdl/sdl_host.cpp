@@ -294,7 +294,7 @@ int SdlHost::run(Application& app) {
             if (director->isEnded()) break;
             director->drawScene();
             ++frames;
-            const bool lastFrame = m_options.offscreen && frames == m_options.frames;
+            const bool lastFrame = frames == m_options.frames;
             if (lastFrame && !m_options.screenshot.empty())
                 shotTaken = saveScreenshot(m_options.screenshot);
             SDL_RenderPresent(m_renderer);

@@ -36,7 +36,7 @@ public:
     // False, with `error()` set, when SDL or its libraries cannot start.
     bool open(const std::string& title, const GLContextAttrs& attributes = {});
     // Launches the application and runs frames until the director ends, the window is closed
-    // or the offscreen frame count is reached; then writes the screenshot if one was asked for.
+    // or the frame count asked for is reached; then writes the screenshot if one was asked for.
     // Returns the process exit status.
     int run(Application& app);
     // Handles the pending SDL events; false when the user closed the window.
