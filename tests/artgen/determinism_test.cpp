@@ -1,6 +1,7 @@
 // Two runs of the generator give byte-identical sheets, so builds are reproducible.
 #include "test_paths.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -18,6 +19,12 @@ std::string slurp(const fs::path& path) {
     return bytes.str();
 }
 
+// A fresh folder of this run's own, so test runs of several builds never share one.
+fs::path freshFolder() {
+    std::string pattern = (fs::path(::testing::TempDir()) / "artgen-XXXXXX").string();
+    return mkdtemp(pattern.data()) ? fs::path(pattern) : fs::path();
+}
+
 std::vector<fs::path> filesUnder(const fs::path& root) {
     std::vector<fs::path> files;
     for (const char* resolution : {"low", "high"})
@@ -28,8 +35,8 @@ std::vector<fs::path> filesUnder(const fs::path& root) {
 }
 
 TEST(Artgen, SecondRunIsByteIdentical) {
-    const fs::path again = fs::path(::testing::TempDir()) / "artgen-again";
-    fs::remove_all(again);
+    const fs::path again = freshFolder();
+    ASSERT_FALSE(again.empty());
     const std::string command = "'" + kArtgen + "' --manifest '" + kManifest +
                                 "' --rounded-font '" + kRoundedFont + "' --sans-font '" +
                                 kSansFont + "' --out '" + again.string() + "' > /dev/null";
@@ -44,9 +51,8 @@ TEST(Artgen, SecondRunIsByteIdentical) {
 }
 
 TEST(Artgen, RefusesABrokenManifestWithoutWritingSheets) {
-    const fs::path dir = fs::path(::testing::TempDir()) / "artgen-broken";
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    const fs::path dir = freshFolder();
+    ASSERT_FALSE(dir.empty());
     std::ofstream(dir / "manifest.txt") << "logo promo 10\n";
     const std::string command = "'" + kArtgen + "' --manifest '" + (dir / "manifest.txt").string() +
                                 "' --rounded-font '" + kRoundedFont + "' --sans-font '" +
