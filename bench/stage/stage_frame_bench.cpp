@@ -1,7 +1,10 @@
 // stage-frame-bench: offscreen frame time of a 540x960 scene with 500 sprites and 50 labels.
 // Each frame advances the actions (every sprite turns) and draws through the software renderer.
 // Prints the median, 10th and 90th percentile over 200 frames, first with labels whose text
-// stays put (their pictures are cached), then with every label's text changing every frame.
+// stays put (their pictures are cached), then with every label's text changing every frame,
+// and last the layer's own share: the same frames with quads handed to a back end that drops
+// them instead of rasterising.
+#include "stage/sdl/sdl_graphics.h"
 #include "stage/sdl/sdl_host.h"
 #include "stage/sdl/swatch_sheet.h"
 #include "stage/stage.h"
@@ -52,9 +55,36 @@ std::vector<std::shared_ptr<Label>> buildScene(Scene& scene, std::mt19937& rando
     return labels;
 }
 
+// Takes the quads of a frame and throws them away.
+class DiscardingGraphics : public GraphicsBackend {
+public:
+    explicit DiscardingGraphics(GraphicsBackend& real) : m_real(real) {}
+    std::shared_ptr<Texture> loadTexture(const std::string& path) override {
+        return m_real.loadTexture(path);
+    }
+    Size renderSize() const override { return m_real.renderSize(); }
+    void beginFrame(Color4B) override {}
+    void drawQuad(const Quad&) override { ++quads; }
+    void endFrame() override {}
+    long quads = 0;
+
+private:
+    GraphicsBackend& m_real;
+};
+
 struct Figures {
     double median, low, high;
 };
+
+// Reading one pixel back waits until the renderer has really drawn the frame (a GL renderer
+// otherwise only queues the work).
+void finishDrawing() {
+    auto* graphics = dynamic_cast<sdl::SdlGraphics*>(Director::getInstance()->getGraphics());
+    if (!graphics) return;
+    Uint32 pixel = 0;
+    const SDL_Rect one{0, 0, 1, 1};
+    SDL_RenderReadPixels(graphics->renderer(), &one, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);
+}
 
 Figures measure(const std::vector<std::shared_ptr<Label>>& labels, bool changingText) {
     Director* director = Director::getInstance();
@@ -68,6 +98,7 @@ Figures measure(const std::vector<std::shared_ptr<Label>>& labels, bool changing
                                      std::to_string(i));
         director->stepFrame(dt);
         director->drawScene();
+        finishDrawing();
         const auto end = std::chrono::steady_clock::now();
         if (frame >= kWarmUp)
             times.push_back(std::chrono::duration<double, std::milli>(end - start).count());
@@ -78,9 +109,12 @@ Figures measure(const std::vector<std::shared_ptr<Label>>& labels, bool changing
 
 } // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    // --window measures the window renderer instead (with SDL_VIDEODRIVER=offscreen it needs no
+    // display: SDL renders through EGL into memory).
+    const bool window = argc > 1 && std::string(argv[1]) == "--window";
     sdl::HostOptions options;
-    options.offscreen = true;
+    options.offscreen = !window;
     sdl::SdlHost host(options);
     if (!host.open("bench")) {
         std::fprintf(stderr, "stage-frame-bench: %s\n", host.error().c_str());
@@ -101,13 +135,22 @@ int main() {
     auto scene = Scene::create();
     const auto labels = buildScene(*scene, random);
     Director::getInstance()->runWithScene(scene);
-    std::printf("scene: %d sprites, %zu labels, 540x960 offscreen software renderer, %d frames\n",
-                kSprites, labels.size(), kFrames);
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(host.graphics().renderer(), &info);
+    std::printf("scene: %d sprites, %zu labels, 540x960, %s renderer (%s), %d frames\n", kSprites,
+                labels.size(), info.name, window ? "window" : "offscreen", kFrames);
     const Figures still = measure(labels, false);
     std::printf("cached labels:   median %.2f ms (p10 %.2f, p90 %.2f)\n", still.median, still.low,
                 still.high);
     const Figures changing = measure(labels, true);
     std::printf("changing labels: median %.2f ms (p10 %.2f, p90 %.2f)\n", changing.median,
                 changing.low, changing.high);
+    Director* director = Director::getInstance();
+    DiscardingGraphics discard(*director->getGraphics());
+    director->setGraphics(&discard);
+    const Figures layer = measure(labels, false);
+    director->setGraphics(&host.graphics());
+    std::printf("layer only:      median %.3f ms (p10 %.3f, p90 %.3f), %ld quads a frame\n",
+                layer.median, layer.low, layer.high, discard.quads / (kWarmUp + kFrames));
     return 0;
 }
