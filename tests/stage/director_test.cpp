@@ -132,6 +132,37 @@ TEST_F(DirectorTest, SlideInTransitionEndsWithTheNewSceneRunning) {
     }
 }
 
+TEST_F(DirectorTest, ChangeDuringATransitionEndsItAtOnce) {
+    run(scene("title"));
+    auto menu = scene("menu");
+    director->pushScene(TransitionSlideInR::create(0.25f, menu));
+    director->stepFrame(0);
+    director->stepFrame(0.1f);
+    director->pushScene(scene("options"));
+    director->stepFrame(0);
+    EXPECT_EQ(running(), "options");
+    EXPECT_EQ(stackNames(), (std::vector<std::string>{"title", "menu", "options"}));
+    EXPECT_FALSE(menu->isRunning());
+    EXPECT_EQ(menu->getPositionX(), 0);
+}
+
+TEST_F(DirectorTest, ReplaceWithATransitionCleansUpTheReplacedScene) {
+    run(scene("title"));
+    auto menu = scene("menu");
+    auto node = Node::create();
+    menu->addChild(node);
+    director->pushScene(menu);
+    director->stepFrame(0);
+    node->runAction(MoveTo::create(5, {1, 1}));
+    director->replaceScene(TransitionSlideInL::create(0.25f, scene("board")));
+    director->stepFrame(0);
+    EXPECT_EQ(node->getNumberOfRunningActions(), 1u); // still sliding out
+    director->stepFrame(0.25f);
+    EXPECT_EQ(running(), "board");
+    EXPECT_EQ(stackNames(), (std::vector<std::string>{"title", "board"}));
+    EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
+}
+
 TEST_F(DirectorTest, InputWaitsUntilTheTransitionHasEnded) {
     run(scene("title"));
     auto menu = scene("menu");

@@ -144,6 +144,21 @@ TEST_F(MenuTest, DisabledMenuHiddenItemOrScaledItem) {
     EXPECT_EQ(activations, 1);
 }
 
+TEST_F(MenuTest, CallbackMayRemoveItsOwnMenu) {
+    Node* own = menu.get();
+    item->setCallback([this, own](MenuItem*) {
+        ++activations;
+        scene->removeChild(own);
+    });
+    std::weak_ptr<Menu> watch = menu;
+    menu.reset();
+    item.reset();
+    play({{Step::Began, kInside}, {Step::Ended, kInside}});
+    EXPECT_EQ(activations, 1);
+    EXPECT_TRUE(watch.expired());
+    EXPECT_TRUE(scene->getChildren().empty());
+}
+
 TEST_F(MenuTest, MenuSwallowsTouchesOnItemsOnly) {
     int below = 0;
     auto under = Node::create();
