@@ -67,10 +67,30 @@ bool isShallow(std::string_view text) {
     return true;
 }
 
+// TinyXML steps over a multi-byte character by the length its first byte announces, so a cut-off
+// sequence before the end of the text would make it read past the end. Only text whose every
+// sequence is complete is handed to it.
+bool isWellFormedUtf8(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const std::size_t length = lead < 0x80                    ? 1
+                                   : lead >= 0xC2 && lead <= 0xDF ? 2
+                                   : lead >= 0xE0 && lead <= 0xEF ? 3
+                                   : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                                  : 0;
+        if (length == 0 || i + length > text.size()) return false;
+        for (std::size_t k = 1; k < length; ++k)
+            if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return false;
+        i += length;
+    }
+    return true;
+}
+
 } // namespace
 
 bool parseXmlDocument(std::string_view text, TiXmlDocument& doc) {
-    if (!isShallow(text)) return false;
+    if (!isWellFormedUtf8(text) || !isShallow(text)) return false;
     const std::string terminated(text);
     doc.Parse(terminated.c_str(), nullptr, TIXML_ENCODING_UTF8);
     return !doc.Error();

@@ -4,10 +4,10 @@
 #include <string_view>
 #include <tinyxml.h>
 
-// Parses text into doc. Text nested far deeper than any content file is refused before TinyXML
-// sees it (its parser recurses once per level and would exhaust the stack); the result is then
-// an empty document. Returns false for refused or broken text; what TinyXML read before an
-// error stays in doc.
+// Parses text into doc. Text that is not well-formed UTF-8, or is nested far deeper than any
+// content file, is refused before TinyXML sees it (its parser would read past the end of the
+// first or exhaust the stack on the second); the result is then an empty document. Returns false
+// for refused or broken text; what TinyXML read before an error stays in doc.
 bool parseXmlDocument(std::string_view text, TiXmlDocument& doc);
 
 // The attribute's text, or an empty text when it is absent.

@@ -53,11 +53,21 @@ std::string storeTextForRound(int round) {
     }
 }
 
-class AtomicSaveTest : public DataTest {};
+// In memory when the machine has a memory file system: a kill is about the process, not the
+// disk, and waiting for the disk on every save would only slow the test down.
+std::string scratchParent() {
+    return std::filesystem::is_directory("/dev/shm") && ::access("/dev/shm", W_OK) == 0 ? "/dev/shm"
+                                                                                        : "/tmp";
+}
+
+class AtomicSaveTest : public DataTest {
+protected:
+    TempFolder scratch{scratchParent()};
+};
 
 TEST_F(AtomicSaveTest, KilledSavesLeaveAWholeStore) {
     FakeStorage storage;
-    storage.internal = folder.path();
+    storage.internal = scratch.path();
     {
         ConfigManager initial(storage);
         fillForRound(initial, 0);
@@ -85,7 +95,7 @@ TEST_F(AtomicSaveTest, KilledSavesLeaveAWholeStore) {
         ::waitpid(child, &status, 0);
         ASSERT_TRUE(WIFSIGNALED(status));
 
-        const auto text = folder.read(kStoreFileName);
+        const auto text = scratch.read(kStoreFileName);
         ASSERT_TRUE(text) << "no store after round " << r;
         ConfigManager onDisk(nowhere());
         onDisk.parse(*text);

@@ -128,7 +128,9 @@ TEST(DesignParsing, LaterPieceDesignReplacesEarlierOne) {
 TEST(DesignParsing, OnlyAGraphicsDocumentHoldsDesigns) {
     for (const std::string& text :
          {std::string(R"(<designs><board board="b"/></designs>)"), std::string("<graphics"),
-          std::string(""), "<graphics>" + std::string(4000, '<') + "</graphics>"}) {
+          std::string(""), "<graphics>" + std::string(4000, '<') + "</graphics>",
+          // A multi-byte character cut off at the very end.
+          designFile(boardElement("a", "P")) + "<\xD0"}) {
         const BoardDesigns designs = parseBoardDesigns(text);
         EXPECT_TRUE(designs.boards.empty()) << text.substr(0, 40);
         EXPECT_TRUE(designs.pieceDesigns.empty());

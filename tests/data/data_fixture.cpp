@@ -6,9 +6,9 @@
 
 namespace data_test {
 
-TempFolder::TempFolder() {
-    char pattern[] = "/tmp/vav-data-XXXXXX";
-    const char* made = ::mkdtemp(pattern);
+TempFolder::TempFolder(const std::string& parent) {
+    std::string pattern = parent + "/vav-data-XXXXXX";
+    const char* made = ::mkdtemp(pattern.data());
     if (!made) std::abort();
     m_path = std::string(made) + "/";
 }

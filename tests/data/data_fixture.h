@@ -12,10 +12,11 @@
 
 namespace data_test {
 
-// A fresh folder under /tmp, removed with everything in it at the end of the test.
+// A fresh folder, removed with everything in it at the end of the test.
 class TempFolder {
 public:
-    TempFolder();
+    // Under `parent`, which must exist.
+    explicit TempFolder(const std::string& parent = "/tmp");
     ~TempFolder();
     TempFolder(const TempFolder&) = delete;
     TempFolder& operator=(const TempFolder&) = delete;

@@ -71,6 +71,10 @@ INSTANTIATE_TEST_SUITE_P(
                       "<text>" + repeat(R"(<b x="/>">)", 200000) +
                           R"(<line id="a" ascii="1"/></text>)",
                       {}},
+        CatalogueCase{
+            "cut_off_utf8_refused", "<text><line id=\"a\" ascii=\"1\"/></text>\n<\xD0", {}},
+        CatalogueCase{
+            "stray_continuation_byte_refused", "<text><line id=\"a\" ascii=\"\x80\"/></text>", {}},
         CatalogueCase{"nested_absurdly_deep",
                       "<text>" + repeat("<b>", 200000) + "<line id=\"a\" ascii=\"1\"/></text>",
                       {}}),
