@@ -1,5 +1,6 @@
 #include "fakes.h"
 #include "stage/recording_audio.h"
+#include "stage/sdl/sdl_graphics.h"
 #include "stage/sdl/sdl_host.h"
 #include "stage/sdl/swatch_sheet.h"
 #include "stage/stage.h"
@@ -180,6 +181,18 @@ TEST(WindowRenderer, SamplingIsPerSpriteEvenWithinOneSheet) {
     }
     FileUtils::getInstance()->setResourceRoots({});
     setenv("SDL_VIDEODRIVER", "dummy", 1);
+}
+
+TEST_F(OffscreenTest, PicturesKeptPastTheBackEndAreEmptiedWithIt) {
+    ASSERT_TRUE(sdl::writeSwatchSheet(folder.path(), {{"dot", 4, 4, {255, 0, 0, 255}}}));
+    ASSERT_TRUE(SpriteFrameCache::getInstance()->addSpriteFramesWithFile("sheet.plist"));
+    const auto frame = SpriteFrameCache::getInstance()->getSpriteFrameByName("dot");
+    const auto* texture = dynamic_cast<const sdl::SdlTexture*>(frame->texture.get());
+    ASSERT_NE(texture, nullptr);
+    EXPECT_NE(texture->handle(), nullptr);
+    host.reset(); // the renderer and every texture it made are gone
+    EXPECT_EQ(texture->handle(), nullptr);
+    SpriteFrameCache::getInstance()->removeAllSpriteFrames();
 }
 
 TEST_F(OffscreenTest, LabelWithAMissingOrBrokenFontIsNull) {

@@ -8,7 +8,17 @@ SdlTexture::SdlTexture(SDL_Texture* texture, int width, int height)
     : m_texture(texture), m_size{static_cast<float>(width), static_cast<float>(height)} {}
 
 SdlTexture::~SdlTexture() {
-    SDL_DestroyTexture(m_texture);
+    release();
+}
+
+void SdlTexture::release() {
+    if (m_texture) SDL_DestroyTexture(m_texture);
+    m_texture = nullptr;
+}
+
+SdlGraphics::~SdlGraphics() {
+    for (const auto& weak : m_textures)
+        if (auto texture = weak.lock()) texture->release();
 }
 
 std::shared_ptr<Texture> SdlGraphics::loadTexture(const std::string& fullPath) {
@@ -23,7 +33,10 @@ std::shared_ptr<SdlTexture> SdlGraphics::createTexture(SDL_Surface* surface) {
     SDL_Texture* texture = SDL_CreateTextureFromSurface(m_renderer, surface);
     if (!texture) return nullptr;
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    return std::make_shared<SdlTexture>(texture, surface->w, surface->h);
+    auto made = std::make_shared<SdlTexture>(texture, surface->w, surface->h);
+    std::erase_if(m_textures, [](const auto& weak) { return weak.expired(); });
+    m_textures.push_back(made);
+    return made;
 }
 
 Size SdlGraphics::renderSize() const {
@@ -40,7 +53,7 @@ void SdlGraphics::beginFrame(Color4B clear) {
 
 void SdlGraphics::drawQuad(const Quad& quad) {
     const auto* texture = static_cast<const SdlTexture*>(quad.texture);
-    if (!texture) return;
+    if (!texture || !texture->handle()) return;
     if (texture != m_batchTexture || quad.sampling != m_batchSampling) {
         flush();
         m_batchTexture = texture;

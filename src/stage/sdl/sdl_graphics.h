@@ -18,6 +18,8 @@ public:
     SdlTexture& operator=(const SdlTexture&) = delete;
     Size size() const override { return m_size; }
     SDL_Texture* handle() const { return m_texture; }
+    // Destroys the SDL texture now; the object stays as an empty picture.
+    void release();
 
 private:
     SDL_Texture* m_texture;
@@ -26,9 +28,15 @@ private:
 
 // Draws quads with SDL_RenderGeometry. Consecutive quads of one texture and sampling go out in
 // one call. The layer's y axis points up; SDL's points down, so y is flipped here.
+//
+// Textures may outlive the back end (a frame cache or a sprite the game keeps): when the back end
+// goes, it destroys every SDL texture it made, and the objects left behind draw nothing.
 class SdlGraphics : public GraphicsBackend {
 public:
     explicit SdlGraphics(SDL_Renderer* renderer) : m_renderer(renderer) {}
+    ~SdlGraphics() override;
+    SdlGraphics(const SdlGraphics&) = delete;
+    SdlGraphics& operator=(const SdlGraphics&) = delete;
 
     std::shared_ptr<Texture> loadTexture(const std::string& fullPath) override;
     // Uploads a picture made in memory; null when the renderer refuses it.
@@ -49,6 +57,7 @@ private:
     Sampling m_batchSampling = Sampling::Linear;
     std::vector<SDL_Vertex> m_vertices;
     std::vector<int> m_indices;
+    std::vector<std::weak_ptr<SdlTexture>> m_textures;
 };
 
 } // namespace stage::sdl
