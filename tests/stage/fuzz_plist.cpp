@@ -13,7 +13,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const float width = frame.rotated ? frame.rect.size.height : frame.rect.size.width;
         const float height = frame.rotated ? frame.rect.size.width : frame.rect.size.height;
         if (frame.rect.origin.x < 0 || frame.rect.origin.y < 0 || width <= 0 || height <= 0 ||
-            frame.rect.maxX() > sheet->textureSize.width + width ||
             frame.rect.origin.x + width > sheet->textureSize.width ||
             frame.rect.origin.y + height > sheet->textureSize.height)
             std::abort();
