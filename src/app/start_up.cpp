@@ -86,7 +86,9 @@ void initRAV() {
     std::srand(g_system->getMillis());
     statistics_keys::writeCounterDefaults(*g_confMan);
 
-    for (const std::string& sheet : startUpSpriteSheets()) g_system->initSpriteSheet(sheet);
+    for (const std::string& sheet : startUpSpriteSheets())
+        if (!g_system->initSpriteSheet(sheet))
+            message(sheet.c_str(), "could not load the sprite sheet ");
 }
 
 void closeRAV() {

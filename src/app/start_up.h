@@ -23,7 +23,7 @@ const std::vector<std::string>& startUpSpriteSheets();
 // Creates the platform services (once per process), the store, the text catalogue in the
 // stored language, both board-design catalogues and the engine; chooses the content folders,
 // writes the missing defaults (in memory only), seeds rand() from the clock and loads every
-// sprite sheet.
+// sprite sheet (naming, through `message`, any that cannot be loaded).
 void initRAV();
 // Destroys the store (which saves), the text catalogue, both board-design catalogues, the
 // engine and the opponent roster. The platform services stay.

@@ -70,6 +70,8 @@ std::shared_ptr<stage::Texture> PngSizeGraphics::loadTexture(const std::string& 
 
 void AppTest::SetUp() {
     stage::Director::getInstance()->reset();
+    // Resetting the director keeps the visible size; every test starts from the same screen.
+    stage::Director::getInstance()->setVisibleSize({540, 960});
     stage::Director::getInstance()->setGraphics(&graphics);
     stage::SpriteFrameCache::getInstance()->removeAllSpriteFrames();
 }

@@ -1,6 +1,10 @@
 #include "app/desktop/desktop_options.h"
+#include "app/desktop/desktop_start.h"
 #include "app/desktop/system_desktop.h"
+#include "app/globals.h"
+#include "app/start_up.h"
 #include "app_fixture.h"
+#include "data/zanty_text.h"
 #include "stage/file_utils.h"
 
 #include <filesystem>
@@ -204,6 +208,34 @@ TEST_F(DesktopHostTest, ExternalFolderThatCannotBeMadeStillGivesThePrefix) {
     host.retrieveExternalDir();
     EXPECT_EQ(host.getExternalSavePathPrefix(), external());
     EXPECT_FALSE(std::filesystem::exists(external()));
+}
+
+class DesktopStartUpTest : public DesktopHostTest {
+protected:
+    void TearDown() override {
+        closeRAV();
+        delete g_system;
+        g_system = nullptr;
+        setSystemFactory(nullptr);
+        DesktopHostTest::TearDown();
+    }
+};
+
+TEST_F(DesktopStartUpTest, GameStartsAndSavesBesideTheDesktopHost) {
+    const DesktopOptions options =
+        parseDesktopOptions({"--data-dir", folder.path() + "run", "--content", kContentRoot});
+    useDesktopHost(options, "/nowhere/vavirazav", shell);
+    EXPECT_EQ(stage::FileUtils::getInstance()->getResourceRoots(),
+              (std::vector<std::string>{kContentRoot}));
+    initRAV();
+    ASSERT_NE(dynamic_cast<SystemDesktop*>(g_system), nullptr);
+    // 540 x 960 at the desktop's 160 dpi is 6.9 inches across.
+    EXPECT_TRUE(g_system->highResolution);
+    EXPECT_EQ(g_text->findString("play"), "Play");
+    closeRAV();
+    EXPECT_EQ(folder.read("run/VavIraZav.stats"),
+              "GamesPlayedWeight=0\navatar=male\navatar2=female\ncurrentThresholdLevel=0\n"
+              "interCount=0\nrated=0\n");
 }
 
 TEST(SdlShell, QuestionWithoutADisplayHasNoAnswer) {

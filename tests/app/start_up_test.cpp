@@ -1,3 +1,4 @@
+#include "app/diagnostics.h"
 #include "app/globals.h"
 #include "app/scripted_system.h"
 #include "app/start_up.h"
@@ -178,6 +179,29 @@ TEST_F(StartUpTest, ShutDownDestroysAllButThePlatformServicesAndSaves) {
     initRAV();
     EXPECT_EQ(g_system, system) << "made once per process";
     EXPECT_EQ(g_confMan->getInt("board_size"), 4);
+}
+
+TEST_F(StartUpTest, SheetsThatCannotBeLoadedAreNamed) {
+    // The texts and designs, but no picture at all and one broken sheet.
+    std::filesystem::create_directories(folder.path() + "content/globals");
+    for (const char* file : {"english.xml", "graphics.xml", "graphics-gomoku.xml"})
+        std::filesystem::copy_file(contentRoot + "/globals/" + file,
+                                   folder.path() + "content/globals/" + file);
+    folder.write("content/low/ui/sheet.plist", "not a sheet");
+    stage::FileUtils::getInstance()->setResourceRoots({folder.path() + "content"});
+    std::FILE* log = std::tmpfile();
+    g_output = log;
+    initRAV();
+    g_output = stdout;
+    std::rewind(log);
+    std::string written;
+    for (int c; (c = std::fgetc(log)) != EOF;) written += static_cast<char>(c);
+    std::fclose(log);
+    std::string expected;
+    for (const std::string& sheet : startUpSpriteSheets())
+        expected += "could not load the sprite sheet " + sheet + "\n";
+    EXPECT_EQ(written, expected);
+    EXPECT_EQ(stage::SpriteFrameCache::getInstance()->size(), 0u);
 }
 
 using StartUpDeathTest = StartUpTest;
