@@ -204,33 +204,50 @@ TEST_F(ExternalCopyTest, UnknownExternalFolderIsNeitherReadNorWritten) {
     EXPECT_EQ(external.read(kStoreFileName), "from=content\n");
 }
 
-// Fails the rename that would put a new file in place.
-class FailingRename : public stage::FileOps {
+// The file operations of a save, one of which fails as a full disk or a broken device would.
+class FailingStep : public stage::FileOps {
 public:
-    int openNew(const std::string& path) override { return real().openNew(path); }
+    enum Step { Open, Write, Sync, Close, Rename };
+    explicit FailingStep(Step step) : m_step(step) {}
+    int openNew(const std::string& path) override {
+        return m_step == Open ? -1 : real().openNew(path);
+    }
     bool writeAll(int fd, const unsigned char* data, std::size_t size) override {
+        // A full disk takes part of the data before it refuses the rest.
+        if (m_step == Write) {
+            real().writeAll(fd, data, size / 2);
+            return false;
+        }
         return real().writeAll(fd, data, size);
     }
-    bool sync(int fd) override { return real().sync(fd); }
-    bool close(int fd) override { return real().close(fd); }
-    bool rename(const std::string&, const std::string&) override { return false; }
+    bool sync(int fd) override { return m_step != Sync && real().sync(fd); }
+    bool close(int fd) override { return real().close(fd) && m_step != Close; }
+    bool rename(const std::string& from, const std::string& to) override {
+        return m_step != Rename && real().rename(from, to);
+    }
     bool syncFolder(const std::string& f) override { return real().syncFolder(f); }
     void remove(const std::string& path) override { real().remove(path); }
 
 private:
     static stage::FileOps& real() { return stage::posixFileOps(); }
+    Step m_step;
 };
 
 TEST_F(StoreTest, FailedSaveLeavesThePreviousFileAndTheMemory) {
-    auto store = storeFrom("a=1\n");
-    FailingRename failing;
-    stage::FileUtils::getInstance()->setFileOps(&failing);
-    store->set("a", 2);
-    store->saveToIni();
-    EXPECT_EQ(folder.read(kStoreFileName), "a=1\n");
-    EXPECT_EQ(store->getInt("a"), 2);
-    EXPECT_FALSE(folder.read(std::string(kStoreFileName) + ".tmp"));
-    stage::FileUtils::getInstance()->setFileOps(nullptr);
+    for (const FailingStep::Step step : {FailingStep::Open, FailingStep::Write, FailingStep::Sync,
+                                         FailingStep::Close, FailingStep::Rename}) {
+        auto store = storeFrom("a=1\n");
+        FailingStep failing(step);
+        stage::FileUtils::getInstance()->setFileOps(&failing);
+        store->set("a", "2-and-much-longer-than-before");
+        store->saveToIni();
+        stage::FileUtils::getInstance()->setFileOps(nullptr);
+        EXPECT_EQ(folder.read(kStoreFileName), "a=1\n") << "step " << step;
+        EXPECT_EQ(store->getString("a"), "2-and-much-longer-than-before");
+        EXPECT_FALSE(folder.read(std::string(kStoreFileName) + ".tmp")) << "step " << step;
+        store->clear("a");
+        store->set("a", 1);
+    }
 }
 
 } // namespace
