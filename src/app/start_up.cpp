@@ -3,6 +3,7 @@
 #include "app/diagnostics.h"
 #include "app/globals.h"
 #include "app/system.h"
+#include "calc_service.h"
 #include "data/board_manager.h"
 #include "data/config_manager.h"
 #include "data/people.h"
@@ -92,6 +93,9 @@ void initRAV() {
 }
 
 void closeRAV() {
+    // Nothing may free the engine under a running calculation: a computer move is asked to
+    // finish with its best move so far, and any worker is waited for.
+    stopCalcAndWait();
     destroy(g_confMan);
     destroy(g_text);
     destroy(g_ticTacBoardManager);

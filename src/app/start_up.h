@@ -25,6 +25,7 @@ const std::vector<std::string>& startUpSpriteSheets();
 // writes the missing defaults (in memory only), seeds rand() from the clock and loads every
 // sprite sheet (naming, through `message`, any that cannot be loaded).
 void initRAV();
-// Destroys the store (which saves), the text catalogue, both board-design catalogues, the
-// engine and the opponent roster. The platform services stay.
+// Stops a running computer move and waits for any worker; then destroys the store (which
+// saves), the text catalogue, both board-design catalogues, the engine and the opponent roster.
+// The platform services stay.
 void closeRAV();

@@ -3,12 +3,14 @@
 #include "app/scripted_system.h"
 #include "app/start_up.h"
 #include "app_fixture.h"
+#include "calc_service.h"
 #include "data/board_manager.h"
 #include "data/config_manager.h"
 #include "data/zanty_text.h"
 #include "stage/director.h"
 #include "stage/file_utils.h"
 #include "stage/sprite_frame_cache.h"
+#include "tic_tac_engine.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -202,6 +204,23 @@ TEST_F(StartUpTest, SheetsThatCannotBeLoadedAreNamed) {
         expected += "could not load the sprite sheet " + sheet + "\n";
     EXPECT_EQ(written, expected);
     EXPECT_EQ(stage::SpriteFrameCache::getInstance()->size(), 0u);
+}
+
+TEST_F(StartUpTest, ShutDownWaitsForARunningComputerMove) {
+    initRAV();
+    CNewGameSettings gomoku(1, 6, 1);
+    ASSERT_EQ(g_QorvTicTac->Kv_InitialiseNewGame(1, &gomoku), 1);
+    for (const int cell : {7 * 20 + 7, 8 * 20 + 8, 8 * 20 + 6}) {
+        CGameSpecificMove move{cell, g_QorvTicTac->state().sideToMove};
+        ASSERT_EQ(g_QorvTicTac->Kv_AddMoveToHistory(1, move, 0), 1);
+    }
+    s_calcBoardSize = 15;
+    // The strongest opponent on the largest board thinks longest.
+    ASSERT_EQ(startAiMoveThread(*g_QorvTicTac, 12, false), 0);
+    closeRAV();
+    EXPECT_EQ(g_QorvTicTac, nullptr);
+    EXPECT_TRUE(isAIMoveThreadComplete());
+    EXPECT_EQ(s_calcThread.load(), nullptr);
 }
 
 using StartUpDeathTest = StartUpTest;
