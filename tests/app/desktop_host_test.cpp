@@ -1,3 +1,4 @@
+#include "app/desktop/desktop_folders.h"
 #include "app/desktop/desktop_options.h"
 #include "app/desktop/desktop_start.h"
 #include "app/desktop/system_desktop.h"

@@ -1,7 +1,7 @@
 #pragma once
 // Making the desktop host the one start-up builds the game beside.
 
-#include "app/desktop/desktop_options.h"
+#include "app/desktop/desktop_folders.h"
 
 #include <string>
 

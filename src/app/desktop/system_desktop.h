@@ -6,7 +6,7 @@
 // file in the internal folder; the external copy lives in the Documents folder under
 // "Quenra Stats".
 
-#include "app/desktop/desktop_options.h"
+#include "app/desktop/desktop_folders.h"
 #include "app/desktop/desktop_shell.h"
 #include "app/system.h"
 
