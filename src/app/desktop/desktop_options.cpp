@@ -1,6 +1,7 @@
 #include "app/desktop/desktop_options.h"
 
 #include <charconv>
+#include <optional>
 
 namespace {
 
