@@ -52,6 +52,9 @@ public:
     virtual ~Font() = default;
     virtual float textWidth(std::string_view text) const = 0;
     virtual float lineHeight() const = 0;
+    // Whether the font has a glyph of its own for the character; a font that cannot tell
+    // claims every character.
+    virtual bool hasGlyph(char32_t) const { return true; }
 };
 
 // What a label asks to be rasterised: the laid-out lines and the style, in pixels. The picture
@@ -63,6 +66,8 @@ struct TextRaster {
         float y = 0;
     };
     std::string fontPath;
+    // Tried in order for characters the font has no glyph for (see splitRuns).
+    std::vector<std::string> fallbackFontPaths;
     float fontSize = 0;
     Color4B textColor;
     Color4B outlineColor;

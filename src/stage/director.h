@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace stage {
@@ -28,6 +29,10 @@ public:
     GraphicsBackend* getGraphics() const { return m_graphics; }
     void setFonts(FontBackend* fonts) { m_fonts = fonts; }
     FontBackend* getFonts() const { return m_fonts; }
+    // Font files tried, in order, for the characters a label's own font has no glyph for; they
+    // are looked up through the search paths like every font. Set by the host and kept by reset.
+    void setFallbackFonts(std::vector<std::string> names) { m_fallbackFonts = std::move(names); }
+    const std::vector<std::string>& getFallbackFonts() const { return m_fallbackFonts; }
 
     // The visible area in pixels, origin at the bottom-left; the host sets it to the render size.
     void setVisibleSize(Size size) { m_visibleSize = size; }
@@ -84,6 +89,7 @@ private:
 
     GraphicsBackend* m_graphics = nullptr;
     FontBackend* m_fonts = nullptr;
+    std::vector<std::string> m_fallbackFonts;
     Size m_visibleSize{540, 960};
     double m_animationInterval = 1.0 / 60;
     bool m_displayStats = false;

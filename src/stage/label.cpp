@@ -3,6 +3,7 @@
 #include "stage/director.h"
 #include "stage/draw_list.h"
 #include "stage/file_utils.h"
+#include "stage/text_runs.h"
 
 #include <algorithm>
 
@@ -10,11 +11,27 @@ namespace stage {
 
 namespace {
 
-FontAtSize fontsFor(const std::string& path) {
-    return [path](float size) -> std::shared_ptr<Font> {
+// The label's font at a size, with whichever fallback fonts open behind it.
+FontAtSize fontsFor(const std::string& path, const std::vector<std::string>& fallbackPaths) {
+    return [path, fallbackPaths](float size) -> std::shared_ptr<Font> {
         FontBackend* fonts = Director::getInstance()->getFonts();
-        return fonts ? fonts->openFont(path, size) : nullptr;
+        std::shared_ptr<Font> own = fonts ? fonts->openFont(path, size) : nullptr;
+        if (!own || fallbackPaths.empty()) return own;
+        std::vector<std::shared_ptr<Font>> chain{own};
+        for (const std::string& fallback : fallbackPaths)
+            if (auto font = fonts->openFont(fallback, size)) chain.push_back(std::move(font));
+        if (chain.size() == 1) return own;
+        return std::make_shared<FallbackFont>(std::move(chain));
     };
+}
+
+std::vector<std::string> fallbackPathsFor(const std::string& ownPath) {
+    std::vector<std::string> paths;
+    for (const std::string& name : Director::getInstance()->getFallbackFonts()) {
+        std::string path = FileUtils::getInstance()->fullPathForFilename(name);
+        if (!path.empty() && path != ownPath) paths.push_back(std::move(path));
+    }
+    return paths;
 }
 
 } // namespace
@@ -43,8 +60,9 @@ bool Label::initWithTTF(const std::string& text, const std::string& fontFile, fl
 
 bool Label::setFont(const std::string& fontFile, float fontSize) {
     const std::string path = FileUtils::getInstance()->fullPathForFilename(fontFile);
-    if (path.empty() || fontSize <= 0 || !fontsFor(path)(fontSize)) return false;
+    if (path.empty() || fontSize <= 0 || !fontsFor(path, {})(fontSize)) return false;
     m_fontPath = path;
+    m_fallbackPaths = fallbackPathsFor(path);
     m_style.fontSize = fontSize;
     relayout();
     return true;
@@ -111,7 +129,7 @@ void Label::setOverflow(Overflow overflow) {
 void Label::relayout() {
     m_texture.reset();
     if (m_fontPath.empty()) return;
-    m_layout = layoutLabel(m_text, m_style, fontsFor(m_fontPath));
+    m_layout = layoutLabel(m_text, m_style, fontsFor(m_fontPath, m_fallbackPaths));
     setContentSize(m_layout.contentSize);
 }
 
@@ -119,8 +137,9 @@ void Label::draw(GraphicsBackend& graphics, const DrawItem& item) {
     FontBackend* fonts = Director::getInstance()->getFonts();
     if (!fonts || m_text.empty() || item.opacity == 0) return;
     if (!m_texture) {
-        TextRaster raster{m_fontPath,           m_layout.fontSize,    m_textColor,   m_outlineColor,
-                          m_style.outlineWidth, m_layout.contentSize, m_layout.lines};
+        TextRaster raster{m_fontPath,           m_fallbackPaths, m_layout.fontSize,
+                          m_textColor,          m_outlineColor,  m_style.outlineWidth,
+                          m_layout.contentSize, m_layout.lines};
         m_texture = fonts->renderText(raster);
         if (!m_texture) return;
     }

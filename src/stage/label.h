@@ -5,12 +5,14 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace stage {
 
 // A text label drawn with a TTF font found through the file search paths. It is anchored in its
 // middle; its content size follows the text unless dimensions are fixed. The rendered picture
-// is kept until the text or the style changes.
+// is kept until the text or the style changes. Characters the font has no glyph for are measured
+// and drawn with the director's fallback fonts, found when the font is set.
 class Label : public Node {
 public:
     // Null when the font cannot be found or opened.
@@ -53,6 +55,7 @@ private:
 
     std::string m_text;
     std::string m_fontPath;
+    std::vector<std::string> m_fallbackPaths;
     LabelStyle m_style;
     Color4B m_textColor{255, 255, 255, 255};
     Color4B m_outlineColor{0, 0, 0, 255};

@@ -1,6 +1,7 @@
 #include "stage/sdl/sdl_fonts.h"
 
 #include "stage/sdl/sdl_graphics.h"
+#include "stage/text_runs.h"
 
 #include <algorithm>
 #include <cmath>
@@ -24,6 +25,9 @@ public:
         return static_cast<float>(width);
     }
     float lineHeight() const override { return static_cast<float>(TTF_FontLineSkip(m_font)); }
+    bool hasGlyph(char32_t character) const override {
+        return TTF_GlyphIsProvided32(m_font, static_cast<Uint32>(character)) != 0;
+    }
 
 private:
     TTF_Font* m_font;
@@ -97,31 +101,66 @@ std::shared_ptr<Font> SdlFonts::openFont(const std::string& fullPath, float pixe
     return font ? std::make_shared<SdlFont>(font) : nullptr;
 }
 
+std::vector<SdlFonts::Face> SdlFonts::facesFor(const TextRaster& raster, int size) {
+    std::vector<Face> faces;
+    auto add = [&](const std::string& path) {
+        TTF_Font* plain = handle(path, size, 0);
+        if (!plain) return;
+        TTF_Font* outlined =
+            raster.outlineWidth > 0 ? handle(path, size, raster.outlineWidth) : nullptr;
+        faces.push_back({plain, outlined, 0});
+    };
+    add(raster.fontPath);
+    if (faces.empty()) return faces;
+    for (const std::string& path : raster.fallbackFontPaths) add(path);
+    const int ascent = TTF_FontAscent(faces.front().plain);
+    for (Face& face : faces) face.baselineDrop = ascent - TTF_FontAscent(face.plain);
+    return faces;
+}
+
 std::shared_ptr<Texture> SdlFonts::renderText(const TextRaster& raster) {
-    const int size = wholeSize(raster.fontSize);
-    TTF_Font* font = handle(raster.fontPath, size, 0);
-    TTF_Font* outlined =
-        raster.outlineWidth > 0 ? handle(raster.fontPath, size, raster.outlineWidth) : nullptr;
+    const std::vector<Face> faces = facesFor(raster, wholeSize(raster.fontSize));
+    if (faces.empty()) return nullptr;
+    std::vector<SdlFont> measures;
+    for (const Face& face : faces) measures.emplace_back(face.plain);
+    std::vector<const Font*> order;
+    for (const SdlFont& measure : measures) order.push_back(&measure);
+
     const int width = std::max(1, static_cast<int>(std::ceil(raster.size.width)));
     const int height = std::max(1, static_cast<int>(std::ceil(raster.size.height)));
-    if (!font) return nullptr;
     SDL_Surface* target =
         SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!target) return nullptr;
     SDL_FillRect(target, nullptr, 0);
+    struct Placed {
+        const Face* face;
+        std::string text;
+        int x;
+    };
     for (const TextRaster::Line& line : raster.lines) {
         if (line.text.empty()) continue;
-        const int x = static_cast<int>(std::lround(line.x));
         const int y = static_cast<int>(std::lround(line.y));
-        if (outlined) {
-            if (SDL_Surface* outline = renderLine(outlined, line.text, raster.outlineColor)) {
-                blendOver(outline, target, x - raster.outlineWidth, y - raster.outlineWidth);
-                SDL_FreeSurface(outline);
+        std::vector<Placed> placed;
+        int x = static_cast<int>(std::lround(line.x));
+        for (const TextRun& run : splitRuns(line.text, order)) {
+            placed.push_back({&faces[run.font], std::string(run.text), x});
+            x += static_cast<int>(measures[run.font].textWidth(run.text));
+        }
+        // Every outline of the line before any text, so no run's outline covers its neighbour.
+        const int outline = raster.outlineWidth;
+        for (const Placed& run : placed) {
+            if (!run.face->outlined) continue;
+            if (SDL_Surface* surface =
+                    renderLine(run.face->outlined, run.text, raster.outlineColor)) {
+                blendOver(surface, target, run.x - outline, y + run.face->baselineDrop - outline);
+                SDL_FreeSurface(surface);
             }
         }
-        if (SDL_Surface* text = renderLine(font, line.text, raster.textColor)) {
-            blendOver(text, target, x, y);
-            SDL_FreeSurface(text);
+        for (const Placed& run : placed) {
+            if (SDL_Surface* surface = renderLine(run.face->plain, run.text, raster.textColor)) {
+                blendOver(surface, target, run.x, y + run.face->baselineDrop);
+                SDL_FreeSurface(surface);
+            }
         }
     }
     auto texture = m_graphics.createTexture(target);

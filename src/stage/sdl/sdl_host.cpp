@@ -20,6 +20,9 @@ bool isBackKey(SDL_Keycode key) {
     return key == SDLK_ESCAPE || key == SDLK_BACKSPACE || key == SDLK_AC_BACK;
 }
 
+// The game's captions use a font without Cyrillic letters; the plain font beside it has them.
+const char* const kFallbackFont = "arial.ttf";
+
 KeyCode translateKey(SDL_Keycode key) {
     if (isBackKey(key)) return KeyCode::Back;
     switch (key) {
@@ -50,6 +53,7 @@ SdlHost::~SdlHost() {
         director->reset();
         director->setGraphics(nullptr);
         director->setFonts(nullptr);
+        director->setFallbackFonts({});
     }
     if (AudioEngine::getInstance()->getBackend() == m_audio.get())
         AudioEngine::getInstance()->setBackend(nullptr);
@@ -74,6 +78,7 @@ bool SdlHost::open(const std::string& title, const GLContextAttrs& attributes) {
     Director* director = Director::getInstance();
     director->setGraphics(m_graphics.get());
     director->setFonts(m_fonts.get());
+    director->setFallbackFonts({kFallbackFont});
     director->setVisibleSize(m_graphics->renderSize());
     AudioEngine::getInstance()->setBackend(m_audio.get());
     return true;

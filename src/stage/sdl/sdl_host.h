@@ -18,7 +18,8 @@ class SdlGraphics;
 
 // The desktop host: a resizable window (or an offscreen picture) with the SDL back ends
 // installed in the director, the audio engine and the frame cache's loader, and the frame loop
-// that feeds SDL's input to the director.
+// that feeds SDL's input to the director. It names "arial.ttf" as the fallback font for
+// characters a label's font lacks.
 //
 // Input: the mouse and the first finger are one touch (id 0), in render pixels from the
 // bottom-left corner. Escape, Backspace and the Android back key are key code 6 (Back).
