@@ -10,12 +10,15 @@ float FakeFont::textWidth(std::string_view text) const {
     std::size_t characters = 0;
     for (char c : text)
         if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++characters;
-    return static_cast<float>(characters) * m_size / 2;
+    return static_cast<float>(characters) * m_size * m_advance;
 }
 
 std::shared_ptr<Font> FakeFonts::openFont(const std::string& fullPath, float pixelSize) {
     const auto name = std::filesystem::path(fullPath).filename().string();
-    if (name.rfind("broken", 0) == 0) return nullptr;
+    auto startsWith = [&name](const char* prefix) { return name.rfind(prefix, 0) == 0; };
+    if (startsWith("broken")) return nullptr;
+    if (startsWith("latin")) return std::make_shared<FakeFont>(pixelSize, 0.5f, true);
+    if (startsWith("wide")) return std::make_shared<FakeFont>(pixelSize, 0.8f);
     return std::make_shared<FakeFont>(pixelSize);
 }
 

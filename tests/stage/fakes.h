@@ -8,16 +8,21 @@
 
 namespace stage::test {
 
-// A font whose every character is half the pixel size wide and whose lines are the pixel size
-// high, so layouts can be worked out by hand.
+// A font whose every character is `advance` times the pixel size wide (half by default) and
+// whose lines are the pixel size high, so layouts can be worked out by hand. A Latin-only font
+// has glyphs for ASCII alone.
 class FakeFont : public Font {
 public:
-    explicit FakeFont(float size) : m_size(size) {}
+    explicit FakeFont(float size, float advance = 0.5f, bool latinOnly = false)
+        : m_size(size), m_advance(advance), m_latinOnly(latinOnly) {}
     float textWidth(std::string_view text) const override;
     float lineHeight() const override { return m_size; }
+    bool hasGlyph(char32_t character) const override { return !m_latinOnly || character < 0x80; }
 
 private:
     float m_size;
+    float m_advance;
+    bool m_latinOnly;
 };
 
 class FakeTexture : public Texture {
@@ -32,7 +37,8 @@ private:
     std::string m_source;
 };
 
-// Opens any font file except those named "broken*.ttf"; records what it rasterises.
+// Opens any font file except those named "broken*.ttf"; records what it rasterises. Fonts named
+// "latin*.ttf" are Latin-only, those named "wide*.ttf" have characters 0.8 of the size wide.
 class FakeFonts : public FontBackend {
 public:
     std::shared_ptr<Font> openFont(const std::string& fullPath, float pixelSize) override;

@@ -120,6 +120,8 @@ protected:
         StageTest::SetUp();
         folder.write("fonts/comic.ttf", "font");
         folder.write("fonts/broken.ttf", "not a font");
+        folder.write("fonts/latin.ttf", "font");
+        folder.write("fonts/wide.ttf", "font");
         FileUtils::getInstance()->setSearchPaths({"fonts"});
     }
 };
@@ -170,6 +172,38 @@ TEST_F(LabelTest, ShrinkingLabelReportsTheRenderedSize) {
     EXPECT_LT(label->getRenderedFontSize(), 40);
     EXPECT_TRUE(label->getLayout().fits);
     EXPECT_EQ(label->getContentSize(), (Size{100, 40}));
+}
+
+TEST_F(LabelTest, CharactersTheFontLacksAreMeasuredAndDrawnWithTheFallbacks) {
+    struct Case {
+        const char* title;
+        std::vector<std::string> fallbacks;
+        const char* font;
+        float width;                   // at size 10: 5 px per Latin character, 8 per "wide" one
+        std::vector<std::string> sent; // fallback files handed to the rasteriser
+    };
+    const std::string wide = folder.file("fonts/wide.ttf");
+    const Case cases[] = {
+        {"no fallbacks", {}, "latin.ttf", 6 * 5, {}},
+        {"a missing fallback is passed over, a broken one measures nothing",
+         {"missing.ttf", "broken.ttf", "wide.ttf"},
+         "latin.ttf",
+         3 * 5 + 3 * 8,
+         {folder.file("fonts/broken.ttf"), wide}},
+        {"the label's own font is not its fallback", {"wide.ttf"}, "wide.ttf", 6 * 8, {}},
+    };
+    for (const auto& c : cases) {
+        Director::getInstance()->setFallbackFonts(c.fallbacks);
+        auto scene = Scene::create();
+        auto label = Label::createWithTTF("ab где", c.font, 10);
+        ASSERT_NE(label, nullptr) << c.title;
+        EXPECT_FLOAT_EQ(label->getContentSize().width, c.width) << c.title;
+        scene->addChild(label);
+        run(scene);
+        Director::getInstance()->drawScene();
+        ASSERT_FALSE(fonts.rendered.empty()) << c.title;
+        EXPECT_EQ(fonts.rendered.back().fallbackFontPaths, c.sent) << c.title;
+    }
 }
 
 } // namespace

@@ -15,6 +15,7 @@ protected:
         director->reset();
         director->setGraphics(&graphics);
         director->setFonts(&fonts);
+        director->setFallbackFonts({});
         director->setVisibleSize({540, 960});
         FileUtils* files = FileUtils::getInstance();
         files->setResourceRoots({folder.path()});
@@ -27,6 +28,7 @@ protected:
         director->reset();
         director->setGraphics(nullptr);
         director->setFonts(nullptr);
+        director->setFallbackFonts({});
         FileUtils::getInstance()->setResourceRoots({});
         SpriteFrameCache::getInstance()->removeAllSpriteFrames();
     }
