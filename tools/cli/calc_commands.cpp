@@ -54,9 +54,11 @@ Calculator calculatorOptions(const Arguments& args, bool required) {
 void setUpOrFail(CTicTacEngine& engine, const Position& position) {
     const int refused = setUpPosition(engine, position);
     if (refused >= 0)
-        throw UsageError("move " + std::to_string(refused + 1) + " (" +
-                         moveName(position.moves[refused], position.boardCode) +
-                         ") cannot be played: the cell is taken or the game is over");
+        throw UsageError(
+            "move " + std::to_string(refused + 1) + " (" +
+            moveName(position.moves[refused], position.boardCode) +
+            ") cannot be played: its cell is taken, the push may not follow the last one, or "
+            "the game is over");
 }
 
 std::vector<std::string_view> withExtra(std::string_view extra) {

@@ -54,8 +54,10 @@ bool playRealMove(CTicTacEngine& engine, int cellOrPush) {
     return engine.Kv_AddMoveToHistory(1, move, 0) != 0;
 }
 
-bool isFreeCell(const CTicTacEngine& engine, int boardCode, int cellOrPush) {
-    if (isPushBoard(boardCode)) return cellOrPush >= 1 && cellOrPush <= kPushCount;
+bool isPlayableMove(const CTicTacEngine& engine, int boardCode, int cellOrPush) {
+    if (isPushBoard(boardCode))
+        return cellOrPush >= 1 && cellOrPush <= kPushCount &&
+               pushAllowedAfter(cellOrPush, engine.state().lastPush);
     const int size = engine.state().boardSize;
     if (cellOrPush < 0 || cellOrPush >= kGridCells) return false;
     if (cellOrPush % kGridWidth >= size || cellOrPush / kGridWidth >= size) return false;

@@ -32,8 +32,9 @@ void startGame(CTicTacEngine& engine, int boardCode, std::uint32_t gameSeed);
 // Plays a real move for the side to move (the caller has checked the cell is free).
 bool playRealMove(CTicTacEngine& engine, int cellOrPush);
 
-// True when the cell is on the board and empty (pushes are always placeable).
-bool isFreeCell(const CTicTacEngine& engine, int boardCode, int cellOrPush);
+// True for an empty cell of the board, or on the push variant a push that may follow the
+// last one.
+bool isPlayableMove(const CTicTacEngine& engine, int boardCode, int cellOrPush);
 
 struct ComputedMove {
     bool found = false;

@@ -115,7 +115,7 @@ private:
         const std::string name = moveName(cell, m_options.boardCode);
         if (gameOver()) {
             m_out << "The game is over: type new, undo or quit.\n";
-        } else if (!isFreeCell(*m_engine, m_options.boardCode, cell)) {
+        } else if (!isPlayableMove(*m_engine, m_options.boardCode, cell)) {
             m_out << name << " is already taken.\n";
         } else {
             playRealMove(*m_engine, cell);

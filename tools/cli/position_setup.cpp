@@ -26,7 +26,7 @@ int setUpPosition(CTicTacEngine& engine, const Position& position) {
     for (std::size_t i = 0; i < position.moves.size(); ++i) {
         const int move = position.moves[i];
         if (gameResult(engine) != GameResult::InProgress ||
-            !isFreeCell(engine, position.boardCode, move) || !playRealMove(engine, move))
+            !isPlayableMove(engine, position.boardCode, move) || !playRealMove(engine, move))
             return static_cast<int>(i);
     }
     engine.random().Ra_SetRandomSeed(static_cast<int>(position.randomSeed));

@@ -20,7 +20,7 @@ bool sideToMoveWinsInOne(const cli::BenchPosition& p) {
     const cli::Position position{p.boardCode, cli::parseMoveList(p.moves, p.boardCode).value()};
     for (int cell = 0; cell < kGridCells; ++cell) {
         EXPECT_EQ(cli::setUpPosition(*engine, position), -1);
-        if (!cli::isFreeCell(*engine, p.boardCode, cell)) continue;
+        if (!cli::isPlayableMove(*engine, p.boardCode, cell)) continue;
         const int mover = engine->state().sideToMove;
         cli::playRealMove(*engine, cell);
         const auto result = cli::gameResult(*engine);

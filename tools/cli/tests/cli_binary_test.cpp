@@ -58,6 +58,7 @@ TEST(CliBinary, BadArgumentsExitWithStatusTwoAndSayWhy) {
         "calc --board 15 --moves h8 --level 10 --code 0 --game-seed 0",
         "plausible --board 15 --moves z99",
         "plausible --board 42 --moves a1",
+        "plausible --board 42 --moves p1,p9",
         "plausible --board 15 --depth -1",
     };
     for (const char* arguments : bad) {
