@@ -118,13 +118,44 @@ std::vector<SdlFonts::Face> SdlFonts::facesFor(const TextRaster& raster, int siz
     return faces;
 }
 
+void SdlFonts::drawLine(SDL_Surface* target, const TextRaster& raster, const TextRaster::Line& line,
+                        const std::vector<Face>& faces, const std::vector<const Font*>& measures) {
+    struct Placed {
+        const Face* face;
+        std::string text;
+        int x;
+    };
+    std::vector<Placed> placed;
+    int x = static_cast<int>(std::lround(line.x));
+    for (const TextRun& run : splitRuns(line.text, measures)) {
+        placed.push_back({&faces[run.font], std::string(run.text), x});
+        x += static_cast<int>(measures[run.font]->textWidth(run.text));
+    }
+    const int y = static_cast<int>(std::lround(line.y));
+    const int outline = raster.outlineWidth;
+    // Every outline of the line before any text, so no run's outline covers its neighbour.
+    for (const Placed& run : placed) {
+        if (!run.face->outlined) continue;
+        if (SDL_Surface* surface = renderLine(run.face->outlined, run.text, raster.outlineColor)) {
+            blendOver(surface, target, run.x - outline, y + run.face->baselineDrop - outline);
+            SDL_FreeSurface(surface);
+        }
+    }
+    for (const Placed& run : placed) {
+        if (SDL_Surface* surface = renderLine(run.face->plain, run.text, raster.textColor)) {
+            blendOver(surface, target, run.x, y + run.face->baselineDrop);
+            SDL_FreeSurface(surface);
+        }
+    }
+}
+
 std::shared_ptr<Texture> SdlFonts::renderText(const TextRaster& raster) {
     const std::vector<Face> faces = facesFor(raster, wholeSize(raster.fontSize));
     if (faces.empty()) return nullptr;
-    std::vector<SdlFont> measures;
-    for (const Face& face : faces) measures.emplace_back(face.plain);
-    std::vector<const Font*> order;
-    for (const SdlFont& measure : measures) order.push_back(&measure);
+    std::vector<SdlFont> fonts;
+    for (const Face& face : faces) fonts.emplace_back(face.plain);
+    std::vector<const Font*> measures;
+    for (const SdlFont& font : fonts) measures.push_back(&font);
 
     const int width = std::max(1, static_cast<int>(std::ceil(raster.size.width)));
     const int height = std::max(1, static_cast<int>(std::ceil(raster.size.height)));
@@ -132,37 +163,8 @@ std::shared_ptr<Texture> SdlFonts::renderText(const TextRaster& raster) {
         SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!target) return nullptr;
     SDL_FillRect(target, nullptr, 0);
-    struct Placed {
-        const Face* face;
-        std::string text;
-        int x;
-    };
-    for (const TextRaster::Line& line : raster.lines) {
-        if (line.text.empty()) continue;
-        const int y = static_cast<int>(std::lround(line.y));
-        std::vector<Placed> placed;
-        int x = static_cast<int>(std::lround(line.x));
-        for (const TextRun& run : splitRuns(line.text, order)) {
-            placed.push_back({&faces[run.font], std::string(run.text), x});
-            x += static_cast<int>(measures[run.font].textWidth(run.text));
-        }
-        // Every outline of the line before any text, so no run's outline covers its neighbour.
-        const int outline = raster.outlineWidth;
-        for (const Placed& run : placed) {
-            if (!run.face->outlined) continue;
-            if (SDL_Surface* surface =
-                    renderLine(run.face->outlined, run.text, raster.outlineColor)) {
-                blendOver(surface, target, run.x - outline, y + run.face->baselineDrop - outline);
-                SDL_FreeSurface(surface);
-            }
-        }
-        for (const Placed& run : placed) {
-            if (SDL_Surface* surface = renderLine(run.face->plain, run.text, raster.textColor)) {
-                blendOver(surface, target, run.x, y + run.face->baselineDrop);
-                SDL_FreeSurface(surface);
-            }
-        }
-    }
+    for (const TextRaster::Line& line : raster.lines)
+        if (!line.text.empty()) drawLine(target, raster, line, faces, measures);
     auto texture = m_graphics.createTexture(target);
     SDL_FreeSurface(target);
     return texture;

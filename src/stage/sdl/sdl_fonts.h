@@ -40,6 +40,10 @@ private:
     TTF_Font* handle(const std::string& path, int size, int outline);
     // The label's font first, then each fallback that opens; empty when the label's does not.
     std::vector<Face> facesFor(const TextRaster& raster, int size);
+    // Draws the line's runs side by side, outlines under text; `measures` are the faces' fonts.
+    static void drawLine(SDL_Surface* target, const TextRaster& raster,
+                         const TextRaster::Line& line, const std::vector<Face>& faces,
+                         const std::vector<const Font*>& measures);
 
     SdlGraphics& m_graphics;
     std::map<std::tuple<std::string, int, int>, TTF_Font*> m_fonts;
