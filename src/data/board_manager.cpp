@@ -2,8 +2,8 @@
 
 #include "app/diagnostics.h"
 #include "data/statistics_keys.h"
-#include "data/xml_document.h"
 #include "stage/file_utils.h"
+#include "stage/xml_document.h"
 
 #include <algorithm>
 #include <climits>
@@ -29,12 +29,12 @@ std::uint8_t colourAttribute(const TiXmlElement& element, const char* name) {
 }
 
 std::string textAttribute(const TiXmlElement& element, const char* name) {
-    return std::string(attributeText(element, name));
+    return std::string(stage::attributeText(element, name));
 }
 
 Board readBoard(const TiXmlElement& element) {
     Board board;
-    board.tiled = attributeText(element, "tiled") == "true";
+    board.tiled = stage::attributeText(element, "tiled") == "true";
     board.hasLogo = true;
     board.background = textAttribute(element, "board");
     board.logo = textAttribute(element, "logo");
@@ -74,7 +74,7 @@ PieceDesign readPieceDesign(const TiXmlElement& element) {
 BoardDesigns parseBoardDesigns(std::string_view text) {
     BoardDesigns designs;
     TiXmlDocument doc;
-    parseXmlDocument(text, doc);
+    stage::parseXmlDocument(text, doc);
     const TiXmlElement* root = doc.RootElement();
     if (!root || std::string_view(root->Value()) != "graphics") return designs;
     int boardNumber = 0;

@@ -1,8 +1,8 @@
 #include "data/zanty_text.h"
 
 #include "app/diagnostics.h"
-#include "data/xml_document.h"
 #include "stage/file_utils.h"
+#include "stage/xml_document.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ int ZantyText::loadTextFile(LanguageID id) {
 void ZantyText::parse(std::string_view text) {
     m_texts.clear();
     TiXmlDocument doc;
-    parseXmlDocument(text, doc);
+    stage::parseXmlDocument(text, doc);
     const TiXmlNode* catalogue = doc.FirstChild("text");
     if (!catalogue) return;
     for (const TiXmlElement* line = catalogue->FirstChildElement("line"); line;

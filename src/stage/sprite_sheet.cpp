@@ -5,6 +5,8 @@
 #include <set>
 #include <tinyxml.h>
 
+#include "stage/xml_document.h"
+
 namespace stage {
 
 namespace {
@@ -108,53 +110,11 @@ std::optional<SheetFrame> parseFrame(std::string name, const TiXmlElement* dict,
     return out;
 }
 
-// TinyXML steps over a multi-byte UTF-8 character by its lead byte alone, so a sequence cut
-// short at the end of the text makes it read past the end: only whole, valid UTF-8 goes in.
-bool isWellFormedUtf8(std::string_view text) {
-    for (std::size_t i = 0; i < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        if (lead == 0) return false;
-        const std::size_t length = lead < 0x80           ? 1
-                                   : (lead >> 5) == 0x6  ? 2
-                                   : (lead >> 4) == 0xE  ? 3
-                                   : (lead >> 3) == 0x1E ? 4
-                                                         : 0;
-        if (length == 0 || i + length > text.size()) return false;
-        for (std::size_t k = 1; k < length; ++k)
-            if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return false;
-        i += length;
-    }
-    return true;
-}
-
-// TinyXML parses nested elements recursively; a sheet is four levels deep, so anything nested
-// far deeper is refused before it can exhaust the stack.
-bool isShallow(std::string_view text) {
-    constexpr int kMaxDepth = 32;
-    int depth = 0;
-    for (std::size_t i = text.find('<'); i != std::string_view::npos; i = text.find('<', i + 1)) {
-        if (i + 1 >= text.size()) break;
-        const char next = text[i + 1];
-        if (next == '/') {
-            --depth;
-            continue;
-        }
-        if (next == '?' || next == '!') continue;
-        const std::size_t end = text.find('>', i);
-        if (end == std::string_view::npos) break;
-        if (text[end - 1] != '/' && ++depth > kMaxDepth) return false; // <empty/> opens nothing
-    }
-    return true;
-}
-
 } // namespace
 
 std::optional<SheetDescription> parseSpriteSheet(std::string_view bytes) {
-    if (!isWellFormedUtf8(bytes) || !isShallow(bytes)) return std::nullopt;
     TiXmlDocument doc;
-    const std::string text(bytes);
-    doc.Parse(text.c_str(), nullptr, TIXML_ENCODING_UTF8);
-    if (doc.Error()) return std::nullopt;
+    if (!parseXmlDocument(bytes, doc)) return std::nullopt;
     const TiXmlElement* plist = doc.RootElement();
     if (!plist || std::string_view(plist->Value()) != "plist") return std::nullopt;
     const TiXmlElement* root = plist->FirstChildElement("dict");

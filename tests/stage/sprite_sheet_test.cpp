@@ -96,6 +96,12 @@ TEST(SpriteSheet, BrokenSheetsAreRefused) {
              for (int i = 0; i < 40; ++i) deep = "<dict>" + deep + "</dict>";
              return sheetXml(good + deep);
          }()},
+        {"nesting hidden behind quoted ends of tags",
+         [] {
+             std::string deep = "<plist>";
+             for (int i = 0; i < 200000; ++i) deep += "<a x=\"/>\">";
+             return deep;
+         }()},
     };
     for (const auto& c : cases) EXPECT_FALSE(parseSpriteSheet(c.xml).has_value()) << c.title;
 }

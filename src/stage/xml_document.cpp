@@ -1,11 +1,13 @@
-#include "data/xml_document.h"
+#include "stage/xml_document.h"
 
 #include <string>
 
+namespace stage {
+
 namespace {
 
-// The language and design files are two levels deep; TinyXML recurses once per level, so a
-// hostile file nested a hundred thousand deep would exhaust the stack.
+// Content files are a few levels deep; TinyXML recurses once per level, so a hostile file
+// nested a hundred thousand deep would exhaust the stack.
 constexpr int kMaxDepth = 32;
 
 bool startsWith(std::string_view text, std::size_t at, std::string_view prefix) {
@@ -74,6 +76,7 @@ bool isWellFormedUtf8(std::string_view text) {
     std::size_t i = 0;
     while (i < text.size()) {
         const auto lead = static_cast<unsigned char>(text[i]);
+        if (lead == 0) return false; // TinyXML would stop there and read a cut text
         const std::size_t length = lead < 0x80                    ? 1
                                    : lead >= 0xC2 && lead <= 0xDF ? 2
                                    : lead >= 0xE0 && lead <= 0xEF ? 3
@@ -100,3 +103,5 @@ std::string_view attributeText(const TiXmlElement& element, const char* name) {
     const char* value = element.Attribute(name);
     return value ? std::string_view(value) : std::string_view();
 }
+
+} // namespace stage
