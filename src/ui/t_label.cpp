@@ -1,0 +1,16 @@
+#include "ui/t_label.h"
+
+#include <cstdio>
+
+std::shared_ptr<TLabel> TLabel::createWithTTF(const std::string& text, const std::string& fontFile,
+                                              float size) {
+    auto label = std::make_shared<TLabel>();
+    if (!label->initWithTTF(text, fontFile, size, {}, stage::TextHAlignment::Left,
+                            stage::TextVAlignment::Top))
+        return nullptr;
+    return label;
+}
+
+TLabel::~TLabel() {
+    std::fputs("~TLABEL!!\n", stdout);
+}

@@ -1,0 +1,113 @@
+#pragma once
+// TLayer: the layer every screen of the game is, with the layout, button and animation
+// operations all screens share.
+//
+// Geometry is in points of the render size of the platform services (W = renderWidth,
+// H = renderHeight), origin at the bottom-left, y upwards. Sizes are unscaled content sizes
+// unless the operation says otherwise.
+//
+// The operations are split across files by concern:
+//   t_layer.cpp             construction, the back key, layout tags
+//   t_layer_decoration.cpp  logos, background, back button, custom buttons and their labels
+//   t_layer_layout.cpp      computeRelatives, setRelativeToVerticalCentre, saved positions
+//   t_layer_animations.cpp  entering and leaving moves, fades, blink
+
+#include "stage/event_listener.h"
+#include "stage/geometry.h"
+#include "stage/menu.h"
+#include "stage/scene.h"
+#include "stage/sprite.h"
+#include "ui/ui_types.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+class TLayer : public stage::Layer {
+public:
+    // The layer listens for key releases and hands them to `onKeyReleased`; the listener is
+    // attached to the layer, so it only fires while the layer is in the running scene.
+    TLayer();
+    ~TLayer() override;
+
+    // Called for every key released while the layer runs; screens override it (the phone's back
+    // key is stage::KeyCode::Back).
+    virtual void onKeyReleased(stage::KeyCode key);
+
+    // --- decoration (t_layer_decoration.cpp) ---
+
+    // The game's logo across 60 % of the width near the top with its subtitle "universe" right
+    // under it; returns the y of the subtitle's bottom edge.
+    float addGameLogo();
+    // The maker's logo in the bottom-left corner, 40 % of the width.
+    void addQorvLogo();
+    // The named frame stretched over the whole screen with hard pixel edges. A missing frame
+    // stops the game with "can't find background sprite?".
+    void tileBackground(const std::string& frameName);
+    // The small "back" button at the bottom centre, added to the menu and kept in
+    // m_backButton. No callback is set: each screen sets its own.
+    void addBackButton(stage::Menu* menu, ButtonColour colour);
+    // A picture button (pressed picture frameName + "_light" when withLight) with the
+    // catalogue's text for textId as its black caption (tag 0), moved sideways by labelOffset
+    // of its width; none for an empty textId. No scale, position or callback is set.
+    std::shared_ptr<stage::MenuItemSprite> createCustomButton(const std::string& frameName,
+                                                              const std::string& textId,
+                                                              bool withLight, ButtonColour colour,
+                                                              float labelOffset);
+    // The same caption as a custom button's, on a sprite, drawn just above it.
+    void addLabelToSprite(const std::string& textId, stage::Node* sprite, float labelOffset);
+    // Changes the caption (the child with tag 0) of a button to the text for textId, at 0.9 of
+    // the button's height.
+    void resetLabel(stage::Node* node, const std::string& textId);
+
+    // --- layout (t_layer.cpp, t_layer_layout.cpp) ---
+
+    // Hands out the next layout tag (1, 2, 3 ... per layer) and registers it for
+    // computeRelatives; the caller gives it to a menu item it added to a menu.
+    int getRefAndRegisterForCompute();
+    // Spreads the menu's registered items, in registration order, over spanFraction of the
+    // height (vertical) or width, starting startFraction of it from the top (or right); in the
+    // centred form the block is centred on H/2 - H * startFraction. Only the coordinate along
+    // the layout changes.
+    void computeRelatives(stage::Menu* menu, bool vertical, float spanFraction, float startFraction,
+                          bool centre);
+    // Puts the node beside the vertical centre line, gapFraction of its scaled width away from
+    // it; only x changes. Any other position value leaves the node alone.
+    void setRelativeToVerticalCentre(stage::Node* node, MenuRelativePosition position,
+                                     float gapFraction);
+    // Disables the item and saves its position; popButtonPosition puts the last saved position
+    // back on the item and enables it (last in, first out).
+    void pushButtonPosition(stage::MenuItem* item);
+    void popButtonPosition(stage::MenuItem* item);
+
+    // --- animations (t_layer_animations.cpp) ---
+    // Each runs one action on the node, after a wait of `delay` seconds when delay is not 0.
+
+    // From off screen on the given side back to where the node is now, over 0.5 s: bounceIn
+    // overshoots and settles, slideIn slows down, flyIn speeds up. Only BOUNCE_FROM_* values.
+    void bounceIn(stage::Node* node, int direction, float delay);
+    void slideIn(stage::Node* node, int direction, float delay);
+    void flyIn(stage::Node* node, int direction, float delay);
+    // Off screen towards the given side over 0.5 s: bounceOut pulls back first, flyOut moves
+    // steadily. Only BOUNCE_TO_* values.
+    void bounceOut(stage::Node* node, int direction, float delay);
+    void flyOut(stage::Node* node, int direction, float delay);
+    void fadeOut(stage::Node* node, float duration);
+    void fadeIn(stage::Node* node, float duration);
+    void fadeInFromZero(stage::Node* node, float duration);
+    void fadeTo(stage::Node* node, int opacity, float duration);
+    // The same fade with the arguments the other way round; `unused` has no effect.
+    void fadeTo(stage::Node* node, float duration, int opacity, float unused);
+    // Toggles the node's visibility 50 times over the duration.
+    void blink(stage::Node* node, float duration);
+
+protected:
+    // Non-owning pointers into the scene graph, valid once the operation that makes them ran.
+    stage::MenuItemSprite* m_backButton = nullptr;
+    std::vector<std::int32_t> m_layoutTags;
+    std::vector<stage::Vec2> m_savedPositions;
+    stage::Sprite* m_gameLogo = nullptr;
+    stage::Sprite* m_subtitleLogo = nullptr;
+    std::int32_t m_tagCounter = 0;
+};

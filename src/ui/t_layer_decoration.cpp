@@ -1,0 +1,119 @@
+#include "app/diagnostics.h"
+#include "stage/label.h"
+#include "ui/button_scale.h"
+#include "ui/catalogue_text.h"
+#include "ui/frame_sprite.h"
+#include "ui/render_size.h"
+#include "ui/t_layer.h"
+
+namespace {
+
+// 1 when the picture has no width (a missing frame), so that nothing divides by zero.
+float scaleToWidth(float targetWidth, const stage::Node& node) {
+    const float width = node.getContentSize().width;
+    return width > 0 ? targetWidth / width : 1.0f;
+}
+
+// The black caption with a light outline that custom buttons and button-shaped sprites carry.
+std::shared_ptr<stage::Label> blackCaption(const std::string& textId, stage::Size owner,
+                                           float labelOffset) {
+    auto label =
+        stage::Label::createWithTTF(catalogueText(textId), "comic.ttf", owner.height * 0.5f, {},
+                                    stage::TextHAlignment::Center, stage::TextVAlignment::Center);
+    if (!label) return nullptr;
+    label->setMaxLineWidth(owner.width * 0.8f);
+    label->setTag(0);
+    label->setPosition(owner.width * labelOffset + owner.width / 2, owner.height / 2);
+    label->setTextColor({0, 0, 0, 255});
+    label->enableOutline({200, 200, 200, 255}, 1);
+    return label;
+}
+
+} // namespace
+
+float TLayer::addGameLogo() {
+    auto logo = frameSprite("logo");
+    const stage::Size logoSize = logo->getContentSize();
+    const float s = scaleToWidth(0.6f * render::W(), *logo);
+    logo->setScale(s);
+    logo->setAnchorPoint({0.5f, 1.0f});
+    logo->setPosition(render::halfW(), render::H() - 0.2f * s * logoSize.height);
+    addChild(logo);
+    m_gameLogo = logo.get();
+
+    auto subtitle = frameSprite("universe");
+    subtitle->setScale(s);
+    subtitle->setAnchorPoint({0.5f, 1.0f});
+    subtitle->setPosition(logo->getPositionX(), logo->getPositionY() - s * logoSize.height);
+    addChild(subtitle);
+    m_subtitleLogo = subtitle.get();
+    return subtitle->getPositionY() - s * subtitle->getContentSize().height;
+}
+
+void TLayer::addQorvLogo() {
+    auto logo = frameSprite("qorv_logo");
+    logo->setScale(scaleToWidth(0.4f * render::W(), *logo));
+    logo->setAnchorPoint({0, 0});
+    logo->setPosition(0, 0);
+    addChild(logo);
+}
+
+void TLayer::tileBackground(const std::string& frameName) {
+    auto background = stage::Sprite::createWithSpriteFrameName(frameName);
+    if (!background) halt("can't find background sprite?");
+    const stage::Size size = background->getContentSize();
+    background->setSampling(stage::Sampling::Nearest);
+    background->setAnchorPoint({0, 0});
+    background->setScaleX(render::W() / size.width);
+    background->setScaleY(render::H() / size.height);
+    background->setPosition(0, render::H() - background->getScaleY() * size.height);
+    addChild(background);
+}
+
+void TLayer::addBackButton(stage::Menu* menu, ButtonColour) {
+    auto button = stage::MenuItemSprite::create(frameSprite("button_small"),
+                                                frameSprite("button_small_light"));
+    m_backButton = button.get();
+    const stage::Size size = button->getContentSize();
+    auto caption =
+        stage::Label::createWithTTF(catalogueText("back"), "comic.ttf", size.height * 0.5f);
+    if (caption) {
+        caption->setTag(0);
+        caption->setTextColor({0, 0, 0, 255});
+        caption->enableOutline({200, 200, 200, 255}, 1);
+        caption->setAnchorPoint({0.5f, 0.5f});
+        caption->setPosition(size.width / 2, size.height / 2);
+        button->addChild(caption);
+    }
+    button->setAnchorPoint({0.5f, 0.5f});
+    button->setScale(g_buttonScale);
+    button->setPosition(render::halfW(), size.height * g_buttonScale * 0.8f);
+    menu->addChild(button);
+}
+
+std::shared_ptr<stage::MenuItemSprite> TLayer::createCustomButton(const std::string& frameName,
+                                                                  const std::string& textId,
+                                                                  bool withLight, ButtonColour,
+                                                                  float labelOffset) {
+    auto item = stage::MenuItemSprite::create(
+        frameSprite(frameName), withLight ? frameSprite(frameName + "_light") : nullptr);
+    item->setAnchorPoint({0.5f, 0.5f});
+    if (textId.empty()) return item;
+    if (auto caption = blackCaption(textId, item->getContentSize(), labelOffset))
+        item->addChild(caption);
+    return item;
+}
+
+void TLayer::addLabelToSprite(const std::string& textId, stage::Node* sprite, float labelOffset) {
+    auto caption = blackCaption(textId, sprite->getContentSize(), labelOffset);
+    if (!caption) return;
+    caption->setGlobalZOrder(sprite->getGlobalZOrder() + 1);
+    sprite->addChild(caption);
+}
+
+void TLayer::resetLabel(stage::Node* node, const std::string& textId) {
+    auto* caption = dynamic_cast<stage::Label*>(node->getChildByTag(0));
+    if (!caption) return;
+    caption->setFont("comic.ttf", 0.9f * node->getContentSize().height);
+    caption->setString(catalogueText(textId));
+}
