@@ -34,6 +34,25 @@ BoardGeometry boardGeometry(int boardType) {
     return kGeometry[knownType(boardType) ? boardType : 0];
 }
 
+int boardTypeForCode(int boardCode) {
+    switch (boardCode) {
+    case 3:
+        return 0;
+    case 4:
+        return 1;
+    case 5:
+        return 2;
+    case 6:
+        return 3;
+    case 15:
+        return 6;
+    case kPushBoardCode:
+        return kPushBoardType;
+    default:
+        return -1;
+    }
+}
+
 const int* boardShape(int boardType) {
     return kShapes[knownType(boardType) ? boardType : 0].data();
 }

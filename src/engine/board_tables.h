@@ -13,6 +13,11 @@ struct BoardGeometry {
 
 inline constexpr int kBoardTypeCount = 8;
 inline constexpr int kPushBoardType = 7;
+inline constexpr int kPushBoardCode = 42; // the board code the game uses for the push variant
+
+// The engine board type of a board code of the game (3, 4, 5, 6, 15, or 42 for the push
+// variant); -1 for any other code.
+int boardTypeForCode(int boardCode);
 inline constexpr int kPushCount = 12;
 
 // Size and winning length of a board type; any unknown type plays as 3x3.

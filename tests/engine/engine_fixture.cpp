@@ -7,23 +7,9 @@
 namespace enginetest {
 
 int boardTypeFor(int boardCode) {
-    switch (boardCode) {
-    case 3:
-        return 0;
-    case 4:
-        return 1;
-    case 5:
-        return 2;
-    case 6:
-        return 3;
-    case 15:
-        return 6;
-    case 42:
-        return 7;
-    default:
-        ADD_FAILURE() << "no board " << boardCode;
-        return 0;
-    }
+    const int type = boardTypeForCode(boardCode);
+    if (type < 0) ADD_FAILURE() << "no board " << boardCode;
+    return type < 0 ? 0 : type;
 }
 
 std::unique_ptr<CTicTacEngine> newEngine(int boardType, int ruleFlags, int randomSeed) {

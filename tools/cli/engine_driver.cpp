@@ -7,22 +7,8 @@
 namespace cli {
 
 std::optional<int> boardTypeFor(int boardCode) {
-    switch (boardCode) {
-    case 3:
-        return 0;
-    case 4:
-        return 1;
-    case 5:
-        return 2;
-    case 6:
-        return 3;
-    case 15:
-        return 6;
-    case kPushBoardCode:
-        return kPushBoardType;
-    default:
-        return std::nullopt;
-    }
+    const int type = boardTypeForCode(boardCode);
+    return type < 0 ? std::nullopt : std::optional<int>(type);
 }
 
 bool isPushBoard(int boardCode) {

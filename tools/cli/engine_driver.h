@@ -11,8 +11,6 @@
 
 namespace cli {
 
-inline constexpr int kPushBoardCode = 42;
-
 // The engine board type of a board code (3, 4, 5, 6, 15 and the push variant 42).
 std::optional<int> boardTypeFor(int boardCode);
 bool isPushBoard(int boardCode);
