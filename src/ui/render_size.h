@@ -6,16 +6,16 @@
 #include "app/system.h"
 
 namespace render {
-inline float W() {
+inline float width() {
     return static_cast<float>(g_system->renderWidth());
 }
-inline float H() {
+inline float height() {
     return static_cast<float>(g_system->renderHeight());
 }
-inline float halfW() {
+inline float halfWidth() {
     return static_cast<float>(g_system->renderHalfWidth());
 }
-inline float halfH() {
+inline float halfHeight() {
     return static_cast<float>(g_system->renderHalfHeight());
 }
 } // namespace render

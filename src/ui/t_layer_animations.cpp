@@ -13,13 +13,13 @@ constexpr float kMoveSeconds = 0.5f;
 std::optional<stage::Vec2> enteringStart(int direction, stage::Vec2 at) {
     switch (direction) {
     case BOUNCE_FROM_LEFT:
-        return stage::Vec2{-1.5f * render::W(), at.y};
+        return stage::Vec2{-1.5f * render::width(), at.y};
     case BOUNCE_FROM_RIGHT:
-        return stage::Vec2{1.5f * render::W(), at.y};
+        return stage::Vec2{1.5f * render::width(), at.y};
     case BOUNCE_FROM_TOP:
-        return stage::Vec2{at.x, 1.1f * render::H()};
+        return stage::Vec2{at.x, 1.1f * render::height()};
     case BOUNCE_FROM_BOTTOM:
-        return stage::Vec2{at.x, -1.1f * render::H()};
+        return stage::Vec2{at.x, -1.1f * render::height()};
     default:
         return std::nullopt;
     }
@@ -29,13 +29,13 @@ std::optional<stage::Vec2> enteringStart(int direction, stage::Vec2 at) {
 std::optional<stage::Vec2> leavingTarget(int direction, stage::Vec2 at) {
     switch (direction) {
     case BOUNCE_TO_LEFT:
-        return stage::Vec2{-0.5f * render::W(), at.y};
+        return stage::Vec2{-0.5f * render::width(), at.y};
     case BOUNCE_TO_RIGHT:
-        return stage::Vec2{1.5f * render::W(), at.y};
+        return stage::Vec2{1.5f * render::width(), at.y};
     case BOUNCE_TO_TOP:
-        return stage::Vec2{at.x, 1.1f * render::H()};
+        return stage::Vec2{at.x, 1.1f * render::height()};
     case BOUNCE_TO_BOTTOM:
-        return stage::Vec2{at.x, -1.1f * render::H()};
+        return stage::Vec2{at.x, -1.1f * render::height()};
     default:
         return std::nullopt;
     }

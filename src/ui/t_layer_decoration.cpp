@@ -34,10 +34,10 @@ std::shared_ptr<stage::Label> blackCaption(const std::string& textId, stage::Siz
 float TLayer::addGameLogo() {
     auto logo = frameSprite("logo");
     const stage::Size logoSize = logo->getContentSize();
-    const float s = scaleToWidth(0.6f * render::W(), *logo);
+    const float s = scaleToWidth(0.6f * render::width(), *logo);
     logo->setScale(s);
     logo->setAnchorPoint({0.5f, 1.0f});
-    logo->setPosition(render::halfW(), render::H() - 0.2f * s * logoSize.height);
+    logo->setPosition(render::halfWidth(), render::height() - 0.2f * s * logoSize.height);
     addChild(logo);
     m_gameLogo = logo.get();
 
@@ -52,7 +52,7 @@ float TLayer::addGameLogo() {
 
 void TLayer::addQorvLogo() {
     auto logo = frameSprite("qorv_logo");
-    logo->setScale(scaleToWidth(0.4f * render::W(), *logo));
+    logo->setScale(scaleToWidth(0.4f * render::width(), *logo));
     logo->setAnchorPoint({0, 0});
     logo->setPosition(0, 0);
     addChild(logo);
@@ -64,9 +64,9 @@ void TLayer::tileBackground(const std::string& frameName) {
     const stage::Size size = background->getContentSize();
     background->setSampling(stage::Sampling::Nearest);
     background->setAnchorPoint({0, 0});
-    background->setScaleX(render::W() / size.width);
-    background->setScaleY(render::H() / size.height);
-    background->setPosition(0, render::H() - background->getScaleY() * size.height);
+    background->setScaleX(render::width() / size.width);
+    background->setScaleY(render::height() / size.height);
+    background->setPosition(0, render::height() - background->getScaleY() * size.height);
     addChild(background);
 }
 
@@ -87,7 +87,7 @@ void TLayer::addBackButton(stage::Menu* menu, ButtonColour) {
     }
     button->setAnchorPoint({0.5f, 0.5f});
     button->setScale(g_buttonScale);
-    button->setPosition(render::halfW(), size.height * g_buttonScale * 0.8f);
+    button->setPosition(render::halfWidth(), size.height * g_buttonScale * 0.8f);
     menu->addChild(button);
 }
 

@@ -26,7 +26,7 @@ void TLayer::computeRelatives(stage::Menu* menu, bool vertical, float spanFracti
     };
 
     // Step 1-2: the length along the layout and the span the items share.
-    const float L = vertical ? render::H() : render::W();
+    const float L = vertical ? render::height() : render::width();
     const float span = L * spanFraction;
     // Step 3-4: what is left of the span after the items, shared out in whole points.
     float sum = 0;
@@ -36,9 +36,9 @@ void TLayer::computeRelatives(stage::Menu* menu, bool vertical, float spanFracti
     float pos = L - L * startFraction;
     if (centre) {
         if (vertical)
-            pos -= render::halfH() - (span - gap) / 2;
+            pos -= render::halfHeight() - (span - gap) / 2;
         else
-            pos += render::halfW() - (span - gap) / 2;
+            pos += render::halfWidth() - (span - gap) / 2;
     }
     // Step 7: downwards from the top, or rightwards.
     for (stage::Node* item : items) {
@@ -56,9 +56,9 @@ void TLayer::setRelativeToVerticalCentre(stage::Node* node, MenuRelativePosition
                                          float gapFraction) {
     const float w = node->getContentSize().width * node->getScaleX();
     if (position == LEFT_OF_CENTRE)
-        node->setPositionX(render::halfW() - w / 2 - gapFraction * w);
+        node->setPositionX(render::halfWidth() - w / 2 - gapFraction * w);
     else if (position == RIGHT_OF_CENTRE)
-        node->setPositionX(render::halfW() + w / 2 + gapFraction * w);
+        node->setPositionX(render::halfWidth() + w / 2 + gapFraction * w);
 }
 
 void TLayer::pushButtonPosition(stage::MenuItem* item) {
