@@ -4,14 +4,18 @@
 //   tic_tac_rules.cpp         new game, playing and taking back moves, wins, legal moves,
 //                             the double-three test, still-winnable lines, the push variant
 //   tic_tac_plausibility.cpp  the line-pattern scan, plausible moves, position score
+//   tic_tac_fast_path.cpp     the same legal moves, scan and plausible moves computed from
+//                             what the last moves changed (line_scan_cache.h) and bit masks
 //   tic_tac_calc_move.cpp     the computer's move: openings, loose moves, search budget,
 //                             heuristic skew and playout rewards
 //   tic_tac_saved_match.cpp   saving the state as bytes and resuming from them
 
 #include <cstddef>
+#include <cstdint>
 #include <span>
 #include <vector>
 
+#include "line_scan_cache.h"
 #include "mcts.h"
 
 inline constexpr int kFourListSize = 80;
@@ -46,6 +50,12 @@ public:
     int movesAreEqual(const CGameSpecificMove& a, const CGameSpecificMove& b) override;
     static void Eu_FastCopyState(CGameState& dst, const CGameState& src);
     bool isDoubleThree(int cell);
+
+    // The straightforward computations of the legal moves, the scan and the plausible moves
+    // define the engine's behaviour; by default it computes the same results faster from what
+    // the last moves changed. The reference serves the tests and the bench's comparison.
+    void setReferenceComputation(bool on) { m_referenceComputation = on; }
+    bool referenceComputation() const { return m_referenceComputation; }
 
     // Plausible moves and position score.
     int Kv_GeneratePlausibleMoves(CGameSpecificMove** list);
@@ -92,18 +102,34 @@ private:
     bool windowUsable(int start, int step) const;
     bool historyReplays();
     bool lineHasShape(int cell, int step, bool strict) const;
+    bool doubleThreesBanned() const;
 
     // Plausibility helpers.
+    void scanTables();
+    void referenceScanTables();
     void clearScanTables();
     void scanLine(int start, int step, int dirBit);
     void scanCellForSide(int side, int k, int cell, unsigned own, unsigned opp, int latestEmpty,
                          int start, int step, int dirBit);
     void boostFourList(int side);
     void scaleByDirections();
+    void scaleCell(int side, int c);
+    int rankAndCut(CGameSpecificMove* moves, int count);
     int sumScores(int side) const;
     bool immediateEnd(CGameSpecificMove* moves, int count, int& winner);
     int plausibleWidth(int side) const;
     void orderAndCut(CGameSpecificMove* moves, int& count, int width, int cutoff);
+
+    // Fast path.
+    bool fastLegalMovesApply() const;
+    int fastLegalMoves(CGameSpecificMove* out);
+    std::uint32_t doubleThreeCandidates(int row, int reach) const;
+    bool fastScanApplies() const;
+    void fastScanTables();
+    void boostAndScaleFours(int side, bool scale);
+    bool fastImmediateEnd(CGameSpecificMove* moves, int count, int& ending);
+    int fastPlausibleMoves(CGameSpecificMove* moves);
+    void fastOrderAndCut(CGameSpecificMove* moves, int& count, int width, int cutoff);
 
     // Move calculation helpers.
     bool chooseOpeningMove();
@@ -131,4 +157,6 @@ private:
     SEvaluationStats m_evalStats;
     CGameState m_savedState;
     int m_skew[kGridCells]{};
+    bool m_referenceComputation = false;
+    CLineScanCache m_scanCache;
 };

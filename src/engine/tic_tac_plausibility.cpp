@@ -42,13 +42,26 @@ void CTicTacEngine::clearScanTables() {
 }
 
 int CTicTacEngine::Kv_PlausabilityScan() {
+    scanTables();
+    const std::int64_t difference = std::int64_t{sumScores(0)} - sumScores(1);
+    return static_cast<int>(std::clamp<std::int64_t>(difference, INT32_MIN, INT32_MAX));
+}
+
+void CTicTacEngine::scanTables() {
+    if (fastScanApplies())
+        fastScanTables();
+    else
+        referenceScanTables();
+}
+
+void CTicTacEngine::referenceScanTables() {
     m_threeFlag[0] = m_threeFlag[1] = 0;
     m_threeCell[0] = m_threeCell[1] = -99;
     m_fourCount[0] = m_fourCount[1] = 0;
     clearScanTables();
     const int t = m_state.boardSize;
     const int g = m_state.winLength;
-    if (t < 4) return 0;
+    if (t < 4) return;
 
     if (m_state.currentPly == 0) {
         const int centre = (t / 2) * kGridWidth + t / 2;
@@ -71,8 +84,6 @@ int CTicTacEngine::Kv_PlausabilityScan() {
     boostFourList(0);
     boostFourList(1);
     if ((m_internalPlayer.profileFlags & 1) != 0) scaleByDirections();
-    const std::int64_t difference = std::int64_t{sumScores(0)} - sumScores(1);
-    return static_cast<int>(std::clamp<std::int64_t>(difference, INT32_MIN, INT32_MAX));
 }
 
 // Walks one line keeping, per side, the stones among the latest cells (bit 0 the current cell)
@@ -137,15 +148,16 @@ void CTicTacEngine::boostFourList(int side) {
 }
 
 void CTicTacEngine::scaleByDirections() {
-    for (int side = 0; side < 2; ++side) {
-        for (int c = 0; c < kGridCells; ++c) {
-            const int strong = m_strongDirs[side][c];
-            const int weak = m_weakDirs[side][c];
-            if (strong == 0 && weak == 0) continue;
-            const int factor = m_bitCount[weak & ~strong] + 2 * m_bitCount[strong] + 1;
-            m_lineScore[side][c] = capScore(std::int64_t{m_lineScore[side][c]} * factor / 3);
-        }
-    }
+    for (int side = 0; side < 2; ++side)
+        for (int c = 0; c < kGridCells; ++c) scaleCell(side, c);
+}
+
+void CTicTacEngine::scaleCell(int side, int c) {
+    const int strong = m_strongDirs[side][c];
+    const int weak = m_weakDirs[side][c];
+    if (strong == 0 && weak == 0) return;
+    const int factor = m_bitCount[weak & ~strong] + 2 * m_bitCount[strong] + 1;
+    m_lineScore[side][c] = capScore(std::int64_t{m_lineScore[side][c]} * factor / 3);
 }
 
 int CTicTacEngine::sumScores(int side) const {
@@ -160,6 +172,7 @@ int CTicTacEngine::Kv_GeneratePlausibleMoves(CGameSpecificMove** list) {
         if (*list == nullptr) *list = m_moveBuffer;
         moves = *list;
     }
+    if (!m_referenceComputation) return fastPlausibleMoves(moves);
     CGameSpecificMove* generated = moves;
     int count = Kv_GenerateMoves(1, &generated);
     if (count == 0) {
@@ -176,7 +189,11 @@ int CTicTacEngine::Kv_GeneratePlausibleMoves(CGameSpecificMove** list) {
         return 1;
     }
     Kv_PlausabilityScan();
+    return rankAndCut(moves, count);
+}
 
+// Scores every legal move by the scan and keeps the most plausible ones.
+int CTicTacEngine::rankAndCut(CGameSpecificMove* moves, int count) {
     const int side = m_state.sideToMove;
     int best = 0;
     for (int i = 0; i < count; ++i) {
@@ -187,7 +204,10 @@ int CTicTacEngine::Kv_GeneratePlausibleMoves(CGameSpecificMove** list) {
         m_moveScore[i] = static_cast<int>(value);
         best = std::max(best, m_moveScore[i]);
     }
-    orderAndCut(moves, count, plausibleWidth(side), best / 5 + 1);
+    if (m_referenceComputation)
+        orderAndCut(moves, count, plausibleWidth(side), best / 5 + 1);
+    else
+        fastOrderAndCut(moves, count, plausibleWidth(side), best / 5 + 1);
     return count;
 }
 

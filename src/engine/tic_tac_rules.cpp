@@ -179,8 +179,8 @@ int CTicTacEngine::Kv_GenerateMoves(TEngOrUi, CGameSpecificMove** list) {
             if (pushAllowedAfter(push, m_state.lastPush)) out[count++] = {push, side};
         return count;
     }
-    const bool banDoubleThree =
-        isLargeBoard(m_state.boardType) && (m_state.ruleFlags == 1 || m_state.ruleFlags == 3);
+    if (fastLegalMovesApply()) return fastLegalMoves(out);
+    const bool banDoubleThree = doubleThreesBanned();
     const int size = m_state.boardSize;
     for (int row = 0; row < size; ++row) {
         for (int column = 0; column < size; ++column) {
@@ -191,6 +191,10 @@ int CTicTacEngine::Kv_GenerateMoves(TEngOrUi, CGameSpecificMove** list) {
         }
     }
     return count;
+}
+
+bool CTicTacEngine::doubleThreesBanned() const {
+    return isLargeBoard(m_state.boardType) && (m_state.ruleFlags == 1 || m_state.ruleFlags == 3);
 }
 
 // True when playing cell makes two open threes for the side to move and does not win at once.

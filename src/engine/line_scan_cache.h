@@ -1,0 +1,89 @@
+#pragma once
+// CLineScanCache: the line-pattern scan of the plausibility scan, kept up to date line by line.
+// It holds its own copy of the board; bringing it up to date compares that copy with the live
+// cells and rescans only the lines through cells that changed, so its results are those of a
+// full scan of the live board whatever changed it (moves, take-backs, restored states).
+//
+// Per cell and side it keeps the sum of the line scores, the strong and weak direction bits,
+// and that sum after scaling by directions; per line the last open three and the four cells in
+// scan order. Boosting the four cells is left to the engine, since it depends on the side to
+// move and the search depth. Lines and their order are those of the full scan: rows, columns,
+// then the two diagonal directions, each diagonal as long as a win.
+
+#include <cstdint>
+
+#include "engine_types.h"
+
+inline constexpr int kMaxScanLines = 128;
+inline constexpr int kMaxLineCells = 20;
+
+class CLineScanCache {
+public:
+    CLineScanCache();
+
+    // Compares the board copy with cells (a board of boardSize >= 4 and winLength 4 or 5) and
+    // marks the lines through every changed cell for a rescan.
+    void updateCells(const std::int32_t* cells, int boardSize, int winLength);
+    // Rescans the marked lines.
+    void updateLines();
+
+    // Bit c of a row mask stands for column c.
+    std::uint32_t stones(int side, int row) const { return m_stoneRows[side][row]; }
+    std::uint32_t empties(int row) const { return m_emptyRows[row]; }
+
+    int cappedScore(int side, int cell) const { return m_capped[side][cell]; }
+    const int* cappedScores(int side) const { return m_capped[side]; }
+    const int* scaledScores(int side) const { return m_scaled[side]; }
+    const int* strongDirs(int side) const { return m_strong[side]; }
+    const int* weakDirs(int side) const { return m_weak[side]; }
+    bool hasThree(int side) const;
+    // The cell that completes the open three found last in scan order.
+    int lastThreeCell(int side) const;
+    // The four cells of side in scan order, at most capacity of them; returns the count.
+    int collectFours(int side, int* out, int capacity) const;
+
+private:
+    struct Line {
+        int start;
+        int step;
+        int length;
+        int dir; // 0 rows, 1 columns, 2 down-right, 3 down-left
+    };
+    struct LineResult {
+        int score[2][kMaxLineCells];
+        unsigned strong[2];
+        unsigned weak[2];
+        int three[2];
+        int fours[2][kMaxLineCells];
+        int fourCount[2];
+    };
+
+    void layOutLines(int boardSize, int winLength);
+    void addLine(int start, int step, int dir);
+    void scanLine(const Line& line, LineResult& r) const;
+    void storeLine(int id, const LineResult& r);
+    void rescale(int side, int cell);
+    void markLinesThrough(int cell);
+    static void setBit(std::uint64_t (&set)[2], int id, bool on);
+
+    int m_boardSize = 0;
+    int m_winLength = 0;
+    Line m_lines[kMaxScanLines];
+    int m_lineCount = 0;
+    std::int16_t m_lineOf[4][kGridCells];
+    std::int32_t m_cells[kGridCells];
+    std::uint32_t m_stoneRows[2][kGridWidth]{};
+    std::uint32_t m_emptyRows[kGridWidth]{};
+    std::uint64_t m_stale[2]{};
+    std::uint64_t m_withThree[2][2]{};
+    std::uint64_t m_withFours[2][2]{};
+    int m_contribution[4][2][kGridCells];
+    int m_raw[2][kGridCells];
+    int m_capped[2][kGridCells];
+    int m_scaled[2][kGridCells];
+    int m_strong[2][kGridCells];
+    int m_weak[2][kGridCells];
+    std::int16_t m_three[kMaxScanLines][2];
+    std::int16_t m_fours[kMaxScanLines][2][kMaxLineCells];
+    std::int8_t m_fourCount[kMaxScanLines][2];
+};
