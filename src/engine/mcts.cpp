@@ -65,11 +65,13 @@ int CMCTS::Calc_ISMCTS_Move(CTicTacEngine* game) {
     returnAllNodesToPool();
     m_root = getNodeFromPool();
     game->m_savedState = m_state;
+    game->keepSearchRoot();
 
     // 6. Iterations.
     double rewards[2] = {0.0, 0.0};
     while (m_iteration < m_activeParams->iterations) {
         fastCopyState(m_state, game->m_savedState);
+        game->returnToSearchRoot();
         CMCTSNode* leaf = doSelectionAndExpansion(m_root, 0);
         doSimulation(rewards);
         doBackpropagation(leaf, rewards);

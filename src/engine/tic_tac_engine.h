@@ -123,12 +123,16 @@ private:
     // Fast path.
     bool fastLegalMovesApply() const;
     int fastLegalMoves(CGameSpecificMove* out);
-    std::uint32_t doubleThreeCandidates(int row, int reach) const;
     bool fastScanApplies() const;
     void fastScanTables();
     void boostAndScaleFours(int side, bool scale);
     bool fastImmediateEnd(CGameSpecificMove* moves, int count, int& ending);
     int fastPlausibleMoves(CGameSpecificMove* moves);
+    // The search returns to its root after every iteration; the scan cache returns with it
+    // instead of rescanning every line the iteration's moves went through.
+    void keepSearchRoot();
+    void returnToSearchRoot();
+    int fastRankAndCut(CGameSpecificMove* moves, int count);
     void fastOrderAndCut(CGameSpecificMove* moves, int& count, int width, int cutoff);
 
     // Move calculation helpers.
@@ -159,4 +163,6 @@ private:
     int m_skew[kGridCells]{};
     bool m_referenceComputation = false;
     CLineScanCache m_scanCache;
+    CLineScanCache m_rootScanCache;
+    bool m_rootScanKept = false;
 };

@@ -7,16 +7,8 @@
 #include <cstring>
 
 #include "board_tables.h"
+#include "double_three_masks.h"
 #include "tic_tac_engine.h"
-
-namespace {
-
-// An open three along a line needs two more own stones within this distance of the new stone;
-// a loose test also accepts threes beside it that the new stone merely touches.
-constexpr int kStrictThreeReach = 3;
-constexpr int kLooseThreeReach = 5;
-
-} // namespace
 
 bool CTicTacEngine::fastLegalMovesApply() const {
     const int g = m_state.winLength;
@@ -24,20 +16,29 @@ bool CTicTacEngine::fastLegalMovesApply() const {
            m_state.boardSize >= 4 && (g == 4 || g == 5);
 }
 
-// Empty cells in row order, skipping double threes; only cells with two own stones near them
-// in two directions can make one, and only those get the full test.
+// Empty cells in row order, skipping double threes; the full test runs only on the cells
+// whose surroundings allow one.
 int CTicTacEngine::fastLegalMoves(CGameSpecificMove* out) {
     m_scanCache.updateCells(m_state.cells, m_state.boardSize, m_state.winLength);
     const int side = m_state.sideToMove;
+    const int size = m_state.boardSize;
     const bool ban = doubleThreesBanned();
-    const int reach = m_state.ruleFlags != 3 ? kStrictThreeReach : kLooseThreeReach;
+    std::uint32_t own[kGridWidth + 2 * kMaskPadding]{};
+    std::uint32_t empty[kGridWidth + 2 * kMaskPadding]{};
+    for (int row = 0; row < size; ++row) {
+        own[kMaskPadding + row] = m_scanCache.stones(side, row);
+        empty[kMaskPadding + row] = m_scanCache.empties(row);
+    }
+    const bool strict = m_state.ruleFlags != 3;
     int count = 0;
-    for (int row = 0; row < m_state.boardSize; ++row) {
-        std::uint32_t free = m_scanCache.empties(row);
+    for (int row = 0; row < size; ++row) {
+        std::uint32_t free = empty[kMaskPadding + row];
         if (free == 0) continue;
         const int first = row * kGridWidth;
         if (ban) {
-            for (std::uint32_t c = doubleThreeCandidates(row, reach) & free; c != 0; c &= c - 1) {
+            const int at = kMaskPadding + row;
+            for (std::uint32_t c = doubleThreeCandidates(own + at, empty + at, strict); c != 0;
+                 c &= c - 1) {
                 const int column = std::countr_zero(c);
                 if (isDoubleThree(first + column)) free &= ~(1u << column);
             }
@@ -45,64 +46,6 @@ int CTicTacEngine::fastLegalMoves(CGameSpecificMove* out) {
         for (; free != 0; free &= free - 1) out[count++] = {first + std::countr_zero(free), side};
     }
     return count;
-}
-
-// Cells of row that may make an open three along at least two directions, one bit per column.
-// Along a direction the three stones of an open three lie within four cells; a loose test
-// also counts threes that only touch the new stone, with stones up to five cells away.
-std::uint32_t CTicTacEngine::doubleThreeCandidates(int row, int reach) const {
-    const int side = m_state.sideToMove;
-    const int size = m_state.boardSize;
-    const auto at = [&](int r) { return r >= 0 && r < size ? m_scanCache.stones(side, r) : 0u; };
-    std::uint32_t oneDir = 0;
-    std::uint32_t twoDirs = 0;
-    for (int dir = 0; dir < 4; ++dir) {
-        // near[reach + k]: own stones k cells away along the direction, k = -reach..reach.
-        std::uint32_t near[2 * kLooseThreeReach + 1]{};
-        for (int k = 1; k <= reach; ++k) {
-            std::uint32_t ahead = 0;
-            std::uint32_t behind = 0;
-            switch (dir) {
-            case 0:
-                ahead = at(row) >> k;
-                behind = at(row) << k;
-                break;
-            case 1:
-                ahead = at(row + k);
-                behind = at(row - k);
-                break;
-            case 2:
-                ahead = at(row + k) >> k;
-                behind = at(row - k) << k;
-                break;
-            default:
-                ahead = at(row - k) >> k;
-                behind = at(row + k) << k;
-                break;
-            }
-            near[reach + k] = ahead;
-            near[reach - k] = behind;
-        }
-        std::uint32_t possible = 0;
-        if (reach == kStrictThreeReach) {
-            // Two of the other three cells of one of the four windows of four through the cell.
-            const auto two = [](std::uint32_t a, std::uint32_t b, std::uint32_t c) {
-                return (a & b) | (a & c) | (b & c);
-            };
-            const std::uint32_t* n = near + reach;
-            possible = two(n[-3], n[-2], n[-1]) | two(n[-2], n[-1], n[1]) | two(n[-1], n[1], n[2]) |
-                       two(n[1], n[2], n[3]);
-        } else {
-            std::uint32_t one = 0;
-            for (int k = 0; k <= 2 * reach; ++k) {
-                possible |= one & near[k];
-                one |= near[k];
-            }
-        }
-        twoDirs |= oneDir & possible;
-        oneDir |= possible;
-    }
-    return twoDirs;
 }
 
 bool CTicTacEngine::fastScanApplies() const {
@@ -179,48 +122,68 @@ int CTicTacEngine::fastPlausibleMoves(CGameSpecificMove* moves) {
         scanTables();
         return 0;
     }
-    for (int i = 0; i < count; ++i) m_moveScore[i] = 100;
     scanTables();
     int ending = -1;
     if (fastImmediateEnd(moves, count, ending)) {
         std::swap(moves[0], moves[ending]);
-        m_moveScore[0] = 100;
+        for (int i = 0; i < count; ++i) m_moveScore[i] = 100;
         return 1;
     }
-    return rankAndCut(moves, count);
+    return fastRankAndCut(moves, count);
+}
+
+// rankAndCut's scores: 100 per point of both sides' line scores plus 100, capped (the cap is
+// reached beyond 899 points), the cap for the open three's cell, 0 for a dead cell.
+int CTicTacEngine::fastRankAndCut(CGameSpecificMove* moves, int count) {
+    constexpr int kCappedPoints = 899;
+    constexpr int kCap = 90000;
+    const int side = m_state.sideToMove;
+    const int threeCell = m_threeCell[side];
+    int best = 0;
+    for (int i = 0; i < count; ++i) {
+        const int c = moves[i].cell;
+        const int points = m_lineScore[0][c] + m_lineScore[1][c];
+        int value = points > kCappedPoints || c == threeCell ? kCap : 100 * points + 100;
+        if (m_liveCell[c] == 0) value = 0;
+        m_moveScore[i] = value;
+        best = std::max(best, value);
+    }
+    fastOrderAndCut(moves, count, plausibleWidth(side), best / 5 + 1);
+    return count;
 }
 
 // The same selection as orderAndCut. In a pass the candidate's score is the running maximum,
-// and a tie draws a random bit that decides whether the tie becomes the candidate. Until the
-// first cell with the pass's highest score only the number of those draws matters, so they are
-// skipped over in one jump; among the later ties with that score the candidate is the last
-// whose bit is odd, found from the back.
+// and every tie with it draws a random bit that decides whether the tie becomes the candidate.
+// Ties below the pass's highest score are overtaken whatever their bits, so only their number
+// matters and their draws are jumped over; among the ties with the highest score the
+// candidate is the last whose bit is odd, found from the back.
 void CTicTacEngine::fastOrderAndCut(CGameSpecificMove* moves, int& count, int width, int cutoff) {
     int* scores = m_moveScore;
+    int tied[kGridCells];
     for (int i = 0; i < width && i < count - 1; ++i) {
-        const int highest = *std::max_element(scores + i, scores + count);
         int candidate = i;
         int best = scores[i];
-        int skipped = 0;
-        for (int j = i + 1; best < highest; ++j) {
-            if (scores[j] > best) {
-                best = scores[j];
+        int overtaken = 0;
+        int ties = 0;
+        for (int j = i + 1; j < count; ++j) {
+            const int v = scores[j];
+            if (v < best) continue;
+            if (v > best) {
+                overtaken += ties;
+                ties = 0;
+                best = v;
                 candidate = j;
-            } else if (scores[j] == best) {
-                ++skipped;
+            } else {
+                tied[ties++] = j;
             }
         }
-        const int ties =
-            static_cast<int>(std::count(scores + candidate + 1, scores + count, highest));
-        for (int j = count - 1, t = skipped + ties; t > skipped; --j) {
-            if (scores[j] != highest) continue;
-            if ((m_random.Ra_SeedAfter(t) & 1u) != 0) {
-                candidate = j;
+        for (int t = ties; t > 0; --t) {
+            if ((m_random.Ra_SeedAfter(overtaken + t) & 1u) != 0) {
+                candidate = tied[t - 1];
                 break;
             }
-            --t;
         }
-        m_random.Ra_Skip(skipped + ties);
+        m_random.Ra_Skip(overtaken + ties);
         std::swap(moves[i], moves[candidate]);
         std::swap(scores[i], scores[candidate]);
     }
@@ -237,4 +200,16 @@ void CTicTacEngine::fastOrderAndCut(CGameSpecificMove* moves, int& count, int wi
         }
         b = std::max(b * 9 / 8, b + 1);
     }
+}
+
+void CTicTacEngine::keepSearchRoot() {
+    m_rootScanKept = fastLegalMovesApply();
+    if (!m_rootScanKept) return;
+    m_scanCache.updateCells(m_state.cells, m_state.boardSize, m_state.winLength);
+    m_scanCache.updateLines();
+    m_rootScanCache = m_scanCache;
+}
+
+void CTicTacEngine::returnToSearchRoot() {
+    if (m_rootScanKept) m_scanCache = m_rootScanCache;
 }

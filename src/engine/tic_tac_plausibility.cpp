@@ -204,10 +204,7 @@ int CTicTacEngine::rankAndCut(CGameSpecificMove* moves, int count) {
         m_moveScore[i] = static_cast<int>(value);
         best = std::max(best, m_moveScore[i]);
     }
-    if (m_referenceComputation)
-        orderAndCut(moves, count, plausibleWidth(side), best / 5 + 1);
-    else
-        fastOrderAndCut(moves, count, plausibleWidth(side), best / 5 + 1);
+    orderAndCut(moves, count, plausibleWidth(side), best / 5 + 1);
     return count;
 }
 
