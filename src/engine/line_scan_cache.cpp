@@ -7,12 +7,14 @@
 
 namespace {
 
-// The same cap as the full scan: past it every score means "must play here".
+// The scan's cap on line scores, which scaling by directions can reach.
 constexpr std::int64_t kLineScoreCap = 10'000'000;
 
-int capScore(std::int64_t v) {
-    return static_cast<int>(std::min(v, kLineScoreCap));
-}
+// A window of six cells scores at most 6^3 and a cell lies in five windows of each of its four
+// lines, far below the cap.
+static_assert(4 * 5 * 216 < kLineScoreCap);
+
+constexpr int kCubes[7] = {0, 1, 8, 27, 64, 125, 216};
 
 constexpr int kDirBits[4] = {1, 2, 4, 8};
 
@@ -52,27 +54,27 @@ CLineScanCache::CLineScanCache() {
 }
 
 bool CLineScanCache::hasThree(int side) const {
-    return (m_withThree[side][0] | m_withThree[side][1]) != 0;
+    return (m.withThree[side][0] | m.withThree[side][1]) != 0;
 }
 
 int CLineScanCache::lastThreeCell(int side) const {
-    const std::uint64_t* set = m_withThree[side];
+    const std::uint64_t* set = m.withThree[side];
     int id = -1;
     if (set[1] != 0)
         id = 64 + 63 - std::countl_zero(set[1]);
     else if (set[0] != 0)
         id = 63 - std::countl_zero(set[0]);
-    return id < 0 ? -99 : m_three[id][side];
+    return id < 0 ? -99 : m.three[id][side];
 }
 
 int CLineScanCache::collectFours(int side, int* out, int capacity) const {
     int count = 0;
     for (int word = 0; word < 2; ++word) {
-        for (std::uint64_t set = m_withFours[side][word]; set != 0; set &= set - 1) {
+        for (std::uint64_t set = m.withFours[side][word]; set != 0; set &= set - 1) {
             const int id = word * 64 + std::countr_zero(set);
-            for (int i = 0; i < m_fourCount[id][side]; ++i) {
+            for (int i = 0; i < m.fourCount[id][side]; ++i) {
                 if (count == capacity) return count;
-                out[count++] = m_fours[id][side][i];
+                out[count++] = m.fours[id][side][i];
             }
         }
     }
@@ -84,22 +86,9 @@ void CLineScanCache::layOutLines(int boardSize, int winLength) {
     m_winLength = winLength;
     m_lineCount = 0;
     std::memset(m_lineOf, -1, sizeof(m_lineOf));
-    std::memset(m_stoneRows, 0, sizeof(m_stoneRows));
-    std::memset(m_emptyRows, 0, sizeof(m_emptyRows));
-    std::memset(m_withThree, 0, sizeof(m_withThree));
-    std::memset(m_withFours, 0, sizeof(m_withFours));
-    std::memset(m_stale, 0, sizeof(m_stale));
-    std::memset(m_contribution, 0, sizeof(m_contribution));
-    std::memset(m_raw, 0, sizeof(m_raw));
-    std::memset(m_capped, 0, sizeof(m_capped));
-    std::memset(m_scaled, 0, sizeof(m_scaled));
-    std::memset(m_strong, 0, sizeof(m_strong));
-    std::memset(m_weak, 0, sizeof(m_weak));
-    std::memset(m_three, 0, sizeof(m_three));
-    std::memset(m_fours, 0, sizeof(m_fours));
-    std::memset(m_fourCount, 0, sizeof(m_fourCount));
+    std::memset(&m, 0, sizeof(m));
     // No live board holds this, so the first update rescans every line.
-    for (std::int32_t& c : m_cells) c = -1;
+    for (std::int32_t& c : m.cells) c = -1;
     const int t = boardSize;
     const int g = winLength;
     if (t == 0) return;
@@ -130,25 +119,53 @@ void CLineScanCache::updateCells(const std::int32_t* cells, int boardSize, int w
     const auto rowBytes = sizeof(std::int32_t) * static_cast<std::size_t>(t);
     for (int row = 0; row < t; ++row) {
         const int first = row * kGridWidth;
-        if (std::memcmp(m_cells + first, cells + first, rowBytes) == 0) continue;
+        if (std::memcmp(m.cells + first, cells + first, rowBytes) == 0) continue;
         for (int column = 0; column < t; ++column) {
             const int cell = first + column;
-            if (m_cells[cell] == cells[cell]) continue;
-            m_cells[cell] = cells[cell];
+            if (m.cells[cell] == cells[cell]) continue;
+            m.cells[cell] = cells[cell];
             const std::uint32_t bit = 1u << column;
             const int content = cells[cell];
-            m_stoneRows[0][row] = (m_stoneRows[0][row] & ~bit) | (content == 0 ? bit : 0u);
-            m_stoneRows[1][row] = (m_stoneRows[1][row] & ~bit) | (content == 1 ? bit : 0u);
-            m_emptyRows[row] = (m_emptyRows[row] & ~bit) | (content == kEmptyCell ? bit : 0u);
+            m.stoneRows[0][row] = (m.stoneRows[0][row] & ~bit) | (content == 0 ? bit : 0u);
+            m.stoneRows[1][row] = (m.stoneRows[1][row] & ~bit) | (content == 1 ? bit : 0u);
+            m.emptyRows[row] = (m.emptyRows[row] & ~bit) | (content == kEmptyCell ? bit : 0u);
             markLinesThrough(cell);
         }
     }
 }
 
+// Copies the cells of the board's rows and the records of its lines only; everything else is
+// zero in both.
+void CLineScanCache::restoreFrom(const CLineScanCache& other) {
+    const Contents& from = other.m;
+    const auto cells = static_cast<std::size_t>(m_boardSize * kGridWidth);
+    const auto lines = static_cast<std::size_t>(m_lineCount);
+    const auto copy = [&](auto* to, const auto* source, std::size_t n) {
+        std::memcpy(to, source, n * sizeof(*source));
+    };
+    copy(m.cells, from.cells, cells);
+    std::memcpy(m.stoneRows, from.stoneRows, sizeof(m.stoneRows));
+    std::memcpy(m.emptyRows, from.emptyRows, sizeof(m.emptyRows));
+    std::memcpy(m.stale, from.stale, sizeof(m.stale));
+    std::memcpy(m.withThree, from.withThree, sizeof(m.withThree));
+    std::memcpy(m.withFours, from.withFours, sizeof(m.withFours));
+    for (int side = 0; side < 2; ++side) {
+        for (int dir = 0; dir < 4; ++dir)
+            copy(m.contribution[dir][side], from.contribution[dir][side], cells);
+        copy(m.sum[side], from.sum[side], cells);
+        copy(m.scaled[side], from.scaled[side], cells);
+        copy(m.strong[side], from.strong[side], cells);
+        copy(m.weak[side], from.weak[side], cells);
+    }
+    copy(m.three, from.three, lines);
+    copy(m.fours, from.fours, lines);
+    copy(m.fourCount, from.fourCount, lines);
+}
+
 void CLineScanCache::markLinesThrough(int cell) {
     for (int dir = 0; dir < 4; ++dir) {
         const int id = m_lineOf[dir][cell];
-        if (id >= 0) setBit(m_stale, id, true);
+        if (id >= 0) setBit(m.stale, id, true);
     }
 }
 
@@ -162,31 +179,36 @@ void CLineScanCache::setBit(std::uint64_t (&set)[2], int id, bool on) {
 
 void CLineScanCache::updateLines() {
     for (int word = 0; word < 2; ++word) {
-        for (std::uint64_t set = m_stale[word]; set != 0; set &= set - 1) {
+        for (std::uint64_t set = m.stale[word]; set != 0; set &= set - 1) {
             const int id = word * 64 + std::countr_zero(set);
             LineResult r;
             scanLine(m_lines[id], r);
             storeLine(id, r);
         }
-        m_stale[word] = 0;
+        m.stale[word] = 0;
     }
 }
 
 // The full scan's walk along one line, per side keeping the stones among the latest cells
-// (bit 0 the current cell) and the most recent empty cell.
+// (bit 0 the current cell) and the most recent empty cell. The window of six cells ending at
+// cell k, when it holds own stones and no others, adds the cube of their number to cells
+// k-4..k (to cells 1..k while k < 5, to cell 0 only from k = 0); a cube above 1 makes the
+// direction strong there, a single stone weak on the window's last three cells.
 void CLineScanCache::scanLine(const Line& line, LineResult& r) const {
     const int g = m_winLength;
+    const int length = line.length;
     const unsigned keep = g == 4 ? 0b1110u : 0b111110u;
     const unsigned window = (1u << g) - 1u;
     const bool threesCount = m_boardSize >= 11;
-    std::memset(r.score, 0, sizeof(r.score));
-    r.strong[0] = r.strong[1] = r.weak[0] = r.weak[1] = 0;
+    int cube[2][kMaxLineCells + 4] = {};
+    unsigned big[2] = {0, 0};
+    unsigned single[2] = {0, 0};
     r.three[0] = r.three[1] = -1;
     r.fourCount[0] = r.fourCount[1] = 0;
     unsigned stones[2] = {0, 0};
     int latestEmpty = -1;
-    for (int k = 0, cell = line.start; k < line.length; ++k, cell += line.step) {
-        const int content = m_cells[cell];
+    for (int k = 0, cell = line.start; k < length; ++k, cell += line.step) {
+        const int content = m.cells[cell];
         if (isStone(content)) stones[content] |= 1u;
         if (content == kEmptyCell) latestEmpty = cell;
         for (int side = 0; side < 2; ++side) {
@@ -199,19 +221,30 @@ void CLineScanCache::scanLine(const Line& line, LineResult& r) const {
             if ((opp & window) == 0 && latestEmpty >= 0 && kBitCount[own & window] == g - 1)
                 r.fours[side][r.fourCount[side]++] = latestEmpty;
             if (opp != 0 || own == 0) continue;
-            const int seen = kBitCount[own];
-            const int s = seen * seen * seen;
-            const int n = std::max(std::min(k, 5), 1);
-            for (int back = 0; back < n; ++back) {
-                r.score[side][k - back] += s;
-                if (s > 1)
-                    r.strong[side] |= 1u << (k - back);
-                else if (back < 3)
-                    r.weak[side] |= 1u << (k - back);
-            }
+            const int c = kCubes[kBitCount[own]];
+            cube[side][k] = c;
+            if (c > 1)
+                big[side] |= 1u << k;
+            else
+                single[side] |= 1u << k;
         }
         stones[0] = (stones[0] << 1) & keep;
         stones[1] = (stones[1] << 1) & keep;
+    }
+    for (int side = 0; side < 2; ++side) {
+        const int* c = cube[side];
+        int* score = r.score[side];
+        score[0] = c[0];
+        int sum = 0;
+        for (int k = length - 1; k >= 1; --k) {
+            sum += c[k] - c[k + 5];
+            score[k] = sum;
+        }
+        const unsigned b = big[side];
+        const unsigned w = single[side];
+        const unsigned fromLater = ~1u; // windows from k >= 1 never reach cell 0
+        r.strong[side] = (b & 1u) | ((b | b >> 1 | b >> 2 | b >> 3 | b >> 4) & fromLater);
+        r.weak[side] = (w & 1u) | ((w | w >> 1 | w >> 2) & fromLater);
     }
 }
 
@@ -219,42 +252,42 @@ void CLineScanCache::storeLine(int id, const LineResult& r) {
     const Line& line = m_lines[id];
     const int dirBit = kDirBits[line.dir];
     for (int side = 0; side < 2; ++side) {
-        int* contribution = m_contribution[line.dir][side];
+        std::int16_t* contribution = m.contribution[line.dir][side];
         for (int k = 0, cell = line.start; k < line.length; ++k, cell += line.step) {
             const int score = r.score[side][k];
             const unsigned bit = 1u << k;
             const int strong =
-                (m_strong[side][cell] & ~dirBit) | ((r.strong[side] & bit) != 0 ? dirBit : 0);
+                (m.strong[side][cell] & ~dirBit) | ((r.strong[side] & bit) != 0 ? dirBit : 0);
             const int weak =
-                (m_weak[side][cell] & ~dirBit) | ((r.weak[side] & bit) != 0 ? dirBit : 0);
-            if (score == contribution[cell] && strong == m_strong[side][cell] &&
-                weak == m_weak[side][cell])
+                (m.weak[side][cell] & ~dirBit) | ((r.weak[side] & bit) != 0 ? dirBit : 0);
+            if (score == contribution[cell] && strong == m.strong[side][cell] &&
+                weak == m.weak[side][cell])
                 continue;
-            m_raw[side][cell] += score - contribution[cell];
-            contribution[cell] = score;
-            m_strong[side][cell] = strong;
-            m_weak[side][cell] = weak;
+            m.sum[side][cell] += score - contribution[cell];
+            contribution[cell] = static_cast<std::int16_t>(score);
+            m.strong[side][cell] = strong;
+            m.weak[side][cell] = weak;
             rescale(side, cell);
         }
-        m_three[id][side] = static_cast<std::int16_t>(r.three[side]);
-        setBit(m_withThree[side], id, r.three[side] >= 0);
-        m_fourCount[id][side] = static_cast<std::int8_t>(r.fourCount[side]);
+        m.three[id][side] = static_cast<std::int16_t>(r.three[side]);
+        setBit(m.withThree[side], id, r.three[side] >= 0);
+        m.fourCount[id][side] = static_cast<std::int8_t>(r.fourCount[side]);
         for (int i = 0; i < r.fourCount[side]; ++i)
-            m_fours[id][side][i] = static_cast<std::int16_t>(r.fours[side][i]);
-        setBit(m_withFours[side], id, r.fourCount[side] > 0);
+            m.fours[id][side][i] = static_cast<std::int16_t>(r.fours[side][i]);
+        setBit(m.withFours[side], id, r.fourCount[side] > 0);
     }
 }
 
 // The full scan's scaling by directions, for a cell that is not a four cell.
 void CLineScanCache::rescale(int side, int cell) {
-    const int capped = capScore(m_raw[side][cell]);
-    m_capped[side][cell] = capped;
-    const int strong = m_strong[side][cell];
-    const int weak = m_weak[side][cell];
+    const int sum = m.sum[side][cell];
+    const int strong = m.strong[side][cell];
+    const int weak = m.weak[side][cell];
     if (strong == 0 && weak == 0) {
-        m_scaled[side][cell] = capped;
+        m.scaled[side][cell] = sum;
         return;
     }
     const int factor = kBitCount[weak & ~strong] + 2 * kBitCount[strong] + 1;
-    m_scaled[side][cell] = capScore(std::int64_t{capped} * factor / 3);
+    m.scaled[side][cell] =
+        static_cast<int>(std::min(std::int64_t{sum} * factor / 3, kLineScoreCap));
 }

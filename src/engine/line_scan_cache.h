@@ -15,27 +15,34 @@
 #include "engine_types.h"
 
 inline constexpr int kMaxScanLines = 128;
-inline constexpr int kMaxLineCells = 20;
+inline constexpr int kMaxLineCells = 16; // the largest board is 15 cells wide
 
 class CLineScanCache {
 public:
     CLineScanCache();
 
-    // Compares the board copy with cells (a board of boardSize >= 4 and winLength 4 or 5) and
+    // Compares the board copy with cells (a board of 4 to 15 cells wide, winLength 4 or 5) and
     // marks the lines through every changed cell for a rescan.
     void updateCells(const std::int32_t* cells, int boardSize, int winLength);
     // Rescans the marked lines.
     void updateLines();
+    // Takes over everything other holds about the board; both must be laid out alike, as
+    // for one board kept and restored during a search.
+    void restoreFrom(const CLineScanCache& other);
+    bool laidOutLike(const CLineScanCache& other) const {
+        return m_boardSize == other.m_boardSize && m_winLength == other.m_winLength;
+    }
 
     // Bit c of a row mask stands for column c.
-    std::uint32_t stones(int side, int row) const { return m_stoneRows[side][row]; }
-    std::uint32_t empties(int row) const { return m_emptyRows[row]; }
+    std::uint32_t stones(int side, int row) const { return m.stoneRows[side][row]; }
+    std::uint32_t empties(int row) const { return m.emptyRows[row]; }
 
-    int cappedScore(int side, int cell) const { return m_capped[side][cell]; }
-    const int* cappedScores(int side) const { return m_capped[side]; }
-    const int* scaledScores(int side) const { return m_scaled[side]; }
-    const int* strongDirs(int side) const { return m_strong[side]; }
-    const int* weakDirs(int side) const { return m_weak[side]; }
+    // The sum of the line scores; a sum never reaches the scan's cap.
+    int lineSum(int side, int cell) const { return m.sum[side][cell]; }
+    const int* lineSums(int side) const { return m.sum[side]; }
+    const int* scaledScores(int side) const { return m.scaled[side]; }
+    const int* strongDirs(int side) const { return m.strong[side]; }
+    const int* weakDirs(int side) const { return m.weak[side]; }
     bool hasThree(int side) const;
     // The cell that completes the open three found last in scan order.
     int lastThreeCell(int side) const;
@@ -57,6 +64,23 @@ private:
         int fours[2][kMaxLineCells];
         int fourCount[2];
     };
+    // Everything that follows the board, kept apart so that restoring copies only this.
+    struct Contents {
+        std::int32_t cells[kGridCells];
+        std::uint32_t stoneRows[2][kGridWidth];
+        std::uint32_t emptyRows[kGridWidth];
+        std::uint64_t stale[2];
+        std::uint64_t withThree[2][2];
+        std::uint64_t withFours[2][2];
+        std::int16_t contribution[4][2][kGridCells];
+        int sum[2][kGridCells];
+        int scaled[2][kGridCells];
+        int strong[2][kGridCells];
+        int weak[2][kGridCells];
+        std::int16_t three[kMaxScanLines][2];
+        std::int16_t fours[kMaxScanLines][2][kMaxLineCells];
+        std::int8_t fourCount[kMaxScanLines][2];
+    };
 
     void layOutLines(int boardSize, int winLength);
     void addLine(int start, int step, int dir);
@@ -71,19 +95,5 @@ private:
     Line m_lines[kMaxScanLines];
     int m_lineCount = 0;
     std::int16_t m_lineOf[4][kGridCells];
-    std::int32_t m_cells[kGridCells];
-    std::uint32_t m_stoneRows[2][kGridWidth]{};
-    std::uint32_t m_emptyRows[kGridWidth]{};
-    std::uint64_t m_stale[2]{};
-    std::uint64_t m_withThree[2][2]{};
-    std::uint64_t m_withFours[2][2]{};
-    int m_contribution[4][2][kGridCells];
-    int m_raw[2][kGridCells];
-    int m_capped[2][kGridCells];
-    int m_scaled[2][kGridCells];
-    int m_strong[2][kGridCells];
-    int m_weak[2][kGridCells];
-    std::int16_t m_three[kMaxScanLines][2];
-    std::int16_t m_fours[kMaxScanLines][2][kMaxLineCells];
-    std::int8_t m_fourCount[kMaxScanLines][2];
+    Contents m;
 };

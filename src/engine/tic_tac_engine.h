@@ -15,6 +15,7 @@
 #include <span>
 #include <vector>
 
+#include "best_first_selection.h"
 #include "line_scan_cache.h"
 #include "mcts.h"
 
@@ -133,7 +134,7 @@ private:
     void keepSearchRoot();
     void returnToSearchRoot();
     int fastRankAndCut(CGameSpecificMove* moves, int count);
-    void fastOrderAndCut(CGameSpecificMove* moves, int& count, int width, int cutoff);
+    void fastOrderAndCut(CGameSpecificMove* moves, int& count, int width, SScoreIndex& index);
 
     // Move calculation helpers.
     bool chooseOpeningMove();
@@ -165,4 +166,5 @@ private:
     CLineScanCache m_scanCache;
     CLineScanCache m_rootScanCache;
     bool m_rootScanKept = false;
+    int m_scanRowsWritten = kGridWidth; // rows of the scan tables that may hold non-zero values
 };

@@ -6,6 +6,7 @@
 #include <bit>
 #include <cstring>
 
+#include "best_first_selection.h"
 #include "board_tables.h"
 #include "double_three_masks.h"
 #include "tic_tac_engine.h"
@@ -54,20 +55,29 @@ bool CTicTacEngine::fastScanApplies() const {
            m_state.boardSize >= 4 && (g == 4 || g == 5) && m_state.currentPly != 0;
 }
 
+// The tables are copied for the board's rows only; rows below them that an earlier scan may
+// have written are cleared, as the full scan clears everything.
 void CTicTacEngine::fastScanTables() {
     m_scanCache.updateCells(m_state.cells, m_state.boardSize, m_state.winLength);
     m_scanCache.updateLines();
     const bool scale = (m_internalPlayer.profileFlags & 1) != 0;
+    const auto used = static_cast<std::size_t>(m_state.boardSize * kGridWidth);
+    const auto stale = static_cast<std::size_t>(m_scanRowsWritten * kGridWidth);
+    const auto copy = [&](int* to, const int* from) {
+        std::memcpy(to, from, used * sizeof(int));
+        if (stale > used) std::memset(to + used, 0, (stale - used) * sizeof(int));
+    };
     for (int side = 0; side < 2; ++side) {
         m_threeFlag[side] = m_scanCache.hasThree(side) ? 1 : 0;
         m_threeCell[side] = m_scanCache.lastThreeCell(side);
         m_fourCount[side] = m_scanCache.collectFours(side, m_fourList[side], kFourListSize);
-        std::memcpy(m_strongDirs[side], m_scanCache.strongDirs(side), sizeof(m_strongDirs[side]));
-        std::memcpy(m_weakDirs[side], m_scanCache.weakDirs(side), sizeof(m_weakDirs[side]));
-        const int* scores = scale ? m_scanCache.scaledScores(side) : m_scanCache.cappedScores(side);
-        std::memcpy(m_lineScore[side], scores, sizeof(m_lineScore[side]));
+        copy(m_strongDirs[side], m_scanCache.strongDirs(side));
+        copy(m_weakDirs[side], m_scanCache.weakDirs(side));
+        copy(m_lineScore[side],
+             scale ? m_scanCache.scaledScores(side) : m_scanCache.lineSums(side));
         boostAndScaleFours(side, scale);
     }
+    m_scanRowsWritten = m_state.boardSize;
 }
 
 // The four cells are boosted before the scaling, once per entry of the list.
@@ -75,7 +85,7 @@ void CTicTacEngine::boostAndScaleFours(int side, bool scale) {
     const int* fours = m_fourList[side];
     const int count = m_fourCount[side];
     for (int i = 0; i < count; ++i)
-        m_lineScore[side][fours[i]] = m_scanCache.cappedScore(side, fours[i]);
+        m_lineScore[side][fours[i]] = m_scanCache.lineSum(side, fours[i]);
     boostFourList(side);
     if (!scale) return;
     for (int i = 0; i < count; ++i) {
@@ -139,67 +149,32 @@ int CTicTacEngine::fastRankAndCut(CGameSpecificMove* moves, int count) {
     constexpr int kCap = 90000;
     const int side = m_state.sideToMove;
     const int threeCell = m_threeCell[side];
-    int best = 0;
+    constexpr int kNoLineScore = 100;
+    SScoreIndex index;
+    index.level = kNoLineScore;
+    index.aboveCount = 0;
+    index.atLevelBefore[0] = 0;
     for (int i = 0; i < count; ++i) {
         const int c = moves[i].cell;
         const int points = m_lineScore[0][c] + m_lineScore[1][c];
         int value = points > kCappedPoints || c == threeCell ? kCap : 100 * points + 100;
         if (m_liveCell[c] == 0) value = 0;
         m_moveScore[i] = value;
-        best = std::max(best, value);
+        // The index of the scores, built on the way (as indexScores would).
+        if (value > kNoLineScore) index.above[index.aboveCount++] = i;
+        index.atLevelBefore[i + 1] = index.atLevelBefore[i] + (value == kNoLineScore ? 1 : 0);
     }
-    fastOrderAndCut(moves, count, plausibleWidth(side), best / 5 + 1);
+    fastOrderAndCut(moves, count, plausibleWidth(side), index);
     return count;
 }
 
-// The same selection as orderAndCut. In a pass the candidate's score is the running maximum,
-// and every tie with it draws a random bit that decides whether the tie becomes the candidate.
-// Ties below the pass's highest score are overtaken whatever their bits, so only their number
-// matters and their draws are jumped over; among the ties with the highest score the
-// candidate is the last whose bit is odd, found from the back.
-void CTicTacEngine::fastOrderAndCut(CGameSpecificMove* moves, int& count, int width, int cutoff) {
-    int* scores = m_moveScore;
-    int tied[kGridCells];
-    for (int i = 0; i < width && i < count - 1; ++i) {
-        int candidate = i;
-        int best = scores[i];
-        int overtaken = 0;
-        int ties = 0;
-        for (int j = i + 1; j < count; ++j) {
-            const int v = scores[j];
-            if (v < best) continue;
-            if (v > best) {
-                overtaken += ties;
-                ties = 0;
-                best = v;
-                candidate = j;
-            } else {
-                tied[ties++] = j;
-            }
-        }
-        for (int t = ties; t > 0; --t) {
-            if ((m_random.Ra_SeedAfter(overtaken + t) & 1u) != 0) {
-                candidate = tied[t - 1];
-                break;
-            }
-        }
-        m_random.Ra_Skip(overtaken + ties);
-        std::swap(moves[i], moves[candidate]);
-        std::swap(scores[i], scores[candidate]);
-    }
-    int b = cutoff;
-    while (count > width) {
-        for (int j = width; j < count;) {
-            if (scores[j] <= b) {
-                moves[j] = moves[count - 1];
-                scores[j] = scores[count - 1];
-                --count;
-            } else {
-                ++j;
-            }
-        }
-        b = std::max(b * 9 / 8, b + 1);
-    }
+// The same list as orderAndCut: its cut drops the moves after the first width ones in rounds
+// of a growing limit, and however the rounds go, exactly those moves go. Only the places
+// after the list, which hold no move any more, differ.
+void CTicTacEngine::fastOrderAndCut(CGameSpecificMove* moves, int& count, int width,
+                                    SScoreIndex& index) {
+    selectBestFirst(moves, m_moveScore, count, width, m_random, index);
+    count = std::min(count, width);
 }
 
 void CTicTacEngine::keepSearchRoot() {
@@ -211,5 +186,6 @@ void CTicTacEngine::keepSearchRoot() {
 }
 
 void CTicTacEngine::returnToSearchRoot() {
-    if (m_rootScanKept) m_scanCache = m_rootScanCache;
+    if (m_rootScanKept && m_scanCache.laidOutLike(m_rootScanCache))
+        m_scanCache.restoreFrom(m_rootScanCache);
 }

@@ -52,6 +52,7 @@ void CTicTacEngine::scanTables() {
         fastScanTables();
     else
         referenceScanTables();
+    if (!fastScanApplies()) m_scanRowsWritten = kGridWidth;
 }
 
 void CTicTacEngine::referenceScanTables() {
