@@ -42,12 +42,17 @@ void removeAbove(SScoreIndex& index, int place) {
 
 void indexScores(const int* scores, int count, int level, SScoreIndex& index) {
     index.level = level;
-    index.aboveCount = 0;
+    int above = 0;
+    int atLevel = 0;
     index.atLevelBefore[0] = 0;
     for (int i = 0; i < count; ++i) {
-        if (scores[i] > level) index.above[index.aboveCount++] = i;
-        index.atLevelBefore[i + 1] = index.atLevelBefore[i] + (scores[i] == level ? 1 : 0);
+        const int v = scores[i];
+        index.above[above] = i; // kept only when above the level
+        above += v > level ? 1 : 0;
+        atLevel += v == level ? 1 : 0;
+        index.atLevelBefore[i + 1] = atLevel;
     }
+    index.aboveCount = above;
 }
 
 // While the best so far is at most the level, the scan goes place by place, except that from

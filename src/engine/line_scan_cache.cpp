@@ -43,9 +43,34 @@ constexpr int threeBack(unsigned stones) {
     }
 }
 
-bool isStone(int content) {
-    return content == 0 || content == 1;
+// What the window of the latest cells tells one side, by its own stones and the other side's
+// stones among them (six bits each): the cube it adds to the cells it covers, whether it is a
+// four of a line of winLength, and how far back an open three is completed.
+struct SWindowFacts {
+    std::uint8_t cube;
+    bool four;
+    std::uint8_t threeBack;
+};
+
+using WindowTable = std::array<SWindowFacts, 64 * 64>;
+
+constexpr WindowTable windowTable(int winLength) {
+    WindowTable table{};
+    const unsigned window = (1u << winLength) - 1u;
+    for (unsigned own = 0; own < 64; ++own) {
+        for (unsigned opp = 0; opp < 64; ++opp) {
+            SWindowFacts& f = table[own | opp << 6];
+            f.cube = opp == 0 && own != 0 ? static_cast<std::uint8_t>(kCubes[kBitCount[own]]) : 0;
+            f.four = (opp & window) == 0 &&
+                     kBitCount[own & window] == static_cast<unsigned>(winLength - 1);
+            f.threeBack = opp == 0 ? static_cast<std::uint8_t>(threeBack(own & 0b11111u)) : 0;
+        }
+    }
+    return table;
 }
+
+constexpr WindowTable kWindowsOfFour = windowTable(4);
+constexpr WindowTable kWindowsOfFive = windowTable(5);
 
 } // namespace
 
@@ -157,6 +182,8 @@ void CLineScanCache::restoreFrom(const CLineScanCache& other) {
         copy(m.strong[side], from.strong[side], cells);
         copy(m.weak[side], from.weak[side], cells);
     }
+    copy(m.lineStrong, from.lineStrong, lines);
+    copy(m.lineWeak, from.lineWeak, lines);
     copy(m.three, from.three, lines);
     copy(m.fours, from.fours, lines);
     copy(m.fourCount, from.fourCount, lines);
@@ -195,41 +222,42 @@ void CLineScanCache::updateLines() {
 // k-4..k (to cells 1..k while k < 5, to cell 0 only from k = 0); a cube above 1 makes the
 // direction strong there, a single stone weak on the window's last three cells.
 void CLineScanCache::scanLine(const Line& line, LineResult& r) const {
-    const int g = m_winLength;
     const int length = line.length;
-    const unsigned keep = g == 4 ? 0b1110u : 0b111110u;
-    const unsigned window = (1u << g) - 1u;
+    const unsigned keep = m_winLength == 4 ? 0b1110u : 0b111110u;
+    const WindowTable& facts = m_winLength == 4 ? kWindowsOfFour : kWindowsOfFive;
     const bool threesCount = m_boardSize >= 11;
     int cube[2][kMaxLineCells + 4] = {};
     unsigned big[2] = {0, 0};
     unsigned single[2] = {0, 0};
-    r.three[0] = r.three[1] = -1;
-    r.fourCount[0] = r.fourCount[1] = 0;
-    unsigned stones[2] = {0, 0};
+    int fourCount[2] = {0, 0};
+    int three[2] = {-1, -1};
     int latestEmpty = -1;
+    const auto look = [&](int side, unsigned own, unsigned opp, int k) {
+        const SWindowFacts f = facts[own | opp << 6];
+        if (f.threeBack != 0 && threesCount && k >= 5) three[side] = k - f.threeBack;
+        if (f.four && latestEmpty >= 0) r.fours[side][fourCount[side]++] = latestEmpty;
+        if (f.cube == 0) return;
+        cube[side][k] = f.cube;
+        if (f.cube > 1)
+            big[side] |= 1u << k;
+        else
+            single[side] |= 1u << k;
+    };
+    unsigned stones0 = 0;
+    unsigned stones1 = 0;
     for (int k = 0, cell = line.start; k < length; ++k, cell += line.step) {
         const int content = m.cells[cell];
-        if (isStone(content)) stones[content] |= 1u;
+        stones0 |= content == 0 ? 1u : 0u;
+        stones1 |= content == 1 ? 1u : 0u;
         if (content == kEmptyCell) latestEmpty = cell;
-        for (int side = 0; side < 2; ++side) {
-            const unsigned own = stones[side];
-            const unsigned opp = stones[1 - side];
-            if (threesCount && k >= 5 && opp == 0) {
-                const int back = threeBack(own & 0b11111u);
-                if (back != 0) r.three[side] = line.start + (k - back) * line.step;
-            }
-            if ((opp & window) == 0 && latestEmpty >= 0 && kBitCount[own & window] == g - 1)
-                r.fours[side][r.fourCount[side]++] = latestEmpty;
-            if (opp != 0 || own == 0) continue;
-            const int c = kCubes[kBitCount[own]];
-            cube[side][k] = c;
-            if (c > 1)
-                big[side] |= 1u << k;
-            else
-                single[side] |= 1u << k;
-        }
-        stones[0] = (stones[0] << 1) & keep;
-        stones[1] = (stones[1] << 1) & keep;
+        look(0, stones0, stones1, k);
+        look(1, stones1, stones0, k);
+        stones0 = (stones0 << 1) & keep;
+        stones1 = (stones1 << 1) & keep;
+    }
+    for (int side = 0; side < 2; ++side) {
+        r.fourCount[side] = fourCount[side];
+        r.three[side] = three[side] < 0 ? -1 : line.start + three[side] * line.step;
     }
     for (int side = 0; side < 2; ++side) {
         const int* c = cube[side];
@@ -253,20 +281,22 @@ void CLineScanCache::storeLine(int id, const LineResult& r) {
     const int dirBit = kDirBits[line.dir];
     for (int side = 0; side < 2; ++side) {
         std::int16_t* contribution = m.contribution[line.dir][side];
+        const unsigned strongBits = r.strong[side];
+        const unsigned weakBits = r.weak[side];
+        const unsigned changedBits =
+            (strongBits ^ m.lineStrong[id][side]) | (weakBits ^ m.lineWeak[id][side]);
+        m.lineStrong[id][side] = static_cast<std::uint16_t>(strongBits);
+        m.lineWeak[id][side] = static_cast<std::uint16_t>(weakBits);
         for (int k = 0, cell = line.start; k < line.length; ++k, cell += line.step) {
             const int score = r.score[side][k];
             const unsigned bit = 1u << k;
-            const int strong =
-                (m.strong[side][cell] & ~dirBit) | ((r.strong[side] & bit) != 0 ? dirBit : 0);
-            const int weak =
-                (m.weak[side][cell] & ~dirBit) | ((r.weak[side] & bit) != 0 ? dirBit : 0);
-            if (score == contribution[cell] && strong == m.strong[side][cell] &&
-                weak == m.weak[side][cell])
-                continue;
+            if (score == contribution[cell] && (changedBits & bit) == 0) continue;
             m.sum[side][cell] += score - contribution[cell];
             contribution[cell] = static_cast<std::int16_t>(score);
-            m.strong[side][cell] = strong;
-            m.weak[side][cell] = weak;
+            m.strong[side][cell] =
+                (m.strong[side][cell] & ~dirBit) | ((strongBits & bit) != 0 ? dirBit : 0);
+            m.weak[side][cell] =
+                (m.weak[side][cell] & ~dirBit) | ((weakBits & bit) != 0 ? dirBit : 0);
             rescale(side, cell);
         }
         m.three[id][side] = static_cast<std::int16_t>(r.three[side]);

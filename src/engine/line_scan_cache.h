@@ -77,6 +77,8 @@ private:
         int scaled[2][kGridCells];
         int strong[2][kGridCells];
         int weak[2][kGridCells];
+        std::uint16_t lineStrong[kMaxScanLines][2]; // the direction bits of each line's cells
+        std::uint16_t lineWeak[kMaxScanLines][2];
         std::int16_t three[kMaxScanLines][2];
         std::int16_t fours[kMaxScanLines][2][kMaxLineCells];
         std::int8_t fourCount[kMaxScanLines][2];

@@ -150,20 +150,15 @@ int CTicTacEngine::fastRankAndCut(CGameSpecificMove* moves, int count) {
     const int side = m_state.sideToMove;
     const int threeCell = m_threeCell[side];
     constexpr int kNoLineScore = 100;
-    SScoreIndex index;
-    index.level = kNoLineScore;
-    index.aboveCount = 0;
-    index.atLevelBefore[0] = 0;
     for (int i = 0; i < count; ++i) {
         const int c = moves[i].cell;
         const int points = m_lineScore[0][c] + m_lineScore[1][c];
         int value = points > kCappedPoints || c == threeCell ? kCap : 100 * points + 100;
         if (m_liveCell[c] == 0) value = 0;
         m_moveScore[i] = value;
-        // The index of the scores, built on the way (as indexScores would).
-        if (value > kNoLineScore) index.above[index.aboveCount++] = i;
-        index.atLevelBefore[i + 1] = index.atLevelBefore[i] + (value == kNoLineScore ? 1 : 0);
     }
+    SScoreIndex index;
+    indexScores(m_moveScore, count, kNoLineScore, index);
     fastOrderAndCut(moves, count, plausibleWidth(side), index);
     return count;
 }
