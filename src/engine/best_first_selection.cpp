@@ -30,30 +30,28 @@ int atLevel(const SScoreIndex& index, const SChangedPlaces& changed, const int* 
     return n;
 }
 
-void removeAbove(SScoreIndex& index, int place) {
+// Place p now holds score: its entry follows, or goes when it is no longer above the level.
+void updateAbove(SScoreIndex& index, int place, int score) {
     int* end = index.above + index.aboveCount;
     int* at = std::lower_bound(index.above, end, place);
     if (at == end || *at != place) return;
+    const auto t = at - index.above;
+    if (score > index.level) {
+        index.aboveScore[t] = score;
+        return;
+    }
     std::move(at + 1, end, at);
+    std::move(index.aboveScore + t + 1, index.aboveScore + index.aboveCount, index.aboveScore + t);
     --index.aboveCount;
 }
 
-} // namespace
-
-void indexScores(const int* scores, int count, int level, SScoreIndex& index) {
-    index.level = level;
-    int above = 0;
-    int atLevel = 0;
-    index.atLevelBefore[0] = 0;
-    for (int i = 0; i < count; ++i) {
-        const int v = scores[i];
-        index.above[above] = i; // kept only when above the level
-        above += v > level ? 1 : 0;
-        atLevel += v == level ? 1 : 0;
-        index.atLevelBefore[i + 1] = atLevel;
-    }
-    index.aboveCount = above;
+// The first entry from t on whose score reaches best.
+inline int nextReaching(const SScoreIndex& index, int t, int best) {
+    while (t < index.aboveCount && index.aboveScore[t] < best) ++t;
+    return t;
 }
+
+} // namespace
 
 // While the best so far is at most the level, the scan goes place by place, except that from
 // the level itself it jumps to the next place above the level: every tie on the way is
@@ -92,10 +90,10 @@ void selectBestFirst(CGameSpecificMove* moves, int* scores, int count, int passe
             if (j == nextAbove) ++next;
             ++j;
         }
-        for (; next < index.aboveCount; ++next) {
+        for (next = nextReaching(index, next, best); next < index.aboveCount;
+             next = nextReaching(index, next + 1, best)) {
             const int p = above[next];
-            const int v = scores[p];
-            if (v < best) continue;
+            const int v = index.aboveScore[next];
             if (v > best) {
                 overtaken += ties;
                 ties = 0;
@@ -116,6 +114,6 @@ void selectBestFirst(CGameSpecificMove* moves, int* scores, int count, int passe
         std::swap(moves[i], moves[candidate]);
         std::swap(scores[i], scores[candidate]);
         changed.add(candidate);
-        if (scores[candidate] <= level) removeAbove(index, candidate);
+        updateAbove(index, candidate, scores[candidate]);
     }
 }

@@ -226,7 +226,10 @@ void CLineScanCache::scanLine(const Line& line, LineResult& r) const {
     const unsigned keep = m_winLength == 4 ? 0b1110u : 0b111110u;
     const WindowTable& facts = m_winLength == 4 ? kWindowsOfFour : kWindowsOfFive;
     const bool threesCount = m_boardSize >= 11;
-    int cube[2][kMaxLineCells + 4] = {};
+    // Five zeros after the line end the sliding sums below.
+    int cube[2][kMaxLineCells + 5];
+    for (int side = 0; side < 2; ++side)
+        for (int k = length; k < length + 5; ++k) cube[side][k] = 0;
     unsigned big[2] = {0, 0};
     unsigned single[2] = {0, 0};
     int fourCount[2] = {0, 0};
@@ -236,8 +239,8 @@ void CLineScanCache::scanLine(const Line& line, LineResult& r) const {
         const SWindowFacts f = facts[own | opp << 6];
         if (f.threeBack != 0 && threesCount && k >= 5) three[side] = k - f.threeBack;
         if (f.four && latestEmpty >= 0) r.fours[side][fourCount[side]++] = latestEmpty;
-        if (f.cube == 0) return;
         cube[side][k] = f.cube;
+        if (f.cube == 0) return;
         if (f.cube > 1)
             big[side] |= 1u << k;
         else

@@ -82,6 +82,7 @@ int CMCTS::Calc_ISMCTS_Move(CTicTacEngine* game) {
     }
 
     // 7-9. The most visited child of the root; the position as it was.
+    game->leaveSearchRoot();
     updateMCTSresults();
     const CMCTSNode* best = mostVisitedRootChild();
     m_state = game->m_savedState;

@@ -127,12 +127,16 @@ private:
     bool fastScanApplies() const;
     void fastScanTables();
     void boostAndScaleFours(int side, bool scale);
+    void clearWrittenScanRows();
     bool fastImmediateEnd(CGameSpecificMove* moves, int count, int& ending);
+    bool winsByPlacing(int cell, int side) const;
+    bool fastPushEnd(CGameSpecificMove* moves, int count, int& ending);
     int fastPlausibleMoves(CGameSpecificMove* moves);
     // The search returns to its root after every iteration; the scan cache returns with it
     // instead of rescanning every line the iteration's moves went through.
     void keepSearchRoot();
     void returnToSearchRoot();
+    void leaveSearchRoot();
     int fastRankAndCut(CGameSpecificMove* moves, int count);
     void fastOrderAndCut(CGameSpecificMove* moves, int& count, int width, SScoreIndex& index);
 
@@ -165,6 +169,6 @@ private:
     bool m_referenceComputation = false;
     CLineScanCache m_scanCache;
     CLineScanCache m_rootScanCache;
-    bool m_rootScanKept = false;
+    bool m_rootScanKept = false;        // set while a search runs on the fast path
     int m_scanRowsWritten = kGridWidth; // rows of the scan tables that may hold non-zero values
 };

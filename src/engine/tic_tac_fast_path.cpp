@@ -55,6 +55,20 @@ bool CTicTacEngine::fastScanApplies() const {
            m_state.boardSize >= 4 && (g == 4 || g == 5) && m_state.currentPly != 0;
 }
 
+// Boards smaller than 4x4 have no scan: every table is cleared, as far as it was written.
+void CTicTacEngine::clearWrittenScanRows() {
+    const auto rows = static_cast<std::size_t>(m_scanRowsWritten * kGridWidth) * sizeof(int);
+    for (int side = 0; side < 2; ++side) {
+        m_threeFlag[side] = 0;
+        m_threeCell[side] = -99;
+        m_fourCount[side] = 0;
+        std::memset(m_lineScore[side], 0, rows);
+        std::memset(m_strongDirs[side], 0, rows);
+        std::memset(m_weakDirs[side], 0, rows);
+    }
+    m_scanRowsWritten = 0;
+}
+
 // The tables are copied for the board's rows only; rows below them that an earlier scan may
 // have written are cleared, as the full scan clears everything.
 void CTicTacEngine::fastScanTables() {
@@ -96,32 +110,83 @@ void CTicTacEngine::boostAndScaleFours(int side, bool scale) {
 }
 
 // A move that wins at once completes a window of the side's four list, so only those cells are
-// tried; a move that fills the board ends the game whatever it is. The last trial is played
-// again so the state keeps what the trial of every move in turn would have left.
+// tested (on boards with a scan); a move that fills the board ends the game whatever it is. Outside
+// a search the last trial of the straightforward computation is played again, so the state keeps
+// the last-move fields it would have left; inside one every move overwrites them and the search
+// restores them, so nothing reads what a trial left.
 bool CTicTacEngine::fastImmediateEnd(CGameSpecificMove* moves, int count, int& ending) {
     const int side = m_state.sideToMove;
-    if (m_state.boardType == kPushBoardType || m_state.boardSize < 4 ||
-        m_fourCount[side] >= kFourListSize)
+    if (m_state.boardType == kPushBoardType) return fastPushEnd(moves, count, ending);
+    if (m_state.boardSize >= 4 && m_fourCount[side] >= kFourListSize)
         return immediateEnd(moves, count, ending);
-    const auto trial = [&](CGameSpecificMove m) {
-        Kv_PlayMove(1, m, 0);
-        const bool ended = m_state.gameStatus != 1;
-        Kv_UndoMove(m);
-        return ended;
-    };
     ending = -1;
     if (m_state.stonesPlaced + 1 == m_state.cellCount) {
         ending = 0;
+    } else if (m_state.boardSize < 4) {
+        // No scan, no four list: the few moves are tested in turn.
+        for (int i = 0; i < count && ending < 0; ++i)
+            if (winsByPlacing(moves[i].cell, side)) ending = i;
     } else {
         int winner = kGridCells;
         for (int i = 0; i < m_fourCount[side]; ++i) {
             const int cell = m_fourList[side][i];
-            if (cell < winner && trial({cell, side})) winner = cell;
+            if (cell < winner && winsByPlacing(cell, side)) winner = cell;
         }
         for (int i = 0; i < count && winner < kGridCells && ending < 0; ++i)
             if (moves[i].cell == winner) ending = i;
     }
-    trial(moves[ending >= 0 ? ending : count - 1]);
+    if (!m_rootScanKept) {
+        CGameSpecificMove last = moves[ending >= 0 ? ending : count - 1];
+        Kv_PlayMove(1, last, 0);
+        Kv_UndoMove(last);
+    }
+    return ending >= 0;
+}
+
+// What scanForWin decides for a stone of side on an empty cell: along some direction the run
+// through it is exactly winLength on the large boards unless longer lines win, at least
+// winLength otherwise.
+bool CTicTacEngine::winsByPlacing(int cell, int side) const {
+    constexpr int kSteps[4] = {21, -19, 20, 1};
+    const int g = m_state.winLength;
+    const bool large = m_state.boardType >= 4 && m_state.boardType <= 6;
+    const bool exactly = large && (m_state.ruleFlags & 2) == 0;
+    const auto own = [&](int i) { return isOnBoard(i) && m_state.cells[i] == side; };
+    for (const int step : kSteps) {
+        int run = 1;
+        for (int i = cell + step; own(i); i += step) ++run;
+        for (int i = cell - step; own(i); i -= step) ++run;
+        if (exactly ? run == g : run >= g) return true;
+    }
+    return false;
+}
+
+// The straightforward trials of every push in turn, keeping only the nine cells a push can
+// change instead of the whole board; the board copy for taking a push back ends as the last
+// trial leaves it.
+bool CTicTacEngine::fastPushEnd(CGameSpecificMove* moves, int count, int& ending) {
+    constexpr int kPushCells[9] = {0, 1, 2, 20, 21, 22, 40, 41, 42};
+    const int side = m_state.sideToMove;
+    const CGameState& s = m_state;
+    const int lastPush = s.lastPush;
+    const int stonesPlaced = s.stonesPlaced;
+    const int ply = s.currentPly;
+    int cells[9];
+    for (int k = 0; k < 9; ++k) cells[k] = s.cells[kPushCells[k]];
+    ending = -1;
+    for (int i = 0; i < count && ending < 0; ++i) {
+        CGameSpecificMove trial = moves[i];
+        Kv_PlayMove(1, trial, 0);
+        const bool ended = m_state.gameStatus != 1;
+        if (ended && (m_state.gameStatus == side + 3 || count == 1)) ending = i;
+        for (int k = 0; k < 9; ++k) m_state.cells[kPushCells[k]] = cells[k];
+        m_state.gameStatus = 1;
+        m_state.stonesPlaced = stonesPlaced;
+        m_state.sideToMove = side;
+        m_state.currentPly = ply;
+        m_state.lastPush = lastPush;
+    }
+    std::memcpy(m_pushBackup, m_state.cells, sizeof(m_pushBackup));
     return ending >= 0;
 }
 
@@ -150,15 +215,16 @@ int CTicTacEngine::fastRankAndCut(CGameSpecificMove* moves, int count) {
     const int side = m_state.sideToMove;
     const int threeCell = m_threeCell[side];
     constexpr int kNoLineScore = 100;
+    SScoreIndex index;
+    startIndex(index, kNoLineScore);
     for (int i = 0; i < count; ++i) {
         const int c = moves[i].cell;
         const int points = m_lineScore[0][c] + m_lineScore[1][c];
         int value = points > kCappedPoints || c == threeCell ? kCap : 100 * points + 100;
         if (m_liveCell[c] == 0) value = 0;
         m_moveScore[i] = value;
+        addToIndex(index, i, value);
     }
-    SScoreIndex index;
-    indexScores(m_moveScore, count, kNoLineScore, index);
     fastOrderAndCut(moves, count, plausibleWidth(side), index);
     return count;
 }
@@ -173,14 +239,18 @@ void CTicTacEngine::fastOrderAndCut(CGameSpecificMove* moves, int& count, int wi
 }
 
 void CTicTacEngine::keepSearchRoot() {
-    m_rootScanKept = fastLegalMovesApply();
-    if (!m_rootScanKept) return;
+    m_rootScanKept = !m_referenceComputation;
+    if (!fastLegalMovesApply()) return;
     m_scanCache.updateCells(m_state.cells, m_state.boardSize, m_state.winLength);
     m_scanCache.updateLines();
     m_rootScanCache = m_scanCache;
 }
 
+void CTicTacEngine::leaveSearchRoot() {
+    m_rootScanKept = false;
+}
+
 void CTicTacEngine::returnToSearchRoot() {
-    if (m_rootScanKept && m_scanCache.laidOutLike(m_rootScanCache))
+    if (m_rootScanKept && fastLegalMovesApply() && m_scanCache.laidOutLike(m_rootScanCache))
         m_scanCache.restoreFrom(m_rootScanCache);
 }

@@ -48,11 +48,14 @@ int CTicTacEngine::Kv_PlausabilityScan() {
 }
 
 void CTicTacEngine::scanTables() {
-    if (fastScanApplies())
+    if (fastScanApplies()) {
         fastScanTables();
-    else
+    } else if (!m_referenceComputation && m_state.boardSize < 4) {
+        clearWrittenScanRows();
+    } else {
         referenceScanTables();
-    if (!fastScanApplies()) m_scanRowsWritten = kGridWidth;
+        m_scanRowsWritten = kGridWidth;
+    }
 }
 
 void CTicTacEngine::referenceScanTables() {
