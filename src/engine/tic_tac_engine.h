@@ -137,7 +137,10 @@ private:
     void keepSearchRoot();
     void returnToSearchRoot();
     void leaveSearchRoot();
-    int fastRankAndCut(CGameSpecificMove* moves, int count);
+    // The plausible moves of the search's root, as Kv_GeneratePlausibleMoves gives them.
+    int rootPlausibleMoves(CGameSpecificMove* moves);
+    int scoredLegalMoves(CGameSpecificMove* moves, SScoreIndex& index);
+    void scoreMoves(const CGameSpecificMove* moves, int count, SScoreIndex& index);
     void fastOrderAndCut(CGameSpecificMove* moves, int& count, int width, SScoreIndex& index);
 
     // Move calculation helpers.
@@ -169,6 +172,15 @@ private:
     bool m_referenceComputation = false;
     CLineScanCache m_scanCache;
     CLineScanCache m_rootScanCache;
-    bool m_rootScanKept = false;        // set while a search runs on the fast path
+    bool m_rootScanKept = false; // set while a search runs on the fast path
+    struct SRootMoves {
+        bool kept = false;
+        int count = 0;
+        int width = 0;
+        CGameSpecificMove moves[kGridCells];
+        int scores[kGridCells];
+        SScoreIndex index;
+    };
+    SRootMoves m_rootMoves;
     int m_scanRowsWritten = kGridWidth; // rows of the scan tables that may hold non-zero values
 };

@@ -191,31 +191,63 @@ bool CTicTacEngine::fastPushEnd(CGameSpecificMove* moves, int count, int& ending
 }
 
 int CTicTacEngine::fastPlausibleMoves(CGameSpecificMove* moves) {
+    SScoreIndex index;
+    int count = scoredLegalMoves(moves, index);
+    if (count <= 1) return count;
+    fastOrderAndCut(moves, count, plausibleWidth(m_state.sideToMove), index);
+    return count;
+}
+
+// The legal moves with their scores, before the selection; a move that ends the game at once
+// is the only one (scores all 100), and no move leaves the scan of the position.
+int CTicTacEngine::scoredLegalMoves(CGameSpecificMove* moves, SScoreIndex& index) {
     CGameSpecificMove* generated = moves;
     const int count = Kv_GenerateMoves(1, &generated);
-    if (count == 0) {
-        scanTables();
-        return 0;
-    }
     scanTables();
+    if (count == 0) return 0;
     int ending = -1;
     if (fastImmediateEnd(moves, count, ending)) {
         std::swap(moves[0], moves[ending]);
         for (int i = 0; i < count; ++i) m_moveScore[i] = 100;
         return 1;
     }
-    return fastRankAndCut(moves, count);
+    scoreMoves(moves, count, index);
+    return count;
+}
+
+// The search's root is the same position in every iteration, so its legal moves, their scores
+// and the list width are kept from the first iteration; only the selection, with its random
+// draws, runs again.
+int CTicTacEngine::rootPlausibleMoves(CGameSpecificMove* moves) {
+    if (!m_rootScanKept) {
+        CGameSpecificMove* list = moves;
+        return Kv_GeneratePlausibleMoves(&list);
+    }
+    SRootMoves& root = m_rootMoves;
+    if (!root.kept) {
+        root.count = scoredLegalMoves(moves, root.index);
+        if (root.count <= 1) return root.count;
+        root.width = plausibleWidth(m_state.sideToMove);
+        std::copy(moves, moves + root.count, root.moves);
+        std::copy(m_moveScore, m_moveScore + root.count, root.scores);
+        root.kept = true;
+    } else {
+        std::copy(root.moves, root.moves + root.count, moves);
+        std::copy(root.scores, root.scores + root.count, m_moveScore);
+    }
+    SScoreIndex index = root.index;
+    int count = root.count;
+    fastOrderAndCut(moves, count, root.width, index);
+    return count;
 }
 
 // rankAndCut's scores: 100 per point of both sides' line scores plus 100, capped (the cap is
 // reached beyond 899 points), the cap for the open three's cell, 0 for a dead cell.
-int CTicTacEngine::fastRankAndCut(CGameSpecificMove* moves, int count) {
+void CTicTacEngine::scoreMoves(const CGameSpecificMove* moves, int count, SScoreIndex& index) {
     constexpr int kCappedPoints = 899;
     constexpr int kCap = 90000;
-    const int side = m_state.sideToMove;
-    const int threeCell = m_threeCell[side];
     constexpr int kNoLineScore = 100;
-    SScoreIndex index;
+    const int threeCell = m_threeCell[m_state.sideToMove];
     startIndex(index, kNoLineScore);
     for (int i = 0; i < count; ++i) {
         const int c = moves[i].cell;
@@ -225,8 +257,6 @@ int CTicTacEngine::fastRankAndCut(CGameSpecificMove* moves, int count) {
         m_moveScore[i] = value;
         addToIndex(index, i, value);
     }
-    fastOrderAndCut(moves, count, plausibleWidth(side), index);
-    return count;
 }
 
 // The same list as orderAndCut: its cut drops the moves after the first width ones in rounds
@@ -240,6 +270,7 @@ void CTicTacEngine::fastOrderAndCut(CGameSpecificMove* moves, int& count, int wi
 
 void CTicTacEngine::keepSearchRoot() {
     m_rootScanKept = !m_referenceComputation;
+    m_rootMoves.kept = false;
     if (!fastLegalMovesApply()) return;
     m_scanCache.updateCells(m_state.cells, m_state.boardSize, m_state.winLength);
     m_scanCache.updateLines();
@@ -248,6 +279,7 @@ void CTicTacEngine::keepSearchRoot() {
 
 void CTicTacEngine::leaveSearchRoot() {
     m_rootScanKept = false;
+    m_rootMoves.kept = false;
 }
 
 void CTicTacEngine::returnToSearchRoot() {
