@@ -184,3 +184,6 @@ private:
     SRootMoves m_rootMoves;
     int m_scanRowsWritten = kGridWidth; // rows of the scan tables that may hold non-zero values
 };
+
+// The fast path's records may at most double the engine, which was 3,635,712 bytes without them.
+static_assert(sizeof(CTicTacEngine) <= 2 * 3'635'712);
