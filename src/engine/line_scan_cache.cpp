@@ -44,28 +44,30 @@ constexpr int threeBack(unsigned stones) {
 }
 
 // What the window of the latest cells tells one side, by its own stones and the other side's
-// stones among them (six bits each): the cube it adds to the cells it covers, whether it is a
-// four of a line of winLength, and how far back an open three is completed.
-struct SWindowFacts {
-    std::uint8_t cube;
-    bool four;
-    std::uint8_t threeBack;
-};
+// stones among them (six bits each): the cube it adds to the cells it covers (bits 0-7),
+// whether it is a four of a line of winLength (bit 8), and how far back an open three is
+// completed (bits 9-11). The table holds side 0's facts in the low half of each entry and
+// side 1's in the high half, indexed by side 0's stones and side 1's stones.
+constexpr std::uint32_t kFourBit = 1u << 8;
+constexpr int kThreeShift = 9;
 
-using WindowTable = std::array<SWindowFacts, 64 * 64>;
+constexpr std::uint32_t windowFacts(unsigned own, unsigned opp, int winLength) {
+    const unsigned window = (1u << winLength) - 1u;
+    std::uint32_t f = opp == 0 && own != 0 ? static_cast<std::uint32_t>(kCubes[kBitCount[own]]) : 0;
+    if ((opp & window) == 0 && kBitCount[own & window] == static_cast<unsigned>(winLength - 1))
+        f |= kFourBit;
+    if (opp == 0) f |= static_cast<std::uint32_t>(threeBack(own & 0b11111u)) << kThreeShift;
+    return f;
+}
+
+using WindowTable = std::array<std::uint32_t, 64 * 64>;
 
 constexpr WindowTable windowTable(int winLength) {
     WindowTable table{};
-    const unsigned window = (1u << winLength) - 1u;
-    for (unsigned own = 0; own < 64; ++own) {
-        for (unsigned opp = 0; opp < 64; ++opp) {
-            SWindowFacts& f = table[own | opp << 6];
-            f.cube = opp == 0 && own != 0 ? static_cast<std::uint8_t>(kCubes[kBitCount[own]]) : 0;
-            f.four = (opp & window) == 0 &&
-                     kBitCount[own & window] == static_cast<unsigned>(winLength - 1);
-            f.threeBack = opp == 0 ? static_cast<std::uint8_t>(threeBack(own & 0b11111u)) : 0;
-        }
-    }
+    for (unsigned zero = 0; zero < 64; ++zero)
+        for (unsigned one = 0; one < 64; ++one)
+            table[zero | one << 6] =
+                windowFacts(zero, one, winLength) | windowFacts(one, zero, winLength) << 16;
     return table;
 }
 
@@ -235,15 +237,16 @@ void CLineScanCache::scanLine(const Line& line, LineResult& r) const {
     int fourCount[2] = {0, 0};
     int three[2] = {-1, -1};
     int latestEmpty = -1;
-    const auto look = [&](int side, unsigned own, unsigned opp, int k) {
-        const SWindowFacts f = facts[own | opp << 6];
-        if (f.threeBack != 0 && threesCount && k >= 5) three[side] = k - f.threeBack;
-        if (f.four && latestEmpty >= 0) r.fours[side][fourCount[side]++] = latestEmpty;
-        cube[side][k] = f.cube;
-        if (f.cube == 0) return;
-        if (f.cube > 1)
+    const auto look = [&](int side, std::uint32_t f, int k) {
+        const int cubeValue = static_cast<int>(f & 0xffu);
+        cube[side][k] = cubeValue;
+        if (f == 0) return;
+        const int back = static_cast<int>(f >> kThreeShift);
+        if (back != 0 && threesCount && k >= 5) three[side] = k - back;
+        if ((f & kFourBit) != 0 && latestEmpty >= 0) r.fours[side][fourCount[side]++] = latestEmpty;
+        if (cubeValue > 1)
             big[side] |= 1u << k;
-        else
+        else if (cubeValue == 1)
             single[side] |= 1u << k;
     };
     unsigned stones0 = 0;
@@ -253,8 +256,9 @@ void CLineScanCache::scanLine(const Line& line, LineResult& r) const {
         stones0 |= content == 0 ? 1u : 0u;
         stones1 |= content == 1 ? 1u : 0u;
         if (content == kEmptyCell) latestEmpty = cell;
-        look(0, stones0, stones1, k);
-        look(1, stones1, stones0, k);
+        const std::uint32_t both = facts[stones0 | stones1 << 6];
+        look(0, both & 0xffffu, k);
+        look(1, both >> 16, k);
         stones0 = (stones0 << 1) & keep;
         stones1 = (stones1 << 1) & keep;
     }
