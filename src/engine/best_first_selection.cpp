@@ -53,6 +53,25 @@ inline int nextReaching(const SScoreIndex& index, int t, int best) {
 
 } // namespace
 
+void indexScores(const int* scores, int count, int level, SScoreIndex& index) {
+    index.level = level;
+    int* above = index.above;
+    int* aboveScore = index.aboveScore;
+    int* atLevelBefore = index.atLevelBefore;
+    int aboveCount = 0;
+    int atLevel = 0;
+    atLevelBefore[0] = 0;
+    for (int i = 0; i < count; ++i) {
+        const int v = scores[i];
+        above[aboveCount] = i; // kept only when above the level
+        aboveScore[aboveCount] = v;
+        aboveCount += v > level ? 1 : 0;
+        atLevel += v == level ? 1 : 0;
+        atLevelBefore[i + 1] = atLevel;
+    }
+    index.aboveCount = aboveCount;
+}
+
 // While the best so far is at most the level, the scan goes place by place, except that from
 // the level itself it jumps to the next place above the level: every tie on the way is
 // overtaken there, so only their number counts. Once the best is above the level, only the

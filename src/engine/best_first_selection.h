@@ -10,7 +10,7 @@
 
 // The scores of a move list split at a level (the score of a cell no line passes through):
 // the places above it in order with their scores, and per place how many earlier places hold
-// exactly the level. Filled one score after the other, starting with startIndex.
+// exactly the level.
 struct SScoreIndex {
     int level = 0;
     int above[kGridCells];
@@ -19,19 +19,8 @@ struct SScoreIndex {
     int atLevelBefore[kGridCells + 1];
 };
 
-inline void startIndex(SScoreIndex& index, int level) {
-    index.level = level;
-    index.aboveCount = 0;
-    index.atLevelBefore[0] = 0;
-}
-
-// Adds the score of place i, the places coming in order from 0.
-inline void addToIndex(SScoreIndex& index, int i, int score) {
-    index.above[index.aboveCount] = i; // kept only when above the level
-    index.aboveScore[index.aboveCount] = score;
-    index.aboveCount += score > index.level ? 1 : 0;
-    index.atLevelBefore[i + 1] = index.atLevelBefore[i] + (score == index.level ? 1 : 0);
-}
+// Fills index for scores[0..count-1].
+void indexScores(const int* scores, int count, int level, SScoreIndex& index);
 
 // Runs the first `passes` passes of the selection on moves and scores (index describing the
 // scores as they are), drawing from random.

@@ -248,15 +248,17 @@ void CTicTacEngine::scoreMoves(const CGameSpecificMove* moves, int count, SScore
     constexpr int kCap = 90000;
     constexpr int kNoLineScore = 100;
     const int threeCell = m_threeCell[m_state.sideToMove];
-    startIndex(index, kNoLineScore);
+    const int* own = m_lineScore[0];
+    const int* other = m_lineScore[1];
+    int* scores = m_moveScore;
     for (int i = 0; i < count; ++i) {
         const int c = moves[i].cell;
-        const int points = m_lineScore[0][c] + m_lineScore[1][c];
+        const int points = own[c] + other[c];
         int value = points > kCappedPoints || c == threeCell ? kCap : 100 * points + 100;
         if (m_liveCell[c] == 0) value = 0;
-        m_moveScore[i] = value;
-        addToIndex(index, i, value);
+        scores[i] = value;
     }
+    indexScores(m_moveScore, count, kNoLineScore, index);
 }
 
 // The same list as orderAndCut: its cut drops the moves after the first width ones in rounds

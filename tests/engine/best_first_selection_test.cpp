@@ -39,8 +39,7 @@ Selected selected(std::vector<int> scores, int passes, int level, std::uint32_t 
     for (std::size_t i = 0; i < moves.size(); ++i) moves[i] = {static_cast<int>(i), 0};
     SScoreIndex index;
     const int count = static_cast<int>(scores.size());
-    startIndex(index, level);
-    for (int i = 0; i < count; ++i) addToIndex(index, i, scores[static_cast<std::size_t>(i)]);
+    indexScores(scores.data(), count, level, index);
     selectBestFirst(moves.data(), scores.data(), count, passes, random, index);
     std::vector<int> cells;
     for (const CGameSpecificMove& m : moves) cells.push_back(m.cell);
