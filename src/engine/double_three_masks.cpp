@@ -82,12 +82,15 @@ std::uint32_t doubleThreeCandidates(const std::uint32_t* own, const std::uint32_
         return atLeastTwo(looseThree<0>(own), looseThree<1>(own), looseThree<2>(own),
                           looseThree<3>(own)) &
                empty[0];
-    // The cheap test on the stones alone rules out most rows before the full one.
-    const std::uint32_t near =
-        atLeastTwo(nearThree<0>(own), nearThree<1>(own), nearThree<2>(own), nearThree<3>(own)) &
-        empty[0];
+    // The cheap test on the stones alone rules out most rows and directions before the full
+    // one, which runs only along the directions the cheap test left open.
+    const std::uint32_t n[4] = {nearThree<0>(own), nearThree<1>(own), nearThree<2>(own),
+                                nearThree<3>(own)};
+    const std::uint32_t near = atLeastTwo(n[0], n[1], n[2], n[3]) & empty[0];
     if (near == 0) return 0;
-    return atLeastTwo(strictThree<0>(own, empty), strictThree<1>(own, empty),
-                      strictThree<2>(own, empty), strictThree<3>(own, empty)) &
-           near;
+    const std::uint32_t d0 = (n[0] & near) != 0 ? strictThree<0>(own, empty) : 0;
+    const std::uint32_t d1 = (n[1] & near) != 0 ? strictThree<1>(own, empty) : 0;
+    const std::uint32_t d2 = (n[2] & near) != 0 ? strictThree<2>(own, empty) : 0;
+    const std::uint32_t d3 = (n[3] & near) != 0 ? strictThree<3>(own, empty) : 0;
+    return atLeastTwo(d0, d1, d2, d3) & near;
 }
