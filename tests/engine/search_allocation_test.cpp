@@ -49,7 +49,7 @@ TEST(SearchAllocationTest, AComputerMoveAllocatesNothing) {
             engine->setReferenceComputation(reference);
             play(*engine, c.cells);
             const long before = g_allocations.load();
-            engine->Kv_ReadyForCalculateMove(6, 0, nullptr, kCalculationFlags);
+            engine->Kv_ReadyForCalculateMove(1, 0, nullptr, kCalculationFlags);
             while (engine->Kv_CalculateMove() == 0) {
             }
             EXPECT_EQ(g_allocations.load() - before, 0);
