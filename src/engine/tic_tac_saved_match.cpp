@@ -24,7 +24,8 @@ bool fieldsInRange(const CGameState& s) {
     if (s.gameStatus < 1 || s.gameStatus > 4 || s.initialised != 1) return false;
     if (s.ruleFlags < 0 || s.ruleFlags > 3) return false;
     if (s.historyCount < 0 || s.historyCount > kHistorySlots) return false;
-    if (s.currentPly < 0 || s.currentPly > s.historyCount) return false;
+    // A saved match holds the board at the start of the game and every move after it.
+    if (s.currentPly != 0) return false;
     const int* shape = boardShape(s.boardType);
     int stones = 0;
     for (int i = 0; i < kGridCells; ++i) {
@@ -86,7 +87,7 @@ bool CTicTacEngine::historyReplays() {
     const CGameState start = m_state;
     bool legal = true;
     const bool push = m_state.boardType == kPushBoardType;
-    for (int i = m_state.currentPly; i < m_state.historyCount && legal; ++i) {
+    for (int i = 0; i < m_state.historyCount && legal; ++i) {
         CGameSpecificMove m = m_state.history[i];
         if (m_state.gameStatus != 1)
             legal = false;

@@ -77,6 +77,7 @@ TEST(SavedMatchTest, DamagedOrForeignBlocksAreRefusedAndChangeNothing) {
         {"negative history", [](auto& b) { putInt(b, 1828, -1); }},
         {"ply beyond the history", [](auto& b) { putInt(b, 1832, 4); }},
         {"negative ply", [](auto& b) { putInt(b, 1832, -2); }},
+        {"board not at the start of the game", [](auto& b) { putInt(b, 1832, 2); }},
         {"side to move 2", [](auto& b) { putInt(b, 152, 2); }},
         {"status 0", [](auto& b) { putInt(b, 164, 0); }},
         {"not initialised", [](auto& b) { putInt(b, 188, 0); }},
