@@ -6,10 +6,8 @@
 #include "stage/sprite_frame_cache.h"
 
 #include <array>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 namespace app_test {
 
@@ -30,31 +28,6 @@ std::uint32_t bigEndian(const unsigned char* bytes) {
 }
 
 } // namespace
-
-TempFolder::TempFolder() {
-    char pattern[] = "/tmp/vav-app-XXXXXX";
-    const char* made = ::mkdtemp(pattern);
-    if (!made) std::abort();
-    m_path = std::string(made) + "/";
-}
-
-TempFolder::~TempFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(m_path, ignored);
-}
-
-void TempFolder::write(const std::string& name, const std::string& text) const {
-    std::filesystem::create_directories(std::filesystem::path(m_path + name).parent_path());
-    std::ofstream(m_path + name, std::ios::binary) << text;
-}
-
-std::optional<std::string> TempFolder::read(const std::string& name) const {
-    std::ifstream in(m_path + name, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 std::shared_ptr<stage::Texture> PngSizeGraphics::loadTexture(const std::string& fullPath) {
     // Signature (8 bytes), IHDR length and type (8), then width and height.

@@ -4,6 +4,7 @@
 // fixture that restores the 2D layer's singletons after each test.
 
 #include "stage/backend.h"
+#include "temp_folder.h"
 
 #include <gtest/gtest.h>
 #include <optional>
@@ -13,20 +14,7 @@ namespace app_test {
 
 inline constexpr const char* kContentRoot = VAV_CONTENT_ROOT;
 
-class TempFolder {
-public:
-    TempFolder();
-    ~TempFolder();
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    // Ends with '/'.
-    const std::string& path() const { return m_path; }
-    void write(const std::string& name, const std::string& text) const;
-    std::optional<std::string> read(const std::string& name) const;
-
-private:
-    std::string m_path;
-};
+using data_test::TempFolder;
 
 // Pictures are PNG files whose size is read from their header; nothing is drawn.
 class PngSizeGraphics : public stage::GraphicsBackend {

@@ -4,6 +4,7 @@
 
 #include "data/storage_locations.h"
 #include "stage/file_utils.h"
+#include "temp_folder.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -11,24 +12,6 @@
 #include <string>
 
 namespace data_test {
-
-// A fresh folder, removed with everything in it at the end of the test.
-class TempFolder {
-public:
-    // Under `parent`, which must exist.
-    explicit TempFolder(const std::string& parent = "/tmp");
-    ~TempFolder();
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    // Ends with '/'.
-    const std::string& path() const { return m_path; }
-    std::string file(const std::string& name) const { return m_path + name; }
-    void write(const std::string& name, const std::string& text) const;
-    std::optional<std::string> read(const std::string& name) const;
-
-private:
-    std::string m_path;
-};
 
 struct FakeStorage : StorageLocations {
     std::string internal;
