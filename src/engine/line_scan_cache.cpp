@@ -43,36 +43,95 @@ constexpr int threeBack(unsigned stones) {
     }
 }
 
-// What the window of the latest cells tells one side, by its own stones and the other side's
-// stones among them (six bits each): the cube it adds to the cells it covers (bits 0-7),
-// whether it is a four of a line of winLength (bit 8), and how far back an open three is
-// completed (bits 9-11). The table holds side 0's facts in the low half of each entry and
-// side 1's in the high half, indexed by side 0's stones and side 1's stones.
+// What the window of the latest cells tells one side, by its own stones among them (six bits,
+// bit 0 the current cell) and whether the other side has none there, or none among the last
+// winLength cells: the cube it adds to the cells it covers (bits 0-7), whether it is a four of
+// a line of winLength (bit 8), how far back an open three is completed (bits 9-11), and
+// whether the cube makes the direction strong (bit 12) or, being 1, weak (bit 13).
+constexpr std::uint32_t kCubeBits = 0xffu;
 constexpr std::uint32_t kFourBit = 1u << 8;
 constexpr int kThreeShift = 9;
+constexpr std::uint32_t kThreeBits = 7u << kThreeShift;
+constexpr std::uint32_t kBigBit = 1u << 12;
+constexpr std::uint32_t kSingleBit = 1u << 13;
 
-constexpr std::uint32_t windowFacts(unsigned own, unsigned opp, int winLength) {
+constexpr std::uint16_t windowFacts(unsigned own, bool oppAbsent, bool oppOutOfFour,
+                                    int winLength) {
     const unsigned window = (1u << winLength) - 1u;
-    std::uint32_t f = opp == 0 && own != 0 ? static_cast<std::uint32_t>(kCubes[kBitCount[own]]) : 0;
-    if ((opp & window) == 0 && kBitCount[own & window] == static_cast<unsigned>(winLength - 1))
+    const int cube = oppAbsent && own != 0 ? kCubes[kBitCount[own]] : 0;
+    std::uint32_t f = static_cast<std::uint32_t>(cube);
+    if (oppOutOfFour && kBitCount[own & window] == static_cast<unsigned>(winLength - 1))
         f |= kFourBit;
-    if (opp == 0) f |= static_cast<std::uint32_t>(threeBack(own & 0b11111u)) << kThreeShift;
-    return f;
+    if (oppAbsent) f |= static_cast<std::uint32_t>(threeBack(own & 0b11111u)) << kThreeShift;
+    if (cube > 1) f |= kBigBit;
+    if (cube == 1) f |= kSingleBit;
+    return static_cast<std::uint16_t>(f);
 }
 
-using WindowTable = std::array<std::uint32_t, 64 * 64>;
+constexpr unsigned reversedSix(unsigned bits) {
+    unsigned reversed = 0;
+    for (int i = 0; i < 6; ++i) reversed |= ((bits >> i) & 1u) << (5 - i);
+    return reversed;
+}
+
+// The table is indexed in the line's own cell order, so that a window is a plain slice of the
+// line's stone masks: bits 0-5 the own stones, bit 5 the window's last cell; bit 6 set when the
+// other side has no stone in the window, bit 7 when it has none among the last winLength
+// cells. Small enough to stay in the first-level cache.
+constexpr int kOppAbsent = 1 << 6;
+constexpr int kOppOutOfFour = 1 << 7;
+using WindowTable = std::array<std::uint16_t, 256>;
 
 constexpr WindowTable windowTable(int winLength) {
     WindowTable table{};
-    for (unsigned zero = 0; zero < 64; ++zero)
-        for (unsigned one = 0; one < 64; ++one)
-            table[zero | one << 6] =
-                windowFacts(zero, one, winLength) | windowFacts(one, zero, winLength) << 16;
+    for (unsigned index = 0; index < 256; ++index)
+        table[index] = windowFacts(reversedSix(index & 63u), (index & kOppAbsent) != 0,
+                                   (index & kOppOutOfFour) != 0, winLength);
     return table;
 }
 
 constexpr WindowTable kWindowsOfFour = windowTable(4);
 constexpr WindowTable kWindowsOfFive = windowTable(5);
+
+// A line of winLength 4 looks at the last four cells of each window, one of 5 at all six; the
+// four test takes the last winLength cells.
+constexpr unsigned windowSlice(int winLength) {
+    return winLength == 4 ? 0b111100u : 0b111111u;
+}
+
+constexpr unsigned fourSlice(int winLength) {
+    return winLength == 4 ? 0b111100u : 0b111110u;
+}
+
+// The table index of one side's window ending at cell k of a line: own and opp are the sides'
+// stone masks of the line, shifted up by five so that the windows near the start read empty
+// cells before it.
+inline unsigned windowIndex(std::uint32_t own, std::uint32_t opp, int k, unsigned slice,
+                            unsigned four) {
+    const unsigned oppWindow = (opp >> k) & slice;
+    return ((own >> k) & slice) | (oppWindow == 0 ? kOppAbsent : 0) |
+           ((oppWindow & four) == 0 ? kOppOutOfFour : 0);
+}
+
+// The windows k reach the cells k-4..k, and none of them before cell 1 except window 0,
+// which reaches cell 0 only.
+constexpr unsigned cellsReachedByFive(unsigned windows) {
+    return (windows & 1u) |
+           ((windows | windows >> 1 | windows >> 2 | windows >> 3 | windows >> 4) & ~1u);
+}
+
+constexpr unsigned cellsReachedByThree(unsigned windows) {
+    return (windows & 1u) | ((windows | windows >> 1 | windows >> 2) & ~1u);
+}
+
+// The score a line gives its cell k >= 1: the cubes of the windows that reach it.
+inline int coverOf(const std::uint8_t* cubes, int k) {
+    return cubes[k] + cubes[k + 1] + cubes[k + 2] + cubes[k + 3] + cubes[k + 4];
+}
+
+constexpr std::uint16_t withBit(std::uint16_t mask, unsigned bit, bool on) {
+    return static_cast<std::uint16_t>((mask & ~bit) | (on ? bit : 0u));
+}
 
 } // namespace
 
@@ -91,17 +150,24 @@ int CLineScanCache::lastThreeCell(int side) const {
         id = 64 + 63 - std::countl_zero(set[1]);
     else if (set[0] != 0)
         id = 63 - std::countl_zero(set[0]);
-    return id < 0 ? -99 : m.three[id][side];
+    return id < 0 ? -99 : m.lines[id].three[side];
 }
 
+// A four window names the line's latest empty cell up to its end, if there is one.
 int CLineScanCache::collectFours(int side, int* out, int capacity) const {
     int count = 0;
     for (int word = 0; word < 2; ++word) {
         for (std::uint64_t set = m.withFours[side][word]; set != 0; set &= set - 1) {
             const int id = word * 64 + std::countr_zero(set);
-            for (int i = 0; i < m.fourCount[id][side]; ++i) {
+            const LineRecord& record = m.lines[id];
+            const Line& line = m_lines[id];
+            for (unsigned ends = record.fourWindows[side]; ends != 0; ends &= ends - 1) {
+                const int k = std::countr_zero(ends);
+                const unsigned emptyUpToEnd = record.emptyAtScan & ((2u << k) - 1u);
+                if (emptyUpToEnd == 0) continue;
                 if (count == capacity) return count;
-                out[count++] = m.fours[id][side][i];
+                const int place = 31 - std::countl_zero(emptyUpToEnd);
+                out[count++] = line.start + place * line.step;
             }
         }
     }
@@ -113,6 +179,7 @@ void CLineScanCache::layOutLines(int boardSize, int winLength) {
     m_winLength = winLength;
     m_lineCount = 0;
     std::memset(m_lineOf, -1, sizeof(m_lineOf));
+    std::memset(m_placeInLine, -1, sizeof(m_placeInLine));
     std::memset(&m, 0, sizeof(m));
     // No live board holds this, so the first update rescans every line.
     for (std::int32_t& c : m.cells) c = -1;
@@ -135,29 +202,50 @@ void CLineScanCache::addLine(int start, int step, int dir) {
     if (!onBoard(start)) return;
     const int id = m_lineCount++;
     int length = 0;
-    for (int cell = start; onBoard(cell); cell += step, ++length)
+    for (int cell = start; onBoard(cell); cell += step, ++length) {
         m_lineOf[dir][cell] = static_cast<std::int16_t>(id);
+        m_placeInLine[dir][cell] = static_cast<std::int8_t>(length);
+    }
     m_lines[id] = {start, step, length, dir};
 }
 
+// Most updates find nothing or one cell changed: the board's rows are compared in one piece
+// first, which needs the cells right of the board to match as well, so they are copied too.
 void CLineScanCache::updateCells(const std::int32_t* cells, int boardSize, int winLength) {
     if (boardSize != m_boardSize || winLength != m_winLength) layOutLines(boardSize, winLength);
     const int t = m_boardSize;
-    const auto rowBytes = sizeof(std::int32_t) * static_cast<std::size_t>(t);
+    if (t == 0) return;
+    const auto span = static_cast<std::size_t>((t - 1) * kGridWidth + t);
+    if (std::memcmp(m.cells, cells, span * sizeof(std::int32_t)) == 0) return;
     for (int row = 0; row < t; ++row) {
         const int first = row * kGridWidth;
+        const int width = row == t - 1 ? t : kGridWidth;
+        const auto rowBytes = sizeof(std::int32_t) * static_cast<std::size_t>(width);
         if (std::memcmp(m.cells + first, cells + first, rowBytes) == 0) continue;
-        for (int column = 0; column < t; ++column) {
-            const int cell = first + column;
-            if (m.cells[cell] == cells[cell]) continue;
-            m.cells[cell] = cells[cell];
-            const std::uint32_t bit = 1u << column;
-            const int content = cells[cell];
-            m.stoneRows[0][row] = (m.stoneRows[0][row] & ~bit) | (content == 0 ? bit : 0u);
-            m.stoneRows[1][row] = (m.stoneRows[1][row] & ~bit) | (content == 1 ? bit : 0u);
-            m.emptyRows[row] = (m.emptyRows[row] & ~bit) | (content == kEmptyCell ? bit : 0u);
-            markLinesThrough(cell);
-        }
+        for (int cell = first; cell < first + t; ++cell)
+            if (m.cells[cell] != cells[cell]) changeCell(cell, cells[cell]);
+        std::memcpy(m.cells + first + t, cells + first + t,
+                    sizeof(std::int32_t) * static_cast<std::size_t>(width - t));
+    }
+}
+
+void CLineScanCache::changeCell(int cell, std::int32_t content) {
+    m.cells[cell] = content;
+    const int row = cell / kGridWidth;
+    const std::uint32_t columnBit = 1u << (cell % kGridWidth);
+    m.stoneRows[0][row] = (m.stoneRows[0][row] & ~columnBit) | (content == 0 ? columnBit : 0u);
+    m.stoneRows[1][row] = (m.stoneRows[1][row] & ~columnBit) | (content == 1 ? columnBit : 0u);
+    m.emptyRows[row] = (m.emptyRows[row] & ~columnBit) | (content == kEmptyCell ? columnBit : 0u);
+    for (int dir = 0; dir < 4; ++dir) {
+        const int id = m_lineOf[dir][cell];
+        if (id < 0) continue;
+        LineRecord& record = m.lines[id];
+        const unsigned bit = 1u << m_placeInLine[dir][cell];
+        record.stones[0] = withBit(record.stones[0], bit, content == 0);
+        record.stones[1] = withBit(record.stones[1], bit, content == 1);
+        record.empty = withBit(record.empty, bit, content == kEmptyCell);
+        record.changed = withBit(record.changed, bit, true);
+        setBit(m.stale, id, true);
     }
 }
 
@@ -166,7 +254,6 @@ void CLineScanCache::updateCells(const std::int32_t* cells, int boardSize, int w
 void CLineScanCache::restoreFrom(const CLineScanCache& other) {
     const Contents& from = other.m;
     const auto cells = static_cast<std::size_t>(m_boardSize * kGridWidth);
-    const auto lines = static_cast<std::size_t>(m_lineCount);
     const auto copy = [&](auto* to, const auto* source, std::size_t n) {
         std::memcpy(to, source, n * sizeof(*source));
     };
@@ -177,25 +264,12 @@ void CLineScanCache::restoreFrom(const CLineScanCache& other) {
     std::memcpy(m.withThree, from.withThree, sizeof(m.withThree));
     std::memcpy(m.withFours, from.withFours, sizeof(m.withFours));
     for (int side = 0; side < 2; ++side) {
-        for (int dir = 0; dir < 4; ++dir)
-            copy(m.contribution[dir][side], from.contribution[dir][side], cells);
         copy(m.sum[side], from.sum[side], cells);
         copy(m.scaled[side], from.scaled[side], cells);
         copy(m.strong[side], from.strong[side], cells);
         copy(m.weak[side], from.weak[side], cells);
     }
-    copy(m.lineStrong, from.lineStrong, lines);
-    copy(m.lineWeak, from.lineWeak, lines);
-    copy(m.three, from.three, lines);
-    copy(m.fours, from.fours, lines);
-    copy(m.fourCount, from.fourCount, lines);
-}
-
-void CLineScanCache::markLinesThrough(int cell) {
-    for (int dir = 0; dir < 4; ++dir) {
-        const int id = m_lineOf[dir][cell];
-        if (id >= 0) setBit(m.stale, id, true);
-    }
+    copy(m.lines, from.lines, static_cast<std::size_t>(m_lineCount));
 }
 
 void CLineScanCache::setBit(std::uint64_t (&set)[2], int id, bool on) {
@@ -208,111 +282,105 @@ void CLineScanCache::setBit(std::uint64_t (&set)[2], int id, bool on) {
 
 void CLineScanCache::updateLines() {
     for (int word = 0; word < 2; ++word) {
-        for (std::uint64_t set = m.stale[word]; set != 0; set &= set - 1) {
-            const int id = word * 64 + std::countr_zero(set);
-            LineResult r;
-            scanLine(m_lines[id], r);
-            storeLine(id, r);
-        }
+        for (std::uint64_t set = m.stale[word]; set != 0; set &= set - 1)
+            rescanLine(word * 64 + std::countr_zero(set));
         m.stale[word] = 0;
     }
 }
 
-// The full scan's walk along one line, per side keeping the stones among the latest cells
-// (bit 0 the current cell) and the most recent empty cell. The window of six cells ending at
-// cell k, when it holds own stones and no others, adds the cube of their number to cells
-// k-4..k (to cells 1..k while k < 5, to cell 0 only from k = 0); a cube above 1 makes the
-// direction strong there, a single stone weak on the window's last three cells.
-void CLineScanCache::scanLine(const Line& line, LineResult& r) const {
-    const int length = line.length;
-    const unsigned keep = m_winLength == 4 ? 0b1110u : 0b111110u;
+// The full scan's walk along one line, as windows: the window of six cells ending at cell k
+// (of four on a line of winLength 4) means the same wherever it lies, so a rescan looks again
+// only at the windows through the cells changed since the last one and keeps what the others
+// found. The cubes' changes then give the changes of the cells' sums.
+void CLineScanCache::rescanLine(int id) {
+    LineRecord& record = m.lines[id];
     const WindowTable& facts = m_winLength == 4 ? kWindowsOfFour : kWindowsOfFive;
+    const unsigned slice = windowSlice(m_winLength);
+    const unsigned four = fourSlice(m_winLength);
+    const unsigned c = record.changed;
+    const unsigned lineCells = (1u << m_lines[id].length) - 1u;
+    const unsigned windows = (c | c << 1 | c << 2 | c << 3 | c << 4 | c << 5) & lineCells;
+    const std::uint32_t stones0 = std::uint32_t{record.stones[0]} << 5;
+    const std::uint32_t stones1 = std::uint32_t{record.stones[1]} << 5;
     const bool threesCount = m_boardSize >= 11;
-    // Five zeros after the line end the sliding sums below.
-    int cube[2][kMaxLineCells + 5];
-    for (int side = 0; side < 2; ++side)
-        for (int k = length; k < length + 5; ++k) cube[side][k] = 0;
+    std::uint8_t before[2][kCubeSlots];
+    std::memcpy(before, record.cube, sizeof(before));
+    unsigned changed[2] = {0, 0};
     unsigned big[2] = {0, 0};
     unsigned single[2] = {0, 0};
-    int fourCount[2] = {0, 0};
-    int three[2] = {-1, -1};
-    int latestEmpty = -1;
-    const auto look = [&](int side, std::uint32_t f, int k) {
-        const int cubeValue = static_cast<int>(f & 0xffu);
-        cube[side][k] = cubeValue;
-        if (f == 0) return;
-        const int back = static_cast<int>(f >> kThreeShift);
-        if (back != 0 && threesCount && k >= 5) three[side] = k - back;
-        if ((f & kFourBit) != 0 && latestEmpty >= 0) r.fours[side][fourCount[side]++] = latestEmpty;
-        if (cubeValue > 1)
-            big[side] |= 1u << k;
-        else if (cubeValue == 1)
-            single[side] |= 1u << k;
-    };
-    unsigned stones0 = 0;
-    unsigned stones1 = 0;
-    for (int k = 0, cell = line.start; k < length; ++k, cell += line.step) {
-        const int content = m.cells[cell];
-        stones0 |= content == 0 ? 1u : 0u;
-        stones1 |= content == 1 ? 1u : 0u;
-        if (content == kEmptyCell) latestEmpty = cell;
-        const std::uint32_t both = facts[stones0 | stones1 << 6];
-        look(0, both & 0xffffu, k);
-        look(1, both >> 16, k);
-        stones0 = (stones0 << 1) & keep;
-        stones1 = (stones1 << 1) & keep;
-    }
-    for (int side = 0; side < 2; ++side) {
-        r.fourCount[side] = fourCount[side];
-        r.three[side] = three[side] < 0 ? -1 : line.start + three[side] * line.step;
-    }
-    for (int side = 0; side < 2; ++side) {
-        const int* c = cube[side];
-        int* score = r.score[side];
-        score[0] = c[0];
-        int sum = 0;
-        for (int k = length - 1; k >= 1; --k) {
-            sum += c[k] - c[k + 5];
-            score[k] = sum;
+    unsigned fours[2] = {0, 0};
+    unsigned threes[2] = {0, 0};
+    for (unsigned todo = windows; todo != 0; todo &= todo - 1) {
+        const int k = std::countr_zero(todo);
+        const unsigned bit = 1u << k;
+        const std::uint32_t both[2] = {facts[windowIndex(stones0, stones1, k, slice, four)],
+                                       facts[windowIndex(stones1, stones0, k, slice, four)]};
+        for (int side = 0; side < 2; ++side) {
+            const std::uint32_t f = both[side];
+            const int cube = static_cast<int>(f & kCubeBits);
+            changed[side] |= cube != record.cube[side][k] ? bit : 0u;
+            record.cube[side][k] = static_cast<std::uint8_t>(cube);
+            big[side] |= (f & kBigBit) != 0 ? bit : 0u;
+            single[side] |= (f & kSingleBit) != 0 ? bit : 0u;
+            fours[side] |= (f & kFourBit) != 0 ? bit : 0u;
+            threes[side] |= (f & kThreeBits) != 0 && threesCount && k >= 5 ? bit : 0u;
         }
-        const unsigned b = big[side];
-        const unsigned w = single[side];
-        const unsigned fromLater = ~1u; // windows from k >= 1 never reach cell 0
-        r.strong[side] = (b & 1u) | ((b | b >> 1 | b >> 2 | b >> 3 | b >> 4) & fromLater);
-        r.weak[side] = (w & 1u) | ((w | w >> 1 | w >> 2) & fromLater);
+    }
+    record.changed = 0;
+    record.emptyAtScan = record.empty;
+    const auto merge = [&](std::uint16_t& kept, unsigned found) {
+        kept = static_cast<std::uint16_t>((kept & ~windows) | found);
+    };
+    for (int side = 0; side < 2; ++side) {
+        merge(record.bigWindows[side], big[side]);
+        merge(record.singleWindows[side], single[side]);
+        merge(record.fourWindows[side], fours[side]);
+        merge(record.threeWindows[side], threes[side]);
+        storeSide(id, side, changed[side], before[side]);
     }
 }
 
-void CLineScanCache::storeLine(int id, const LineResult& r) {
+// Brings the cells of one side on the line up to date: the sums of those whose windows
+// changed, the direction bits, and the scaled sums of the cells where either changed; then the
+// line's last open three and whether it has fours.
+void CLineScanCache::storeSide(int id, int side, unsigned changedWindows,
+                               const std::uint8_t* before) {
+    LineRecord& record = m.lines[id];
     const Line& line = m_lines[id];
+    const unsigned strongBits = cellsReachedByFive(record.bigWindows[side]);
+    const unsigned weakBits = cellsReachedByThree(record.singleWindows[side]);
+    const unsigned dirChanged = (strongBits ^ record.strong[side]) | (weakBits ^ record.weak[side]);
+    record.strong[side] = static_cast<std::uint16_t>(strongBits);
+    record.weak[side] = static_cast<std::uint16_t>(weakBits);
     const int dirBit = kDirBits[line.dir];
-    for (int side = 0; side < 2; ++side) {
-        std::int16_t* contribution = m.contribution[line.dir][side];
-        const unsigned strongBits = r.strong[side];
-        const unsigned weakBits = r.weak[side];
-        const unsigned changedBits =
-            (strongBits ^ m.lineStrong[id][side]) | (weakBits ^ m.lineWeak[id][side]);
-        m.lineStrong[id][side] = static_cast<std::uint16_t>(strongBits);
-        m.lineWeak[id][side] = static_cast<std::uint16_t>(weakBits);
-        for (int k = 0, cell = line.start; k < line.length; ++k, cell += line.step) {
-            const int score = r.score[side][k];
-            const unsigned bit = 1u << k;
-            if (score == contribution[cell] && (changedBits & bit) == 0) continue;
-            m.sum[side][cell] += score - contribution[cell];
-            contribution[cell] = static_cast<std::int16_t>(score);
-            m.strong[side][cell] =
-                (m.strong[side][cell] & ~dirBit) | ((strongBits & bit) != 0 ? dirBit : 0);
-            m.weak[side][cell] =
-                (m.weak[side][cell] & ~dirBit) | ((weakBits & bit) != 0 ? dirBit : 0);
-            rescale(side, cell);
-        }
-        m.three[id][side] = static_cast<std::int16_t>(r.three[side]);
-        setBit(m.withThree[side], id, r.three[side] >= 0);
-        m.fourCount[id][side] = static_cast<std::int8_t>(r.fourCount[side]);
-        for (int i = 0; i < r.fourCount[side]; ++i)
-            m.fours[id][side][i] = static_cast<std::int16_t>(r.fours[side][i]);
-        setBit(m.withFours[side], id, r.fourCount[side] > 0);
+    for (unsigned todo = cellsReachedByFive(changedWindows) | dirChanged; todo != 0;
+         todo &= todo - 1) {
+        const int k = std::countr_zero(todo);
+        const int d = k == 0 ? record.cube[side][0] - before[0]
+                             : coverOf(record.cube[side], k) - coverOf(before, k);
+        const unsigned bit = 1u << k;
+        if (d == 0 && (dirChanged & bit) == 0) continue;
+        const int cell = line.start + k * line.step;
+        m.sum[side][cell] += d;
+        m.strong[side][cell] =
+            (m.strong[side][cell] & ~dirBit) | ((strongBits & bit) != 0 ? dirBit : 0);
+        m.weak[side][cell] = (m.weak[side][cell] & ~dirBit) | ((weakBits & bit) != 0 ? dirBit : 0);
+        rescale(side, cell);
     }
+    const unsigned threes = record.threeWindows[side];
+    record.three[side] = -1;
+    if (threes != 0) {
+        const int k = 31 - std::countl_zero(threes);
+        const WindowTable& facts = m_winLength == 4 ? kWindowsOfFour : kWindowsOfFive;
+        const std::uint32_t own = std::uint32_t{record.stones[side]} << 5;
+        const std::uint32_t opp = std::uint32_t{record.stones[1 - side]} << 5;
+        const std::uint32_t f =
+            facts[windowIndex(own, opp, k, windowSlice(m_winLength), fourSlice(m_winLength))];
+        const int back = static_cast<int>((f & kThreeBits) >> kThreeShift);
+        record.three[side] = static_cast<std::int16_t>(line.start + (k - back) * line.step);
+    }
+    setBit(m.withThree[side], id, threes != 0);
+    setBit(m.withFours[side], id, record.fourWindows[side] != 0);
 }
 
 // The full scan's scaling by directions, for a cell that is not a four cell.

@@ -56,13 +56,25 @@ private:
         int length;
         int dir; // 0 rows, 1 columns, 2 down-right, 3 down-left
     };
-    struct LineResult {
-        int score[2][kMaxLineCells];
-        unsigned strong[2];
-        unsigned weak[2];
-        int three[2];
-        int fours[2][kMaxLineCells];
-        int fourCount[2];
+    // What the cache knows of one line; bit k of a mask stands for the line's k-th cell, or for
+    // the window that ends there. The windows' cubes and facts are those of the last scan; a
+    // rescan looks again only at the windows through the cells changed since.
+    // The cubes of a line's windows, with room for the four windows past its end that the
+    // cover of its last cell reads; those stay zero.
+    static constexpr int kCubeSlots = kMaxLineCells + 4;
+    struct LineRecord {
+        std::uint16_t stones[2];
+        std::uint16_t empty;
+        std::uint16_t changed;     // cells changed since the last scan
+        std::uint16_t emptyAtScan; // where the four windows find their empty cell
+        std::uint16_t bigWindows[2];
+        std::uint16_t singleWindows[2];
+        std::uint16_t fourWindows[2];
+        std::uint16_t threeWindows[2];
+        std::uint16_t strong[2]; // the direction bits of the line's cells
+        std::uint16_t weak[2];
+        std::int16_t three[2]; // the cell that completes the last open three, or -1
+        std::uint8_t cube[2][kCubeSlots];
     };
     // Everything that follows the board, kept apart so that restoring copies only this.
     struct Contents {
@@ -72,24 +84,19 @@ private:
         std::uint64_t stale[2];
         std::uint64_t withThree[2][2];
         std::uint64_t withFours[2][2];
-        std::int16_t contribution[4][2][kGridCells];
         int sum[2][kGridCells];
         int scaled[2][kGridCells];
         int strong[2][kGridCells];
         int weak[2][kGridCells];
-        std::uint16_t lineStrong[kMaxScanLines][2]; // the direction bits of each line's cells
-        std::uint16_t lineWeak[kMaxScanLines][2];
-        std::int16_t three[kMaxScanLines][2];
-        std::int16_t fours[kMaxScanLines][2][kMaxLineCells];
-        std::int8_t fourCount[kMaxScanLines][2];
+        LineRecord lines[kMaxScanLines];
     };
 
     void layOutLines(int boardSize, int winLength);
     void addLine(int start, int step, int dir);
-    void scanLine(const Line& line, LineResult& r) const;
-    void storeLine(int id, const LineResult& r);
+    void changeCell(int cell, std::int32_t content);
+    void rescanLine(int id);
+    void storeSide(int id, int side, unsigned changedWindows, const std::uint8_t* before);
     void rescale(int side, int cell);
-    void markLinesThrough(int cell);
     static void setBit(std::uint64_t (&set)[2], int id, bool on);
 
     int m_boardSize = 0;
@@ -97,5 +104,6 @@ private:
     Line m_lines[kMaxScanLines];
     int m_lineCount = 0;
     std::int16_t m_lineOf[4][kGridCells];
+    std::int8_t m_placeInLine[4][kGridCells];
     Contents m;
 };
