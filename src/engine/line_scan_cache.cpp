@@ -1,6 +1,5 @@
 #include "line_scan_cache.h"
 
-#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstring>
@@ -9,10 +8,6 @@ namespace {
 
 // The scan's cap on line scores, which scaling by directions can reach.
 constexpr std::int64_t kLineScoreCap = 10'000'000;
-
-// A window of six cells scores at most 6^3 and a cell lies in five windows of each of its four
-// lines, far below the cap.
-static_assert(4 * 5 * 216 < kLineScoreCap);
 
 constexpr int kCubes[7] = {0, 1, 8, 27, 64, 125, 216};
 
@@ -129,8 +124,52 @@ inline int coverOf(const std::uint8_t* cubes, int k) {
     return cubes[k] + cubes[k + 1] + cubes[k + 2] + cubes[k + 3] + cubes[k + 4];
 }
 
+// A row of the grid compared in eight-byte pieces, which the compiler keeps inline.
+inline bool sameRow(const std::int32_t* a, const std::int32_t* b) {
+    static_assert(kGridWidth % 2 == 0);
+    std::uint64_t difference = 0;
+    for (int i = 0; i < kGridWidth; i += 2) {
+        std::uint64_t x;
+        std::uint64_t y;
+        std::memcpy(&x, a + i, sizeof(x));
+        std::memcpy(&y, b + i, sizeof(y));
+        difference |= x ^ y;
+    }
+    return difference == 0;
+}
+
 constexpr std::uint16_t withBit(std::uint16_t mask, unsigned bit, bool on) {
     return static_cast<std::uint16_t>((mask & ~bit) | (on ? bit : 0u));
+}
+
+// What one side's rescanned windows of a line hold, as masks of the windows.
+struct WindowsFound {
+    unsigned changed = 0; // their cube differs from the last scan's
+    unsigned big = 0;
+    unsigned single = 0;
+    unsigned fours = 0;
+    unsigned threes = 0;
+
+    void take(std::uint32_t f, unsigned bit, std::uint8_t& cube) {
+        const auto c = static_cast<std::uint8_t>(f & kCubeBits);
+        changed |= c != cube ? bit : 0u;
+        cube = c;
+        big |= (f & kBigBit) != 0 ? bit : 0u;
+        single |= (f & kSingleBit) != 0 ? bit : 0u;
+        fours |= (f & kFourBit) != 0 ? bit : 0u;
+        threes |= (f & kThreeBits) != 0 ? bit : 0u;
+    }
+};
+
+// The full scan's scaling by directions, for a cell that is not a four cell. The scan's cap
+// is never reached: a window of six cells scores at most 6^3, a cell lies in five windows of
+// each of its four lines, and scaling multiplies by at most nine thirds.
+static_assert(4 * 5 * 216 * 9 < kLineScoreCap);
+
+inline int scaledSum(int sum, int strong, int weak) {
+    if (strong == 0 && weak == 0) return sum;
+    const int factor = kBitCount[weak & ~strong] + 2 * kBitCount[strong] + 1;
+    return static_cast<int>(static_cast<unsigned>(sum * factor) / 3u); // sums are never negative
 }
 
 } // namespace
@@ -210,22 +249,20 @@ void CLineScanCache::addLine(int start, int step, int dir) {
 }
 
 // Most updates find nothing or one cell changed: the board's rows are compared in one piece
-// first, which needs the cells right of the board to match as well, so they are copied too.
+// first, then row by row, each row with the cells right of the board, which are copied so that
+// they match too.
 void CLineScanCache::updateCells(const std::int32_t* cells, int boardSize, int winLength) {
     if (boardSize != m_boardSize || winLength != m_winLength) layOutLines(boardSize, winLength);
     const int t = m_boardSize;
-    if (t == 0) return;
-    const auto span = static_cast<std::size_t>((t - 1) * kGridWidth + t);
-    if (std::memcmp(m.cells, cells, span * sizeof(std::int32_t)) == 0) return;
+    const auto rowBytes = sizeof(std::int32_t) * kGridWidth;
+    if (std::memcmp(m.cells, cells, rowBytes * static_cast<std::size_t>(t)) == 0) return;
     for (int row = 0; row < t; ++row) {
         const int first = row * kGridWidth;
-        const int width = row == t - 1 ? t : kGridWidth;
-        const auto rowBytes = sizeof(std::int32_t) * static_cast<std::size_t>(width);
-        if (std::memcmp(m.cells + first, cells + first, rowBytes) == 0) continue;
+        if (sameRow(m.cells + first, cells + first)) continue;
         for (int cell = first; cell < first + t; ++cell)
             if (m.cells[cell] != cells[cell]) changeCell(cell, cells[cell]);
         std::memcpy(m.cells + first + t, cells + first + t,
-                    sizeof(std::int32_t) * static_cast<std::size_t>(width - t));
+                    sizeof(std::int32_t) * static_cast<std::size_t>(kGridWidth - t));
     }
 }
 
@@ -302,41 +339,28 @@ void CLineScanCache::rescanLine(int id) {
     const unsigned windows = (c | c << 1 | c << 2 | c << 3 | c << 4 | c << 5) & lineCells;
     const std::uint32_t stones0 = std::uint32_t{record.stones[0]} << 5;
     const std::uint32_t stones1 = std::uint32_t{record.stones[1]} << 5;
-    const bool threesCount = m_boardSize >= 11;
+    // Open threes count on boards of 11 and more, in windows of six whole cells.
+    const unsigned threesAllowed = m_boardSize >= 11 ? lineCells & ~0b11111u : 0u;
     std::uint8_t before[2][kCubeSlots];
     std::memcpy(before, record.cube, sizeof(before));
-    unsigned changed[2] = {0, 0};
-    unsigned big[2] = {0, 0};
-    unsigned single[2] = {0, 0};
-    unsigned fours[2] = {0, 0};
-    unsigned threes[2] = {0, 0};
+    WindowsFound found[2];
     for (unsigned todo = windows; todo != 0; todo &= todo - 1) {
         const int k = std::countr_zero(todo);
         const unsigned bit = 1u << k;
-        const std::uint32_t both[2] = {facts[windowIndex(stones0, stones1, k, slice, four)],
-                                       facts[windowIndex(stones1, stones0, k, slice, four)]};
-        for (int side = 0; side < 2; ++side) {
-            const std::uint32_t f = both[side];
-            const int cube = static_cast<int>(f & kCubeBits);
-            changed[side] |= cube != record.cube[side][k] ? bit : 0u;
-            record.cube[side][k] = static_cast<std::uint8_t>(cube);
-            big[side] |= (f & kBigBit) != 0 ? bit : 0u;
-            single[side] |= (f & kSingleBit) != 0 ? bit : 0u;
-            fours[side] |= (f & kFourBit) != 0 ? bit : 0u;
-            threes[side] |= (f & kThreeBits) != 0 && threesCount && k >= 5 ? bit : 0u;
-        }
+        found[0].take(facts[windowIndex(stones0, stones1, k, slice, four)], bit, record.cube[0][k]);
+        found[1].take(facts[windowIndex(stones1, stones0, k, slice, four)], bit, record.cube[1][k]);
     }
     record.changed = 0;
     record.emptyAtScan = record.empty;
-    const auto merge = [&](std::uint16_t& kept, unsigned found) {
-        kept = static_cast<std::uint16_t>((kept & ~windows) | found);
+    const auto merge = [&](std::uint16_t& kept, unsigned fresh) {
+        kept = static_cast<std::uint16_t>((kept & ~windows) | fresh);
     };
     for (int side = 0; side < 2; ++side) {
-        merge(record.bigWindows[side], big[side]);
-        merge(record.singleWindows[side], single[side]);
-        merge(record.fourWindows[side], fours[side]);
-        merge(record.threeWindows[side], threes[side]);
-        storeSide(id, side, changed[side], before[side]);
+        merge(record.bigWindows[side], found[side].big);
+        merge(record.singleWindows[side], found[side].single);
+        merge(record.fourWindows[side], found[side].fours);
+        merge(record.threeWindows[side], found[side].threes & threesAllowed);
+        storeSide(id, side, found[side].changed, before[side]);
     }
 }
 
@@ -361,11 +385,14 @@ void CLineScanCache::storeSide(int id, int side, unsigned changedWindows,
         const unsigned bit = 1u << k;
         if (d == 0 && (dirChanged & bit) == 0) continue;
         const int cell = line.start + k * line.step;
-        m.sum[side][cell] += d;
-        m.strong[side][cell] =
+        const int sum = m.sum[side][cell] + d;
+        const int strong =
             (m.strong[side][cell] & ~dirBit) | ((strongBits & bit) != 0 ? dirBit : 0);
-        m.weak[side][cell] = (m.weak[side][cell] & ~dirBit) | ((weakBits & bit) != 0 ? dirBit : 0);
-        rescale(side, cell);
+        const int weak = (m.weak[side][cell] & ~dirBit) | ((weakBits & bit) != 0 ? dirBit : 0);
+        m.sum[side][cell] = sum;
+        m.strong[side][cell] = strong;
+        m.weak[side][cell] = weak;
+        m.scaled[side][cell] = scaledSum(sum, strong, weak);
     }
     const unsigned threes = record.threeWindows[side];
     record.three[side] = -1;
@@ -381,18 +408,4 @@ void CLineScanCache::storeSide(int id, int side, unsigned changedWindows,
     }
     setBit(m.withThree[side], id, threes != 0);
     setBit(m.withFours[side], id, record.fourWindows[side] != 0);
-}
-
-// The full scan's scaling by directions, for a cell that is not a four cell.
-void CLineScanCache::rescale(int side, int cell) {
-    const int sum = m.sum[side][cell];
-    const int strong = m.strong[side][cell];
-    const int weak = m.weak[side][cell];
-    if (strong == 0 && weak == 0) {
-        m.scaled[side][cell] = sum;
-        return;
-    }
-    const int factor = kBitCount[weak & ~strong] + 2 * kBitCount[strong] + 1;
-    m.scaled[side][cell] =
-        static_cast<int>(std::min(std::int64_t{sum} * factor / 3, kLineScoreCap));
 }

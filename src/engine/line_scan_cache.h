@@ -96,7 +96,6 @@ private:
     void changeCell(int cell, std::int32_t content);
     void rescanLine(int id);
     void storeSide(int id, int side, unsigned changedWindows, const std::uint8_t* before);
-    void rescale(int side, int cell);
     static void setBit(std::uint64_t (&set)[2], int id, bool on);
 
     int m_boardSize = 0;
