@@ -1,5 +1,6 @@
 #include "line_scan_cache.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstring>
@@ -166,10 +167,21 @@ struct WindowsFound {
 // each of its four lines, and scaling multiplies by at most nine thirds.
 static_assert(4 * 5 * 216 * 9 < kLineScoreCap);
 
+// The factor of each pair of direction masks, strong ones in the high half of the index; a cell
+// without direction bits keeps its sum, which a factor of three thirds gives too.
+constexpr std::array<std::uint8_t, 256> kScaleFactors = [] {
+    std::array<std::uint8_t, 256> table{};
+    for (unsigned strong = 0; strong < 16; ++strong)
+        for (unsigned weak = 0; weak < 16; ++weak)
+            table[strong << 4 | weak] = static_cast<std::uint8_t>(
+                strong == 0 && weak == 0 ? 3
+                                         : kBitCount[weak & ~strong] + 2 * kBitCount[strong] + 1);
+    return table;
+}();
+
 inline int scaledSum(int sum, int strong, int weak) {
-    if (strong == 0 && weak == 0) return sum;
-    const int factor = kBitCount[weak & ~strong] + 2 * kBitCount[strong] + 1;
-    return static_cast<int>(static_cast<unsigned>(sum * factor) / 3u); // sums are never negative
+    const unsigned factor = kScaleFactors[static_cast<unsigned>(strong << 4 | weak)];
+    return static_cast<int>(static_cast<unsigned>(sum) * factor / 3u); // sums are never negative
 }
 
 } // namespace
@@ -330,22 +342,32 @@ void CLineScanCache::updateLines() {
 // only at the windows through the cells changed since the last one and keeps what the others
 // found. The cubes' changes then give the changes of the cells' sums.
 void CLineScanCache::rescanLine(int id) {
+    if (m_winLength == 4)
+        rescanWindows<4>(id);
+    else
+        rescanWindows<5>(id);
+}
+
+// The windows through the changed cells, and any between them, are looked at in one run.
+template <int WinLength> void CLineScanCache::rescanWindows(int id) {
     LineRecord& record = m.lines[id];
-    const WindowTable& facts = m_winLength == 4 ? kWindowsOfFour : kWindowsOfFive;
-    const unsigned slice = windowSlice(m_winLength);
-    const unsigned four = fourSlice(m_winLength);
+    const WindowTable& facts = WinLength == 4 ? kWindowsOfFour : kWindowsOfFive;
+    constexpr unsigned slice = windowSlice(WinLength);
+    constexpr unsigned four = fourSlice(WinLength);
+    const int length = m_lines[id].length;
     const unsigned c = record.changed;
-    const unsigned lineCells = (1u << m_lines[id].length) - 1u;
-    const unsigned windows = (c | c << 1 | c << 2 | c << 3 | c << 4 | c << 5) & lineCells;
+    if (c == 0) return;
+    const int first = std::countr_zero(c);
+    const int last = std::min(31 - std::countl_zero(c) + 5, length - 1);
+    const unsigned windows = ((2u << last) - 1u) & ~((1u << first) - 1u);
     const std::uint32_t stones0 = std::uint32_t{record.stones[0]} << 5;
     const std::uint32_t stones1 = std::uint32_t{record.stones[1]} << 5;
     // Open threes count on boards of 11 and more, in windows of six whole cells.
-    const unsigned threesAllowed = m_boardSize >= 11 ? lineCells & ~0b11111u : 0u;
+    const unsigned threesAllowed = m_boardSize >= 11 ? ~0b11111u : 0u;
     std::uint8_t before[2][kCubeSlots];
     std::memcpy(before, record.cube, sizeof(before));
     WindowsFound found[2];
-    for (unsigned todo = windows; todo != 0; todo &= todo - 1) {
-        const int k = std::countr_zero(todo);
+    for (int k = first; k <= last; ++k) {
         const unsigned bit = 1u << k;
         found[0].take(facts[windowIndex(stones0, stones1, k, slice, four)], bit, record.cube[0][k]);
         found[1].take(facts[windowIndex(stones1, stones0, k, slice, four)], bit, record.cube[1][k]);

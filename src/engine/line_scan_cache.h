@@ -95,6 +95,7 @@ private:
     void addLine(int start, int step, int dir);
     void changeCell(int cell, std::int32_t content);
     void rescanLine(int id);
+    template <int WinLength> void rescanWindows(int id);
     void storeSide(int id, int side, unsigned changedWindows, const std::uint8_t* before);
     static void setBit(std::uint64_t (&set)[2], int id, bool on);
 
