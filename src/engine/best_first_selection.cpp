@@ -1,138 +1,248 @@
 #include "best_first_selection.h"
 
-#include <algorithm>
-#include <utility>
-
 namespace {
 
-// Places changed by earlier passes, whose scores the index no longer describes.
-struct SChangedPlaces {
-    int place[kGridCells];
-    int count = 0;
+constexpr int kEnd = kGridCells; // after every position
 
-    void add(int p) {
-        for (int i = 0; i < count; ++i)
-            if (place[i] == p) return;
-        place[count++] = p;
+int rowOf(int position) {
+    return position / kGridWidth;
+}
+
+int columnOf(int position) {
+    return position % kGridWidth;
+}
+
+// The bits of a row after column c (c may be -1) and before it.
+std::uint32_t after(int column) {
+    return ~0u << (column + 1);
+}
+
+std::uint32_t before(int column) {
+    return (1u << column) - 1u;
+}
+
+// The first position after p (p may be -1) whose bit is set in rows.
+int nextIn(const std::uint32_t* rows, int rowCount, int p) {
+    int row = p < 0 ? 0 : rowOf(p);
+    if (row >= rowCount) return kEnd;
+    std::uint32_t bits = rows[row] & (p < 0 ? ~0u : after(columnOf(p)));
+    while (bits == 0) {
+        if (++row >= rowCount) return kEnd;
+        bits = rows[row];
+    }
+    return row * kGridWidth + std::countr_zero(bits);
+}
+
+// The last position before p (p may be kEnd) whose bit is set in rows, or -1.
+int previousIn(const std::uint32_t* rows, int rowCount, int p) {
+    int row = p == kEnd ? rowCount - 1 : rowOf(p);
+    std::uint32_t bits = p == kEnd ? rows[row] : rows[row] & before(columnOf(p));
+    while (bits == 0) {
+        if (--row < 0) return -1;
+        bits = rows[row];
+    }
+    return row * kGridWidth + 31 - std::countl_zero(bits);
+}
+
+// The selection's own view of the moves: the passes move moves between positions, so the
+// scores and masks of the positions they touch change; everything else reads through.
+struct SWorkingMoves {
+    const SScoredMoves& m;
+    std::uint32_t above[kGridWidth];
+    std::uint32_t atLevel[kGridWidth];
+    int rowMax[kGridWidth];
+    int score[kGridCells];
+    std::uint32_t movedRows[kGridWidth]{};
+    int movedMove[kGridCells];
+
+    explicit SWorkingMoves(const SScoredMoves& moves) : m(moves) {
+        for (int row = 0; row < m.rowCount; ++row) {
+            above[row] = m.above[row];
+            atLevel[row] = m.atLevel[row];
+            rowMax[row] = m.rowMax[row];
+        }
+        std::copy(m.score, m.score + m.rowCount * kGridWidth, score);
+    }
+    bool moved(int position) const {
+        return (movedRows[rowOf(position)] >> columnOf(position) & 1u) != 0;
+    }
+    int moveAt(int position) const { return moved(position) ? movedMove[position] : position; }
+    void put(int position, int move, int value) {
+        const int row = rowOf(position);
+        const std::uint32_t bit = 1u << columnOf(position);
+        movedRows[row] |= bit;
+        movedMove[position] = move;
+        score[position] = value;
+        above[row] = value > m.level ? above[row] | bit : above[row] & ~bit;
+        atLevel[row] = value == m.level ? atLevel[row] | bit : atLevel[row] & ~bit;
+        int largest = INT_MIN;
+        for (std::uint32_t bits = above[row]; bits != 0; bits &= bits - 1)
+            largest = std::max(largest, score[row * kGridWidth + std::countr_zero(bits)]);
+        rowMax[row] = largest;
     }
 };
 
-// How many places in [from, to) hold exactly the level now.
-int atLevel(const SScoreIndex& index, const SChangedPlaces& changed, const int* scores, int from,
-            int to) {
-    int n = index.atLevelBefore[to] - index.atLevelBefore[from];
-    for (int i = 0; i < changed.count; ++i) {
-        const int p = changed.place[i];
-        if (p < from || p >= to) continue;
-        const int was = index.atLevelBefore[p + 1] - index.atLevelBefore[p];
-        n += (scores[p] == index.level ? 1 : 0) - was;
+// Walks forward over the positions scoring above the level, from just after a position on,
+// stopping at those that reach a bound; rows whose largest score is below it are passed over
+// whole.
+class CAboveScan {
+public:
+    CAboveScan(const SWorkingMoves& w, int p) : m_w(w), m_row(rowOf(p)) {
+        m_bits = m_row < w.m.rowCount ? w.above[m_row] & after(columnOf(p)) : 0;
     }
+
+    // The next position scoring at least bound, or kEnd.
+    int next(int bound) {
+        for (;;) {
+            if (m_bits != 0 && m_w.rowMax[m_row] >= bound) {
+                const int first = m_row * kGridWidth;
+                while (m_bits != 0) {
+                    const int q = first + std::countr_zero(m_bits);
+                    m_bits &= m_bits - 1;
+                    if (m_w.score[q] >= bound) return q;
+                }
+            }
+            if (++m_row >= m_w.m.rowCount) return kEnd;
+            m_bits = m_w.above[m_row];
+        }
+    }
+
+private:
+    const SWorkingMoves& m_w;
+    int m_row;
+    std::uint32_t m_bits;
+};
+
+// How many positions strictly between a and b (b may be kEnd) score exactly the level.
+int levelBetween(const SWorkingMoves& w, int a, int b) {
+    const int rowCount = w.m.rowCount;
+    const int first = rowOf(a);
+    const int last = b == kEnd ? rowCount : rowOf(b);
+    const std::uint32_t tail = b == kEnd ? 0u : before(columnOf(b));
+    if (first == last) return countBits(w.atLevel[first] & after(columnOf(a)) & tail);
+    int n = countBits(w.atLevel[first] & after(columnOf(a)));
+    for (int row = first + 1; row < last; ++row) n += countBits(w.atLevel[row]);
+    if (last < rowCount) n += countBits(w.atLevel[last] & tail);
     return n;
-}
-
-// Place p now holds score: its entry follows, or goes when it is no longer above the level.
-void updateAbove(SScoreIndex& index, int place, int score) {
-    int* end = index.above + index.aboveCount;
-    int* at = std::lower_bound(index.above, end, place);
-    if (at == end || *at != place) return;
-    const auto t = at - index.above;
-    if (score > index.level) {
-        index.aboveScore[t] = score;
-        return;
-    }
-    std::move(at + 1, end, at);
-    std::move(index.aboveScore + t + 1, index.aboveScore + index.aboveCount, index.aboveScore + t);
-    --index.aboveCount;
-}
-
-// The first entry from t on whose score reaches best.
-inline int nextReaching(const SScoreIndex& index, int t, int best) {
-    while (t < index.aboveCount && index.aboveScore[t] < best) ++t;
-    return t;
 }
 
 } // namespace
 
-void indexScores(const int* scores, int count, int level, SScoreIndex& index) {
-    index.level = level;
-    int* above = index.above;
-    int* aboveScore = index.aboveScore;
-    int* atLevelBefore = index.atLevelBefore;
-    int aboveCount = 0;
-    int atLevel = 0;
-    atLevelBefore[0] = 0;
-    for (int i = 0; i < count; ++i) {
-        const int v = scores[i];
-        above[aboveCount] = i; // kept only when above the level
-        aboveScore[aboveCount] = v;
-        aboveCount += v > level ? 1 : 0;
-        atLevel += v == level ? 1 : 0;
-        atLevelBefore[i + 1] = atLevel;
+void SScoredMoves::clear(int rows, int levelScore, int* scores) {
+    level = levelScore;
+    rowCount = rows;
+    score = scores;
+    m_written = scores;
+    for (int row = 0; row < rows; ++row) {
+        legal[row] = above[row] = atLevel[row] = 0;
+        rowMax[row] = INT_MIN;
     }
-    index.aboveCount = aboveCount;
 }
 
-// While the best so far is at most the level, the scan goes place by place, except that from
-// the level itself it jumps to the next place above the level: every tie on the way is
-// overtaken there, so only their number counts. Once the best is above the level, only the
-// places above it can tie or overtake. Ties that are overtaken draw numbers whose values do
-// not matter; among the last ties the candidate is the last one whose number is odd.
-void selectBestFirst(CGameSpecificMove* moves, int* scores, int count, int passes, CKRandom& random,
-                     SScoreIndex& index) {
-    const int level = index.level;
-    SChangedPlaces changed;
+void SScoredMoves::add(int position, int value) {
+    const int row = rowOf(position);
+    const std::uint32_t bit = 1u << columnOf(position);
+    legal[row] |= bit;
+    m_written[position] = value;
+    if (value > level) {
+        above[row] |= bit;
+        rowMax[row] = std::max(rowMax[row], value);
+    } else if (value == level) {
+        atLevel[row] |= bit;
+    }
+}
+
+int SScoredMoves::count() const {
+    int n = 0;
+    for (int row = 0; row < rowCount; ++row) n += countBits(legal[row]);
+    return n;
+}
+
+int SScoredMoves::firstPosition() const {
+    return nextIn(legal, rowCount, -1);
+}
+
+int SScoredMoves::lastPosition() const {
+    return previousIn(legal, rowCount, kEnd);
+}
+
+// Below the level the scan goes position by position. From the level itself it jumps to the
+// next position above the level: every tie on the way is overtaken there, so only their number
+// counts, and when no position above the level is left they are the last ties, found from the
+// end only as far as the draws need. Once the best is above the level, only the positions
+// above it can tie or overtake. Ties that are overtaken draw numbers whose values do not
+// matter; among the last ties the candidate is the last one whose number is odd.
+int selectBestFirst(const SScoredMoves& m, int passes, CKRandom& random, int* places,
+                    int* placeScores) {
+    const int level = m.level;
+    const int count = m.count();
+    const int n = std::min(passes, count);
+    SWorkingMoves w(m);
     int tied[kGridCells];
-    for (int i = 0; i < passes && i < count - 1; ++i) {
-        int candidate = i;
-        int best = scores[i];
+    int place = -1; // the position of place i
+    for (int i = 0; i < n; ++i) {
+        place = nextIn(m.legal, m.rowCount, place);
+        if (i == count - 1) {
+            places[i] = w.moveAt(place);
+            placeScores[i] = w.score[place];
+            break;
+        }
+        const int start = w.score[place];
+        int best = start;
+        int candidate = place;
         int overtaken = 0;
         int ties = 0;
-        const int* above = index.above;
-        int next = static_cast<int>(std::upper_bound(above, above + index.aboveCount, i) - above);
-        int j = i + 1;
-        while (best <= level && j < count) {
-            const int nextAbove = next < index.aboveCount ? above[next] : count;
-            if (best == level && nextAbove < count) {
-                overtaken += ties + atLevel(index, changed, scores, j, nextAbove);
-                ties = 0;
-                break;
-            }
-            const int v = scores[j];
+        const auto step = [&](int position) {
+            const int v = w.score[position];
             if (v > best) {
                 overtaken += ties;
                 ties = 0;
                 best = v;
-                candidate = j;
+                candidate = position;
             } else if (v == best) {
-                tied[ties++] = j;
+                tied[ties++] = position;
             }
-            if (j == nextAbove) ++next;
-            ++j;
+        };
+        int p = place;
+        while (best < level) {
+            p = nextIn(m.legal, m.rowCount, p);
+            if (p == kEnd) break;
+            step(p);
         }
-        for (next = nextReaching(index, next, best); next < index.aboveCount;
-             next = nextReaching(index, next + 1, best)) {
-            const int p = above[next];
-            const int v = index.aboveScore[next];
-            if (v > best) {
-                overtaken += ties;
+        int levelTail = 0; // last ties at the level, counted but not listed
+        CAboveScan scan(w, p);
+        if (best == level) {
+            const int next = scan.next(level + 1);
+            const int atLevelAhead = levelBetween(w, p, next);
+            if (next != kEnd) {
+                overtaken += ties + atLevelAhead;
                 ties = 0;
-                best = v;
-                candidate = p;
+                step(next);
             } else {
-                tied[ties++] = p;
+                levelTail = atLevelAhead;
             }
         }
-        for (int t = ties; t > 0; --t) {
+        if (best > level)
+            for (int q = scan.next(best); q != kEnd; q = scan.next(best)) step(q);
+
+        const int allTies = ties + levelTail;
+        int tail = kEnd;
+        for (int t = allTies; t > 0; --t) {
+            if (t > ties) tail = previousIn(w.atLevel, m.rowCount, tail);
             if ((random.Ra_SeedAfter(overtaken + t) & 1u) != 0) {
-                candidate = tied[t - 1];
+                candidate = t > ties ? tail : tied[t - 1];
                 break;
             }
         }
-        random.Ra_Skip(overtaken + ties);
-        if (candidate == i) continue;
-        std::swap(moves[i], moves[candidate]);
-        std::swap(scores[i], scores[candidate]);
-        changed.add(candidate);
-        updateAbove(index, candidate, scores[candidate]);
+        random.Ra_Skip(overtaken + allTies);
+        if (candidate != place) {
+            const int into = w.moveAt(candidate);
+            const int outOf = w.moveAt(place);
+            w.put(place, into, best);
+            w.put(candidate, outOf, start);
+        }
+        places[i] = w.moveAt(place);
+        placeScores[i] = w.score[place];
     }
+    return n;
 }

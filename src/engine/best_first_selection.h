@@ -4,25 +4,68 @@
 // best so far replace it when a fresh random number is odd. The random draws are part of the
 // engine's behaviour, so this makes exactly the draws of that scan, without walking over the
 // moves that cannot take part.
+//
+// The moves are kept as positions in bit rows instead of a list: bit c of row r is position
+// r * kGridWidth + c, and the list is the positions in increasing order (board cells in row
+// order, or push numbers in row 0). Most moves score exactly the level (a cell no line passes
+// through), so those are only counted when the scan passes over them.
+
+#include <algorithm>
+#include <bit>
+#include <climits>
+#include <cstdint>
 
 #include "engine_types.h"
 #include "k_random.h"
 
-// The scores of a move list split at a level (the score of a cell no line passes through):
-// the places above it in order with their scores, and per place how many earlier places hold
-// exactly the level.
-struct SScoreIndex {
+struct SScoredMoves {
     int level = 0;
-    int above[kGridCells];
-    int aboveScore[kGridCells];
-    int aboveCount = 0;
-    int atLevelBefore[kGridCells + 1];
+    int rowCount = 0;
+    std::uint32_t legal[kGridWidth];
+    std::uint32_t above[kGridWidth];   // positions scoring above the level
+    std::uint32_t atLevel[kGridWidth]; // positions scoring exactly the level
+    int rowMax[kGridWidth];            // at least the largest score above the level in each row
+    const int* score = nullptr;        // by position, for every legal position
+
+    // Starts an empty set of rows whose scores will be written to scores.
+    void clear(int rows, int levelScore, int* scores);
+    // Adds a position after every one added so far, writing its score.
+    void add(int position, int value);
+    // Sets a whole row at once: its legal positions and their scores, scoreOf(position),
+    // written to the scores.
+    template <class Score> void setRow(int row, std::uint32_t legalMask, Score scoreOf);
+    bool has(int position) const {
+        return (legal[position / kGridWidth] >> (position % kGridWidth) & 1u) != 0;
+    }
+    int count() const;
+    int firstPosition() const;
+    int lastPosition() const;
+
+private:
+    int* m_written = nullptr;
 };
 
-// Fills index for scores[0..count-1].
-void indexScores(const int* scores, int count, int level, SScoreIndex& index);
+template <class Score> void SScoredMoves::setRow(int row, std::uint32_t legalMask, Score scoreOf) {
+    std::uint32_t high = 0;
+    std::uint32_t even = 0;
+    int largest = INT_MIN;
+    for (std::uint32_t bits = legalMask; bits != 0; bits &= bits - 1) {
+        const int column = std::countr_zero(bits);
+        const int position = row * kGridWidth + column;
+        const int value = scoreOf(position);
+        m_written[position] = value;
+        high |= static_cast<std::uint32_t>(value > level) << column;
+        even |= static_cast<std::uint32_t>(value == level) << column;
+        largest = value > level ? std::max(largest, value) : largest;
+    }
+    legal[row] = legalMask;
+    above[row] = high;
+    atLevel[row] = even;
+    rowMax[row] = largest;
+}
 
-// Runs the first `passes` passes of the selection on moves and scores (index describing the
-// scores as they are), drawing from random.
-void selectBestFirst(CGameSpecificMove* moves, int* scores, int count, int passes, CKRandom& random,
-                     SScoreIndex& index);
+// Runs the first `passes` passes of the selection, drawing from random, and writes the
+// positions now at places 0 .. n-1 and their scores, n being the smaller of passes and the
+// number of moves; returns n.
+int selectBestFirst(const SScoredMoves& moves, int passes, CKRandom& random, int* places,
+                    int* placeScores);

@@ -20,3 +20,11 @@ static_assert(sizeof(CGameSpecificMove) == 8);
 inline constexpr int kGridWidth = 20;
 inline constexpr int kGridCells = 400;
 inline constexpr int kEmptyCell = 99;
+
+// The set bits of a row mask. Written out because on the baseline x86-64 target std::popcount
+// compiles to a library call, which the move selection would make thousands of times a move.
+constexpr int countBits(std::uint32_t bits) {
+    bits = bits - ((bits >> 1) & 0x55555555u);
+    bits = (bits & 0x33333333u) + ((bits >> 2) & 0x33333333u);
+    return static_cast<int>((((bits + (bits >> 4)) & 0x0F0F0F0Fu) * 0x01010101u) >> 24);
+}

@@ -18,8 +18,12 @@
 #include "best_first_selection.h"
 #include "line_scan_cache.h"
 #include "mcts.h"
+#include "plausibility_cache.h"
 
 inline constexpr int kFourListSize = 80;
+// A move's plausibility: 100 for a cell no line passes through, at most kMaxPlausibility.
+inline constexpr int kNoLineScore = 100;
+inline constexpr int kMaxPlausibility = 90000;
 
 // Statistics of the position scores seen by one calculation.
 struct SEvaluationStats {
@@ -124,11 +128,15 @@ private:
     // Fast path.
     bool fastLegalMovesApply() const;
     int fastLegalMoves(CGameSpecificMove* out);
+    void fastLegalRows(std::uint32_t* legal);
     bool fastScanApplies() const;
     void fastScanTables();
     void boostAndScaleFours(int side, bool scale);
     void clearWrittenScanRows();
     bool fastImmediateEnd(CGameSpecificMove* moves, int count, int& ending);
+    int endingCell(const SScoredMoves& scored, CGameSpecificMove* moves);
+    int winningFourCell(int side) const;
+    void replayLastTrial(int cell);
     bool winsByPlacing(int cell, int side) const;
     bool fastPushEnd(CGameSpecificMove* moves, int count, int& ending);
     int fastPlausibleMoves(CGameSpecificMove* moves);
@@ -139,9 +147,11 @@ private:
     void leaveSearchRoot();
     // The plausible moves of the search's root, as Kv_GeneratePlausibleMoves gives them.
     int rootPlausibleMoves(CGameSpecificMove* moves);
-    int scoredLegalMoves(CGameSpecificMove* moves, SScoreIndex& index);
-    void scoreMoves(const CGameSpecificMove* moves, int count, SScoreIndex& index);
-    void fastOrderAndCut(CGameSpecificMove* moves, int& count, int width, SScoreIndex& index);
+    int scoredLegalMoves(CGameSpecificMove* moves, SScoredMoves& scored, int* scores);
+    int plausibility(int cell, int threeCell) const;
+    void updatePlausibility();
+    int selectPlausible(const SScoredMoves& scored, int width, CGameSpecificMove* moves);
+    int writeMoves(const SScoredMoves& scored, CGameSpecificMove* moves) const;
 
     // Move calculation helpers.
     bool chooseOpeningMove();
@@ -172,14 +182,16 @@ private:
     bool m_referenceComputation = false;
     CLineScanCache m_scanCache;
     CLineScanCache m_rootScanCache;
+    CPlausibilityCache m_plausibility;
+    CPlausibilityCache m_rootPlausibility;
+    int m_liveGeneration = 0;    // counts the markings of the live cells
     bool m_rootScanKept = false; // set while a search runs on the fast path
     struct SRootMoves {
         bool kept = false;
         int count = 0;
         int width = 0;
-        CGameSpecificMove moves[kGridCells];
+        SScoredMoves scored;
         int scores[kGridCells];
-        SScoreIndex index;
     };
     SRootMoves m_rootMoves;
     int m_scanRowsWritten = kGridWidth; // rows of the scan tables that may hold non-zero values

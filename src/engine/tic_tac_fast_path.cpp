@@ -17,13 +17,23 @@ bool CTicTacEngine::fastLegalMovesApply() const {
            m_state.boardSize >= 4 && (g == 4 || g == 5);
 }
 
-// Empty cells in row order, skipping double threes; the full test runs only on the cells
-// whose surroundings allow one.
 int CTicTacEngine::fastLegalMoves(CGameSpecificMove* out) {
+    SScoredMoves rows;
+    rows.rowCount = m_state.boardSize;
+    fastLegalRows(rows.legal);
+    return writeMoves(rows, out);
+}
+
+// The empty cells of each row that are not double threes, as masks; the full test runs only on
+// the cells whose surroundings allow one.
+void CTicTacEngine::fastLegalRows(std::uint32_t* legal) {
     m_scanCache.updateCells(m_state.cells, m_state.boardSize, m_state.winLength);
     const int side = m_state.sideToMove;
     const int size = m_state.boardSize;
-    const bool ban = doubleThreesBanned();
+    if (!doubleThreesBanned()) {
+        for (int row = 0; row < size; ++row) legal[row] = m_scanCache.empties(row);
+        return;
+    }
     std::uint32_t own[kGridWidth + 2 * kMaskPadding]{};
     std::uint32_t empty[kGridWidth + 2 * kMaskPadding]{};
     for (int row = 0; row < size; ++row) {
@@ -31,22 +41,17 @@ int CTicTacEngine::fastLegalMoves(CGameSpecificMove* out) {
         empty[kMaskPadding + row] = m_scanCache.empties(row);
     }
     const bool strict = m_state.ruleFlags != 3;
-    int count = 0;
     for (int row = 0; row < size; ++row) {
-        std::uint32_t free = empty[kMaskPadding + row];
-        if (free == 0) continue;
-        const int first = row * kGridWidth;
-        if (ban) {
-            const int at = kMaskPadding + row;
+        const int at = kMaskPadding + row;
+        std::uint32_t free = empty[at];
+        if (free != 0)
             for (std::uint32_t c = doubleThreeCandidates(own + at, empty + at, strict); c != 0;
                  c &= c - 1) {
                 const int column = std::countr_zero(c);
-                if (isDoubleThree(first + column)) free &= ~(1u << column);
+                if (isDoubleThree(row * kGridWidth + column)) free &= ~(1u << column);
             }
-        }
-        for (; free != 0; free &= free - 1) out[count++] = {first + std::countr_zero(free), side};
+        legal[row] = free;
     }
-    return count;
 }
 
 bool CTicTacEngine::fastScanApplies() const {
@@ -127,20 +132,48 @@ bool CTicTacEngine::fastImmediateEnd(CGameSpecificMove* moves, int count, int& e
         for (int i = 0; i < count && ending < 0; ++i)
             if (winsByPlacing(moves[i].cell, side)) ending = i;
     } else {
-        int winner = kGridCells;
-        for (int i = 0; i < m_fourCount[side]; ++i) {
-            const int cell = m_fourList[side][i];
-            if (cell < winner && winsByPlacing(cell, side)) winner = cell;
-        }
+        const int winner = winningFourCell(side);
         for (int i = 0; i < count && winner < kGridCells && ending < 0; ++i)
             if (moves[i].cell == winner) ending = i;
     }
-    if (!m_rootScanKept) {
-        CGameSpecificMove last = moves[ending >= 0 ? ending : count - 1];
-        Kv_PlayMove(1, last, 0);
-        Kv_UndoMove(last);
-    }
+    replayLastTrial(moves[ending >= 0 ? ending : count - 1].cell);
     return ending >= 0;
+}
+
+// The same for legal moves given as row masks: the cell of the move that ends the game, or -1.
+int CTicTacEngine::endingCell(const SScoredMoves& scored, CGameSpecificMove* moves) {
+    const int side = m_state.sideToMove;
+    if (m_fourCount[side] >= kFourListSize) {
+        const int count = writeMoves(scored, moves);
+        int ending = -1;
+        return immediateEnd(moves, count, ending) ? moves[ending].cell : -1;
+    }
+    int ending = -1;
+    if (m_state.stonesPlaced + 1 == m_state.cellCount) {
+        ending = scored.firstPosition();
+    } else {
+        const int winner = winningFourCell(side);
+        if (winner < kGridCells && scored.has(winner)) ending = winner;
+    }
+    replayLastTrial(ending >= 0 ? ending : scored.lastPosition());
+    return ending;
+}
+
+// The smallest cell of the side's four list that wins at once, or kGridCells.
+int CTicTacEngine::winningFourCell(int side) const {
+    int winner = kGridCells;
+    for (int i = 0; i < m_fourCount[side]; ++i) {
+        const int cell = m_fourList[side][i];
+        if (cell < winner && winsByPlacing(cell, side)) winner = cell;
+    }
+    return winner;
+}
+
+void CTicTacEngine::replayLastTrial(int cell) {
+    if (m_rootScanKept) return;
+    CGameSpecificMove last{cell, m_state.sideToMove};
+    Kv_PlayMove(1, last, 0);
+    Kv_UndoMove(last);
 }
 
 // What scanForWin decides for a stone of side on an empty cell: along some direction the run
@@ -191,28 +224,77 @@ bool CTicTacEngine::fastPushEnd(CGameSpecificMove* moves, int count, int& ending
 }
 
 int CTicTacEngine::fastPlausibleMoves(CGameSpecificMove* moves) {
-    SScoreIndex index;
-    int count = scoredLegalMoves(moves, index);
+    SScoredMoves scored;
+    int scores[kGridCells];
+    const int count = scoredLegalMoves(moves, scored, scores);
     if (count <= 1) return count;
-    fastOrderAndCut(moves, count, plausibleWidth(m_state.sideToMove), index);
+    return selectPlausible(scored, plausibleWidth(m_state.sideToMove), moves);
+}
+
+// The legal moves with their scores, before the selection. A move that ends the game at once
+// is the only one (scored 100), and a single move is written out at once; no move leaves the
+// scan of the position.
+int CTicTacEngine::scoredLegalMoves(CGameSpecificMove* moves, SScoredMoves& scored, int* scores) {
+    const int side = m_state.sideToMove;
+    int count = 0;
+    if (!fastLegalMovesApply()) {
+        CGameSpecificMove* generated = moves;
+        count = Kv_GenerateMoves(1, &generated);
+        scanTables();
+        if (count == 0) return 0;
+        int ending = -1;
+        if (fastImmediateEnd(moves, count, ending)) {
+            moves[0] = moves[ending];
+            m_moveScore[0] = kNoLineScore;
+            return 1;
+        }
+        // Board cells or push numbers, in increasing order.
+        const int threeCell = m_threeCell[side];
+        scored.clear(moves[count - 1].cell / kGridWidth + 1, kNoLineScore, scores);
+        for (int i = 0; i < count; ++i)
+            scored.add(moves[i].cell, plausibility(moves[i].cell, threeCell));
+    } else {
+        std::uint32_t legal[kGridWidth];
+        if (m_state.gameStatus == 1) fastLegalRows(legal);
+        scanTables();
+        if (m_state.gameStatus != 1) return 0;
+        updatePlausibility();
+        m_plausibility.view(legal, scored);
+        count = scored.count();
+        if (count == 0) return 0;
+        const int ending = endingCell(scored, moves);
+        if (ending >= 0) {
+            moves[0] = {ending, side};
+            m_moveScore[0] = kNoLineScore;
+            return 1;
+        }
+    }
+    if (count == 1) {
+        const int only = scored.firstPosition();
+        moves[0] = {only, side};
+        m_moveScore[0] = scored.score[only];
+    }
     return count;
 }
 
-// The legal moves with their scores, before the selection; a move that ends the game at once
-// is the only one (scores all 100), and no move leaves the scan of the position.
-int CTicTacEngine::scoredLegalMoves(CGameSpecificMove* moves, SScoreIndex& index) {
-    CGameSpecificMove* generated = moves;
-    const int count = Kv_GenerateMoves(1, &generated);
-    scanTables();
-    if (count == 0) return 0;
-    int ending = -1;
-    if (fastImmediateEnd(moves, count, ending)) {
-        std::swap(moves[0], moves[ending]);
-        for (int i = 0; i < count; ++i) m_moveScore[i] = 100;
-        return 1;
+// The plausibility of every empty cell for the side to move. Scores that the full scan gave
+// (the first move's) are not those of the lines, so the cache starts afresh before and after.
+void CTicTacEngine::updatePlausibility() {
+    const bool fromLines = fastScanApplies();
+    if (!fromLines) m_plausibility.invalidate();
+    int special[kMaxSpecialCells];
+    int count = 0;
+    for (int side = 0; side < 2; ++side) {
+        special[count++] = m_threeCell[side];
+        for (int i = 0; i < m_fourCount[side]; ++i) special[count++] = m_fourList[side][i];
     }
-    scoreMoves(moves, count, index);
-    return count;
+    const std::uint64_t key = static_cast<std::uint64_t>(m_liveGeneration) << 8 |
+                              static_cast<std::uint64_t>(m_state.winLength) << 1 |
+                              (m_internalPlayer.profileFlags & 1u);
+    const int threeCell = m_threeCell[m_state.sideToMove];
+    m_plausibility.update(m_scanCache, m_state.boardSize, key, kNoLineScore, special, count,
+                          [&](int cell) { return plausibility(cell, threeCell); });
+    if (!fromLines) m_plausibility.invalidate();
 }
 
 // The search's root is the same position in every iteration, so its legal moves, their scores
@@ -225,49 +307,51 @@ int CTicTacEngine::rootPlausibleMoves(CGameSpecificMove* moves) {
     }
     SRootMoves& root = m_rootMoves;
     if (!root.kept) {
-        root.count = scoredLegalMoves(moves, root.index);
+        root.count = scoredLegalMoves(moves, root.scored, root.scores);
         if (root.count <= 1) return root.count;
+        if (root.scored.score != root.scores) {
+            std::copy(root.scored.score, root.scored.score + kGridCells, root.scores);
+            root.scored.score = root.scores;
+        }
         root.width = plausibleWidth(m_state.sideToMove);
-        std::copy(moves, moves + root.count, root.moves);
-        std::copy(m_moveScore, m_moveScore + root.count, root.scores);
         root.kept = true;
-    } else {
-        std::copy(root.moves, root.moves + root.count, moves);
-        std::copy(root.scores, root.scores + root.count, m_moveScore);
     }
-    SScoreIndex index = root.index;
-    int count = root.count;
-    fastOrderAndCut(moves, count, root.width, index);
-    return count;
+    return selectPlausible(root.scored, root.width, moves);
 }
 
 // rankAndCut's scores: 100 per point of both sides' line scores plus 100, capped (the cap is
 // reached beyond 899 points), the cap for the open three's cell, 0 for a dead cell.
-void CTicTacEngine::scoreMoves(const CGameSpecificMove* moves, int count, SScoreIndex& index) {
+int CTicTacEngine::plausibility(int cell, int threeCell) const {
     constexpr int kCappedPoints = 899;
-    constexpr int kCap = 90000;
-    constexpr int kNoLineScore = 100;
-    const int threeCell = m_threeCell[m_state.sideToMove];
-    const int* own = m_lineScore[0];
-    const int* other = m_lineScore[1];
-    int* scores = m_moveScore;
-    for (int i = 0; i < count; ++i) {
-        const int c = moves[i].cell;
-        const int points = own[c] + other[c];
-        int value = points > kCappedPoints || c == threeCell ? kCap : 100 * points + 100;
-        if (m_liveCell[c] == 0) value = 0;
-        scores[i] = value;
-    }
-    indexScores(m_moveScore, count, kNoLineScore, index);
+    const int points = m_lineScore[0][cell] + m_lineScore[1][cell];
+    const int value =
+        points > kCappedPoints || cell == threeCell ? kMaxPlausibility : 100 * points + 100;
+    return m_liveCell[cell] == 0 ? 0 : value;
 }
 
-// The same list as orderAndCut: its cut drops the moves after the first width ones in rounds
-// of a growing limit, and however the rounds go, exactly those moves go. Only the places
-// after the list, which hold no move any more, differ.
-void CTicTacEngine::fastOrderAndCut(CGameSpecificMove* moves, int& count, int width,
-                                    SScoreIndex& index) {
-    selectBestFirst(moves, m_moveScore, count, width, m_random, index);
-    count = std::min(count, width);
+// The list orderAndCut leaves: its cut drops the moves after the first width ones in rounds of
+// a growing limit, and however the rounds go, exactly those moves go.
+int CTicTacEngine::selectPlausible(const SScoredMoves& scored, int width,
+                                   CGameSpecificMove* moves) {
+    int places[kGridCells];
+    int scores[kGridCells];
+    const int count = selectBestFirst(scored, width, m_random, places, scores);
+    const int side = m_state.sideToMove;
+    for (int i = 0; i < count; ++i) {
+        moves[i] = {places[i], side};
+        m_moveScore[i] = scores[i];
+    }
+    return count;
+}
+
+// Every legal move in row order.
+int CTicTacEngine::writeMoves(const SScoredMoves& scored, CGameSpecificMove* moves) const {
+    const int side = m_state.sideToMove;
+    int count = 0;
+    for (int row = 0; row < scored.rowCount; ++row)
+        for (std::uint32_t bits = scored.legal[row]; bits != 0; bits &= bits - 1)
+            moves[count++] = {row * kGridWidth + std::countr_zero(bits), side};
+    return count;
 }
 
 void CTicTacEngine::keepSearchRoot() {
@@ -277,6 +361,7 @@ void CTicTacEngine::keepSearchRoot() {
     m_scanCache.updateCells(m_state.cells, m_state.boardSize, m_state.winLength);
     m_scanCache.updateLines();
     m_rootScanCache = m_scanCache;
+    m_rootPlausibility = m_plausibility;
 }
 
 void CTicTacEngine::leaveSearchRoot() {
@@ -285,6 +370,8 @@ void CTicTacEngine::leaveSearchRoot() {
 }
 
 void CTicTacEngine::returnToSearchRoot() {
-    if (m_rootScanKept && fastLegalMovesApply() && m_scanCache.laidOutLike(m_rootScanCache))
+    if (m_rootScanKept && fastLegalMovesApply() && m_scanCache.laidOutLike(m_rootScanCache)) {
         m_scanCache.restoreFrom(m_rootScanCache);
+        m_plausibility = m_rootPlausibility;
+    }
 }

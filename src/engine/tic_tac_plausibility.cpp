@@ -18,8 +18,6 @@ int capScore(std::int64_t v) {
     return static_cast<int>(std::min(v, kLineScoreCap));
 }
 
-constexpr int kMaxPlausibility = 90000;
-
 // The open-three patterns: own stones among the last five cells (bit 0 the current cell) and
 // the cell that completes the three, counted back from the current one.
 struct ThreePattern {

@@ -280,6 +280,7 @@ bool CTicTacEngine::windowUsable(int start, int step) const {
 }
 
 void CTicTacEngine::Kv_MarkWins() {
+    ++m_liveGeneration;
     std::memset(m_liveCell, 0, sizeof(m_liveCell));
     const int size = m_state.boardSize;
     for (int start = 0; start < kGridCells; ++start) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <vector>
 
@@ -33,17 +34,32 @@ Selected plainScan(std::vector<int> scores, int passes, std::uint32_t seed) {
     return {cells, scores, random.seed};
 }
 
-Selected selected(std::vector<int> scores, int passes, int level, std::uint32_t seed) {
+// The same scores at increasing positions spread over the rows, so rows are skipped, shared and
+// left empty.
+Selected selected(const std::vector<int>& scores, int passes, int level, std::uint32_t seed,
+                  std::mt19937& rng) {
+    std::vector<int> positions(static_cast<std::size_t>(kGridCells));
+    for (int p = 0; p < kGridCells; ++p) positions[static_cast<std::size_t>(p)] = p;
+    std::shuffle(positions.begin(), positions.end(), rng);
+    positions.resize(scores.size());
+    std::sort(positions.begin(), positions.end());
+    SScoredMoves moves;
+    std::vector<int> written(static_cast<std::size_t>(kGridCells));
+    moves.clear(positions.empty() ? 0 : positions.back() / kGridWidth + 1, level, written.data());
+    for (std::size_t i = 0; i < scores.size(); ++i) moves.add(positions[i], scores[i]);
+
     CKRandom random(seed);
-    std::vector<CGameSpecificMove> moves(scores.size());
-    for (std::size_t i = 0; i < moves.size(); ++i) moves[i] = {static_cast<int>(i), 0};
-    SScoreIndex index;
-    const int count = static_cast<int>(scores.size());
-    indexScores(scores.data(), count, level, index);
-    selectBestFirst(moves.data(), scores.data(), count, passes, random, index);
+    std::vector<int> places(scores.size());
+    std::vector<int> placeScores(scores.size());
+    const int n = selectBestFirst(moves, passes, random, places.data(), placeScores.data());
     std::vector<int> cells;
-    for (const CGameSpecificMove& m : moves) cells.push_back(m.cell);
-    return {cells, scores, random.seed};
+    for (int i = 0; i < n; ++i) {
+        const auto at =
+            std::find(positions.begin(), positions.end(), places[static_cast<std::size_t>(i)]);
+        cells.push_back(static_cast<int>(at - positions.begin()));
+    }
+    placeScores.resize(static_cast<std::size_t>(n));
+    return {cells, placeScores, random.seed};
 }
 
 TEST(BestFirstSelectionTest, MakesTheDrawsAndSwapsOfThePlainScan) {
@@ -72,8 +88,11 @@ TEST(BestFirstSelectionTest, MakesTheDrawsAndSwapsOfThePlainScan) {
             std::vector<int> scores(static_cast<std::size_t>(c.count));
             for (int& s : scores) s = c.values[rng() % c.values.size()];
             const auto seed = static_cast<std::uint32_t>(rng());
-            const Selected expected = plainScan(scores, c.passes, seed);
-            const Selected actual = selected(scores, c.passes, c.level, seed);
+            Selected expected = plainScan(scores, c.passes, seed);
+            const auto kept = static_cast<std::size_t>(std::min(c.passes, c.count));
+            expected.cells.resize(kept);
+            expected.scores.resize(kept);
+            const Selected actual = selected(scores, c.passes, c.level, seed, rng);
             ASSERT_EQ(actual.cells, expected.cells);
             ASSERT_EQ(actual.scores, expected.scores);
             ASSERT_EQ(actual.seed, expected.seed);

@@ -1,0 +1,70 @@
+#include "plausibility_cache.h"
+
+#include <algorithm>
+#include <bit>
+#include <climits>
+
+namespace {
+
+// How far along a line a stone changes the line scores: a window of up to six cells ending
+// after it scores up to five cells back.
+constexpr int kReach = 5;
+
+void markAround(std::uint32_t* dirty, int boardSize, int row, int column) {
+    constexpr std::uint32_t kSpan = (1u << (2 * kReach + 1)) - 1u;
+    dirty[row] |= column >= kReach ? kSpan << (column - kReach) : kSpan >> (kReach - column);
+    for (int k = 1; k <= kReach; ++k) {
+        std::uint32_t bits = 1u << column | 1u << (column + k);
+        if (column >= k) bits |= 1u << (column - k);
+        if (row - k >= 0) dirty[row - k] |= bits;
+        if (row + k < boardSize) dirty[row + k] |= bits;
+    }
+}
+
+} // namespace
+
+void CPlausibilityCache::markChangedStones(const CLineScanCache& scan, std::uint32_t* dirty) const {
+    for (int row = 0; row < m_boardSize; ++row) {
+        const std::uint32_t changed =
+            (scan.stones(0, row) ^ m_stones[0][row]) | (scan.stones(1, row) ^ m_stones[1][row]);
+        for (std::uint32_t bits = changed; bits != 0; bits &= bits - 1)
+            markAround(dirty, m_boardSize, row, std::countr_zero(bits));
+    }
+}
+
+void CPlausibilityCache::markSpecial(const int* special, int specialCount,
+                                     std::uint32_t* dirty) const {
+    for (int i = 0; i < specialCount; ++i) {
+        const int cell = special[i];
+        if (cell >= 0 && cell < kGridCells) dirty[cell / kGridWidth] |= 1u << (cell % kGridWidth);
+    }
+}
+
+void CPlausibilityCache::keepStones(const CLineScanCache& scan, const int* special,
+                                    int specialCount) {
+    for (int row = 0; row < m_boardSize; ++row) {
+        m_stones[0][row] = scan.stones(0, row);
+        m_stones[1][row] = scan.stones(1, row);
+    }
+    m_specialCount = std::min(specialCount, kMaxSpecialCells);
+    std::copy(special, special + m_specialCount, m_special);
+}
+
+void CPlausibilityCache::refreshRowMax(int row) {
+    int largest = INT_MIN;
+    for (std::uint32_t bits = m_above[row]; bits != 0; bits &= bits - 1)
+        largest = std::max(largest, m_score[row * kGridWidth + std::countr_zero(bits)]);
+    m_rowMax[row] = largest;
+}
+
+void CPlausibilityCache::view(const std::uint32_t* legal, SScoredMoves& moves) const {
+    moves.level = m_level;
+    moves.rowCount = m_boardSize;
+    moves.score = m_score;
+    for (int row = 0; row < m_boardSize; ++row) {
+        moves.legal[row] = legal[row];
+        moves.above[row] = m_above[row] & legal[row];
+        moves.atLevel[row] = m_atLevel[row] & legal[row];
+        moves.rowMax[row] = m_rowMax[row];
+    }
+}
