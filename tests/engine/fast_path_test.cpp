@@ -53,9 +53,11 @@ void expectSameTables(const CTicTacEngine& fast, const CTicTacEngine& reference)
 
 // Runs every computation the search uses on the current position in both engines and
 // compares all they produce; depth and seed vary so every list width and tie order occurs.
-void expectSameStep(Pair& p, int depth, std::uint32_t seed, int flags) {
+// Getting ready for a calculation marks the live cells afresh, which makes the fast engine
+// score the whole board again; without it, it scores only what the last moves changed.
+void expectSameStep(Pair& p, int depth, std::uint32_t seed, int flags, bool getReady) {
     for (CTicTacEngine* e : {p.fast.get(), p.reference.get()}) {
-        e->Kv_ReadyForCalculateMove(15, 0, nullptr, flags);
+        if (getReady) e->Kv_ReadyForCalculateMove(15, 0, nullptr, flags);
         e->setSearchDepth(depth);
         e->random().Ra_SetRandomSeed(static_cast<int>(seed));
     }
@@ -76,6 +78,7 @@ struct GameCase {
     int boardType;
     int ruleFlags;
     int flags;
+    bool readyEveryStep = true;
 };
 
 // Plays games mostly along the first plausible move, so threes, fours, double threes and wins
@@ -90,8 +93,9 @@ void playComparedGames(const GameCase& c, int games) {
         p.reference->Kv_InitialiseNewGame(1, &settings);
         for (int step = 0; step < 400 && p.fast->Kv_TestGameState(1) == 0; ++step) {
             SCOPED_TRACE(testing::Message() << "ply " << p.fast->state().currentPly);
+            const bool getReady = c.readyEveryStep || step == 0;
             expectSameStep(p, static_cast<int>(rng() % 8), static_cast<std::uint32_t>(rng()),
-                           c.flags);
+                           c.flags, getReady);
             if (testing::Test::HasFatalFailure()) return;
             if (rng() % 10 == 0 && p.fast->state().currentPly > 2) {
                 const int back = 1 + static_cast<int>(rng() % 3);
@@ -114,8 +118,10 @@ void playComparedGames(const GameCase& c, int games) {
 
 TEST(FastPathTest, LongGamesGiveTheSameResultsAsTheStraightforwardComputation) {
     const GameCase cases[] = {
-        {0, 1, 11}, {1, 1, 11}, {2, 1, 11}, {3, 1, 11}, {4, 1, 11}, {5, 1, 11}, {6, 1, 11},
-        {7, 1, 11}, {6, 3, 11}, {6, 0, 11}, {6, 2, 11}, {6, 1, 10}, {6, 1, 15}, {3, 1, 26},
+        {0, 1, 11},        {1, 1, 11},        {2, 1, 11},        {3, 1, 11}, {4, 1, 11},
+        {5, 1, 11},        {6, 1, 11},        {7, 1, 11},        {6, 3, 11}, {6, 0, 11},
+        {6, 2, 11},        {6, 1, 10},        {6, 1, 15},        {3, 1, 26}, {3, 1, 11, false},
+        {6, 1, 11, false}, {6, 1, 10, false}, {6, 3, 11, false},
     };
     for (const GameCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "board type " << c.boardType << " rules " << c.ruleFlags
