@@ -120,11 +120,6 @@ constexpr unsigned cellsReachedByThree(unsigned windows) {
     return (windows & 1u) | ((windows | windows >> 1 | windows >> 2) & ~1u);
 }
 
-// The score a line gives its cell k >= 1: the cubes of the windows that reach it.
-inline int coverOf(const std::uint8_t* cubes, int k) {
-    return cubes[k] + cubes[k + 1] + cubes[k + 2] + cubes[k + 3] + cubes[k + 4];
-}
-
 // A row of the grid compared in eight-byte pieces, which the compiler keeps inline.
 inline bool sameRow(const std::int32_t* a, const std::int32_t* b) {
     static_assert(kGridWidth % 2 == 0);
@@ -268,9 +263,13 @@ void CLineScanCache::updateCells(const std::int32_t* cells, int boardSize, int w
     const int t = m_boardSize;
     const auto rowBytes = sizeof(std::int32_t) * kGridWidth;
     if (std::memcmp(m.cells, cells, rowBytes * static_cast<std::size_t>(t)) == 0) return;
+    std::uint32_t changedRows = 0;
     for (int row = 0; row < t; ++row) {
         const int first = row * kGridWidth;
-        if (sameRow(m.cells + first, cells + first)) continue;
+        changedRows |= sameRow(m.cells + first, cells + first) ? 0u : 1u << row;
+    }
+    for (; changedRows != 0; changedRows &= changedRows - 1) {
+        const int first = std::countr_zero(changedRows) * kGridWidth;
         for (int cell = first; cell < first + t; ++cell)
             if (m.cells[cell] != cells[cell]) changeCell(cell, cells[cell]);
         std::memcpy(m.cells + first + t, cells + first + t,
@@ -399,14 +398,9 @@ void CLineScanCache::storeSide(int id, int side, unsigned changedWindows,
     record.strong[side] = static_cast<std::uint16_t>(strongBits);
     record.weak[side] = static_cast<std::uint16_t>(weakBits);
     const int dirBit = kDirBits[line.dir];
-    for (unsigned todo = cellsReachedByFive(changedWindows) | dirChanged; todo != 0;
-         todo &= todo - 1) {
-        const int k = std::countr_zero(todo);
-        const int d = k == 0 ? record.cube[side][0] - before[0]
-                             : coverOf(record.cube[side], k) - coverOf(before, k);
+    const auto update = [&](int k, int cell, int d) {
         const unsigned bit = 1u << k;
-        if (d == 0 && (dirChanged & bit) == 0) continue;
-        const int cell = line.start + k * line.step;
+        if (d == 0 && (dirChanged & bit) == 0) return;
         const int sum = m.sum[side][cell] + d;
         const int strong =
             (m.strong[side][cell] & ~dirBit) | ((strongBits & bit) != 0 ? dirBit : 0);
@@ -415,18 +409,39 @@ void CLineScanCache::storeSide(int id, int side, unsigned changedWindows,
         m.strong[side][cell] = strong;
         m.weak[side][cell] = weak;
         m.scaled[side][cell] = scaledSum(sum, strong, weak);
+    };
+    // The change of a cell's sum is that of the cubes of the windows reaching it, which slides
+    // along the line from cell to cell.
+    const unsigned todo = cellsReachedByFive(changedWindows) | dirChanged;
+    const std::uint8_t* now = record.cube[side];
+    const auto change = [&](int k) { return now[k] - before[k]; };
+    int k = std::countr_zero(todo);
+    const int last = 31 - std::countl_zero(todo);
+    int cell = line.start + k * line.step;
+    if (k == 0) {
+        update(0, cell, change(0));
+        k = 1;
+        cell += line.step;
+    }
+    if (todo != 0 && k <= last) {
+        int d = change(k) + change(k + 1) + change(k + 2) + change(k + 3) + change(k + 4);
+        for (;; ++k, cell += line.step) {
+            if ((todo >> k & 1u) != 0) update(k, cell, d);
+            if (k == last) break;
+            d += change(k + 5) - change(k);
+        }
     }
     const unsigned threes = record.threeWindows[side];
     record.three[side] = -1;
     if (threes != 0) {
-        const int k = 31 - std::countl_zero(threes);
+        const int end = 31 - std::countl_zero(threes);
         const WindowTable& facts = m_winLength == 4 ? kWindowsOfFour : kWindowsOfFive;
         const std::uint32_t own = std::uint32_t{record.stones[side]} << 5;
         const std::uint32_t opp = std::uint32_t{record.stones[1 - side]} << 5;
         const std::uint32_t f =
-            facts[windowIndex(own, opp, k, windowSlice(m_winLength), fourSlice(m_winLength))];
+            facts[windowIndex(own, opp, end, windowSlice(m_winLength), fourSlice(m_winLength))];
         const int back = static_cast<int>((f & kThreeBits) >> kThreeShift);
-        record.three[side] = static_cast<std::int16_t>(line.start + (k - back) * line.step);
+        record.three[side] = static_cast<std::int16_t>(line.start + (end - back) * line.step);
     }
     setBit(m.withThree[side], id, threes != 0);
     setBit(m.withFours[side], id, record.fourWindows[side] != 0);
