@@ -57,6 +57,18 @@ void CPlausibilityCache::refreshRowMax(int row) {
     m_rowMax[row] = largest;
 }
 
+// A special cell that is empty takes its full score.
+void CPlausibilityCache::setScore(int cell, int value) {
+    if (cell < 0 || cell >= kGridCells) return;
+    const int row = cell / kGridWidth;
+    const std::uint32_t bit = 1u << (cell % kGridWidth);
+    if (row >= m_boardSize || ((m_stones[0][row] | m_stones[1][row]) & bit) != 0) return;
+    m_score[cell] = value;
+    m_above[row] = value > m_level ? m_above[row] | bit : m_above[row] & ~bit;
+    m_atLevel[row] = value == m_level ? m_atLevel[row] | bit : m_atLevel[row] & ~bit;
+    refreshRowMax(row);
+}
+
 void CPlausibilityCache::view(const std::uint32_t* legal, SScoredMoves& moves) const {
     moves.level = m_level;
     moves.rowCount = m_boardSize;

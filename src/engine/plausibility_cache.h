@@ -18,10 +18,11 @@ class CPlausibilityCache {
 public:
     // Brings the scores up to date for the board of scan (boardSize wide, stones as scan holds
     // them); special lists the cells scored for more than their lines, at most
-    // kMaxSpecialCells. scoreOf(cell) gives a cell's plausibility now.
-    template <class Score>
+    // kMaxSpecialCells. lineScoreOf(cell) gives the plausibility of a cell by its lines alone,
+    // scoreOf(cell) that of any cell.
+    template <class LineScore, class Score>
     void update(const CLineScanCache& scan, int boardSize, std::uint64_t key, int level,
-                const int* special, int specialCount, Score scoreOf);
+                const int* special, int specialCount, LineScore lineScoreOf, Score scoreOf);
     // The next update scores the whole board.
     void invalidate() { m_valid = false; }
     // The legal cells among the empty ones, with their scores.
@@ -32,6 +33,7 @@ private:
     void markSpecial(const int* special, int specialCount, std::uint32_t* dirty) const;
     void keepStones(const CLineScanCache& scan, const int* special, int specialCount);
     void refreshRowMax(int row);
+    void setScore(int cell, int value);
 
     bool m_valid = false;
     int m_boardSize = 0;
@@ -46,9 +48,10 @@ private:
     int m_specialCount = 0;
 };
 
-template <class Score>
+template <class LineScore, class Score>
 void CPlausibilityCache::update(const CLineScanCache& scan, int boardSize, std::uint64_t key,
-                                int level, const int* special, int specialCount, Score scoreOf) {
+                                int level, const int* special, int specialCount,
+                                LineScore lineScoreOf, Score scoreOf) {
     const std::uint32_t boardMask = (1u << boardSize) - 1u;
     std::uint32_t dirty[kGridWidth]{};
     if (m_valid && boardSize == m_boardSize && key == m_key && level == m_level) {
@@ -70,7 +73,7 @@ void CPlausibilityCache::update(const CLineScanCache& scan, int boardSize, std::
         for (std::uint32_t bits = dirty[row] & empty; bits != 0; bits &= bits - 1) {
             const int column = std::countr_zero(bits);
             const int cell = row * kGridWidth + column;
-            const int value = scoreOf(cell);
+            const int value = lineScoreOf(cell);
             m_score[cell] = value;
             above |= static_cast<std::uint32_t>(value > level) << column;
             atLevel |= static_cast<std::uint32_t>(value == level) << column;
@@ -79,5 +82,6 @@ void CPlausibilityCache::update(const CLineScanCache& scan, int boardSize, std::
         m_atLevel[row] = atLevel;
         refreshRowMax(row);
     }
+    for (int i = 0; i < m_specialCount; ++i) setScore(m_special[i], scoreOf(m_special[i]));
     m_valid = true;
 }

@@ -158,6 +158,7 @@ void CTicTacEngine::setSearchBudget() {
 
 int CTicTacEngine::determineHeuristicSkew() {
     const int result = Kv_PlausabilityScan();
+    materializeScanTables();
     const int baseline = m_activeParams != nullptr ? m_activeParams->skewBaseline : 100;
     const int ply = m_state.currentPly;
     const bool sideZero = m_state.sideToMove == 0;

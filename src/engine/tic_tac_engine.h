@@ -25,6 +25,12 @@ inline constexpr int kFourListSize = 80;
 inline constexpr int kNoLineScore = 100;
 inline constexpr int kMaxPlausibility = 90000;
 
+// The plausibility of a live cell from the line scores of both sides there: the cap is reached
+// beyond 899 points.
+constexpr int plausibilityOf(int points) {
+    return points > 899 ? kMaxPlausibility : 100 * points + 100;
+}
+
 // Statistics of the position scores seen by one calculation.
 struct SEvaluationStats {
     int evaluations = 0;
@@ -83,9 +89,15 @@ public:
 
     // Read access for the game, the tools and the tests.
     const int* liveCells() const { return m_liveCell; }
-    int lineScore(int side, int cell) const { return m_lineScore[side & 1][cell]; }
-    int strongDirs(int side, int cell) const { return m_strongDirs[side & 1][cell]; }
-    int weakDirs(int side, int cell) const { return m_weakDirs[side & 1][cell]; }
+    // The tables of the last scan.
+    int lineScore(int side, int cell) const { return lineValue(side & 1, cell); }
+    int strongDirs(int side, int cell) const {
+        return m_tablesInCache ? m_scanCache.strongDirs(side & 1)[cell]
+                               : m_strongDirs[side & 1][cell];
+    }
+    int weakDirs(int side, int cell) const {
+        return m_tablesInCache ? m_scanCache.weakDirs(side & 1)[cell] : m_weakDirs[side & 1][cell];
+    }
     int moveScore(int index) const { return m_moveScore[index]; }
     int threeFlag(int side) const { return m_threeFlag[side & 1]; }
     int threeCell(int side) const { return m_threeCell[side & 1]; }
@@ -116,11 +128,11 @@ private:
     void scanLine(int start, int step, int dirBit);
     void scanCellForSide(int side, int k, int cell, unsigned own, unsigned opp, int latestEmpty,
                          int start, int step, int dirBit);
-    void boostFourList(int side);
+    void boostFourList(int side, int* scores);
     void scaleByDirections();
-    void scaleCell(int side, int c);
+    void scaleCell(int c, int* scores, const int* strongDirs, const int* weakDirs) const;
     int rankAndCut(CGameSpecificMove* moves, int count);
-    int sumScores(int side) const;
+    int sumScores(int side);
     bool immediateEnd(CGameSpecificMove* moves, int count, int& winner);
     int plausibleWidth(int side) const;
     void orderAndCut(CGameSpecificMove* moves, int& count, int width, int cutoff);
@@ -131,7 +143,9 @@ private:
     void fastLegalRows(std::uint32_t* legal);
     bool fastScanApplies() const;
     void fastScanTables();
-    void boostAndScaleFours(int side, bool scale);
+    void boostAndScaleFours();
+    int lineValue(int side, int cell) const;
+    void materializeScanTables();
     void clearWrittenScanRows();
     bool fastImmediateEnd(CGameSpecificMove* moves, int count, int& ending);
     int endingCell(const SScoredMoves& scored, CGameSpecificMove* moves);
@@ -195,6 +209,12 @@ private:
     };
     SRootMoves m_rootMoves;
     int m_scanRowsWritten = kGridWidth; // rows of the scan tables that may hold non-zero values
+    // After a scan on the fast path the tables stay in the scan cache, with the four cells'
+    // values apart, until something reads them whole.
+    bool m_tablesInCache = false;
+    bool m_scaledInCache = false;
+    int m_fourValue[2][kGridCells]{};
+    std::uint32_t m_fourRows[2][kGridWidth]{};
 };
 
 // The fast path's records may at most double the engine, which was 3,635,712 bytes without them.

@@ -62,6 +62,7 @@ bool CTicTacEngine::fastScanApplies() const {
 
 // Boards smaller than 4x4 have no scan: every table is cleared, as far as it was written.
 void CTicTacEngine::clearWrittenScanRows() {
+    m_tablesInCache = false;
     const auto rows = static_cast<std::size_t>(m_scanRowsWritten * kGridWidth) * sizeof(int);
     for (int side = 0; side < 2; ++side) {
         m_threeFlag[side] = 0;
@@ -74,12 +75,56 @@ void CTicTacEngine::clearWrittenScanRows() {
     m_scanRowsWritten = 0;
 }
 
-// The tables are copied for the board's rows only; rows below them that an earlier scan may
-// have written are cleared, as the full scan clears everything.
+// The scan is left in the cache: only the four cells, which the side to move and the depth
+// boost, are worked out here. The tables are copied when something reads them whole.
 void CTicTacEngine::fastScanTables() {
     m_scanCache.updateCells(m_state.cells, m_state.boardSize, m_state.winLength);
     m_scanCache.updateLines();
-    const bool scale = (m_internalPlayer.profileFlags & 1) != 0;
+    for (int side = 0; side < 2; ++side) {
+        m_threeFlag[side] = m_scanCache.hasThree(side) ? 1 : 0;
+        m_threeCell[side] = m_scanCache.lastThreeCell(side);
+        m_fourCount[side] = m_scanCache.collectFours(side, m_fourList[side], kFourListSize);
+    }
+    m_tablesInCache = true;
+    m_scaledInCache = (m_internalPlayer.profileFlags & 1) != 0;
+    boostAndScaleFours();
+}
+
+// The four cells are boosted before the scaling, once per entry of the list.
+void CTicTacEngine::boostAndScaleFours() {
+    for (int side = 0; side < 2; ++side) {
+        const int* fours = m_fourList[side];
+        const int count = m_fourCount[side];
+        int* values = m_fourValue[side];
+        std::uint32_t* rows = m_fourRows[side];
+        std::fill(rows, rows + kGridWidth, 0u);
+        for (int i = 0; i < count; ++i) {
+            values[fours[i]] = m_scanCache.lineSum(side, fours[i]);
+            rows[fours[i] / kGridWidth] |= 1u << (fours[i] % kGridWidth);
+        }
+        boostFourList(side, values);
+        if (!m_scaledInCache) continue;
+        for (int i = 0; i < count; ++i) {
+            bool repeated = false;
+            for (int j = 0; j < i && !repeated; ++j) repeated = fours[j] == fours[i];
+            if (!repeated)
+                scaleCell(fours[i], values, m_scanCache.strongDirs(side),
+                          m_scanCache.weakDirs(side));
+        }
+    }
+}
+
+int CTicTacEngine::lineValue(int side, int cell) const {
+    if (!m_tablesInCache) return m_lineScore[side][cell];
+    if ((m_fourRows[side][cell / kGridWidth] >> (cell % kGridWidth) & 1u) != 0)
+        return m_fourValue[side][cell];
+    return (m_scaledInCache ? m_scanCache.scaledScores(side) : m_scanCache.lineSums(side))[cell];
+}
+
+// The tables as the last scan left them, for the board's rows; rows below them that an earlier
+// scan may have written are cleared, as the full scan clears everything.
+void CTicTacEngine::materializeScanTables() {
+    if (!m_tablesInCache) return;
     const auto used = static_cast<std::size_t>(m_state.boardSize * kGridWidth);
     const auto stale = static_cast<std::size_t>(m_scanRowsWritten * kGridWidth);
     const auto copy = [&](int* to, const int* from) {
@@ -87,31 +132,15 @@ void CTicTacEngine::fastScanTables() {
         if (stale > used) std::memset(to + used, 0, (stale - used) * sizeof(int));
     };
     for (int side = 0; side < 2; ++side) {
-        m_threeFlag[side] = m_scanCache.hasThree(side) ? 1 : 0;
-        m_threeCell[side] = m_scanCache.lastThreeCell(side);
-        m_fourCount[side] = m_scanCache.collectFours(side, m_fourList[side], kFourListSize);
         copy(m_strongDirs[side], m_scanCache.strongDirs(side));
         copy(m_weakDirs[side], m_scanCache.weakDirs(side));
         copy(m_lineScore[side],
-             scale ? m_scanCache.scaledScores(side) : m_scanCache.lineSums(side));
-        boostAndScaleFours(side, scale);
+             m_scaledInCache ? m_scanCache.scaledScores(side) : m_scanCache.lineSums(side));
+        for (int i = 0; i < m_fourCount[side]; ++i)
+            m_lineScore[side][m_fourList[side][i]] = m_fourValue[side][m_fourList[side][i]];
     }
     m_scanRowsWritten = m_state.boardSize;
-}
-
-// The four cells are boosted before the scaling, once per entry of the list.
-void CTicTacEngine::boostAndScaleFours(int side, bool scale) {
-    const int* fours = m_fourList[side];
-    const int count = m_fourCount[side];
-    for (int i = 0; i < count; ++i)
-        m_lineScore[side][fours[i]] = m_scanCache.lineSum(side, fours[i]);
-    boostFourList(side);
-    if (!scale) return;
-    for (int i = 0; i < count; ++i) {
-        bool repeated = false;
-        for (int j = 0; j < i && !repeated; ++j) repeated = fours[j] == fours[i];
-        if (!repeated) scaleCell(side, fours[i]);
-    }
+    m_tablesInCache = false;
 }
 
 // A move that wins at once completes a window of the side's four list, so only those cells are
@@ -292,8 +321,18 @@ void CTicTacEngine::updatePlausibility() {
                               static_cast<std::uint64_t>(m_state.winLength) << 1 |
                               (m_internalPlayer.profileFlags & 1u);
     const int threeCell = m_threeCell[m_state.sideToMove];
-    m_plausibility.update(m_scanCache, m_state.boardSize, key, kNoLineScore, special, count,
-                          [&](int cell) { return plausibility(cell, threeCell); });
+    const bool cached = m_tablesInCache;
+    const auto lines = [&](int side) {
+        if (!cached) return static_cast<const int*>(m_lineScore[side]);
+        return m_scaledInCache ? m_scanCache.scaledScores(side) : m_scanCache.lineSums(side);
+    };
+    const int* own = lines(0);
+    const int* other = lines(1);
+    const int* live = m_liveCell;
+    m_plausibility.update(
+        m_scanCache, m_state.boardSize, key, kNoLineScore, special, count,
+        [=](int cell) { return live[cell] == 0 ? 0 : plausibilityOf(own[cell] + other[cell]); },
+        [&](int cell) { return plausibility(cell, threeCell); });
     if (!fromLines) m_plausibility.invalidate();
 }
 
@@ -319,14 +358,12 @@ int CTicTacEngine::rootPlausibleMoves(CGameSpecificMove* moves) {
     return selectPlausible(root.scored, root.width, moves);
 }
 
-// rankAndCut's scores: 100 per point of both sides' line scores plus 100, capped (the cap is
-// reached beyond 899 points), the cap for the open three's cell, 0 for a dead cell.
+// rankAndCut's scores: 100 per point of both sides' line scores plus 100, capped, the cap for
+// the open three's cell, 0 for a dead cell.
 int CTicTacEngine::plausibility(int cell, int threeCell) const {
-    constexpr int kCappedPoints = 899;
-    const int points = m_lineScore[0][cell] + m_lineScore[1][cell];
-    const int value =
-        points > kCappedPoints || cell == threeCell ? kMaxPlausibility : 100 * points + 100;
-    return m_liveCell[cell] == 0 ? 0 : value;
+    if (m_liveCell[cell] == 0) return 0;
+    if (cell == threeCell) return kMaxPlausibility;
+    return plausibilityOf(lineValue(0, cell) + lineValue(1, cell));
 }
 
 // The list orderAndCut leaves: its cut drops the moves after the first width ones in rounds of

@@ -51,6 +51,7 @@ void CTicTacEngine::scanTables() {
     } else if (!m_referenceComputation && m_state.boardSize < 4) {
         clearWrittenScanRows();
     } else {
+        m_tablesInCache = false;
         referenceScanTables();
         m_scanRowsWritten = kGridWidth;
     }
@@ -83,8 +84,8 @@ void CTicTacEngine::referenceScanTables() {
     for (int column = g - 1; column <= t - 1; ++column) scanLine(column, 19, 8);
     for (int row = 1; row <= t - g; ++row) scanLine(row * kGridWidth + t - 1, 19, 8);
 
-    boostFourList(0);
-    boostFourList(1);
+    boostFourList(0, m_lineScore[0]);
+    boostFourList(1, m_lineScore[1]);
     if ((m_internalPlayer.profileFlags & 1) != 0) scaleByDirections();
 }
 
@@ -137,11 +138,11 @@ void CTicTacEngine::scanCellForSide(int side, int k, int cell, unsigned own, uns
     }
 }
 
-void CTicTacEngine::boostFourList(int side) {
+void CTicTacEngine::boostFourList(int side, int* scores) {
     const bool toMove = m_state.sideToMove == side;
     const bool shallow = m_depth <= 2;
     for (int i = 0; i < m_fourCount[side]; ++i) {
-        int& score = m_lineScore[side][m_fourList[side][i]];
+        int& score = scores[m_fourList[side][i]];
         std::int64_t v = std::int64_t{score} * 2 + 80;
         if (toMove) v *= 2;
         if (shallow) v *= 2;
@@ -151,18 +152,21 @@ void CTicTacEngine::boostFourList(int side) {
 
 void CTicTacEngine::scaleByDirections() {
     for (int side = 0; side < 2; ++side)
-        for (int c = 0; c < kGridCells; ++c) scaleCell(side, c);
+        for (int c = 0; c < kGridCells; ++c)
+            scaleCell(c, m_lineScore[side], m_strongDirs[side], m_weakDirs[side]);
 }
 
-void CTicTacEngine::scaleCell(int side, int c) {
-    const int strong = m_strongDirs[side][c];
-    const int weak = m_weakDirs[side][c];
+void CTicTacEngine::scaleCell(int c, int* scores, const int* strongDirs,
+                              const int* weakDirs) const {
+    const int strong = strongDirs[c];
+    const int weak = weakDirs[c];
     if (strong == 0 && weak == 0) return;
     const int factor = m_bitCount[weak & ~strong] + 2 * m_bitCount[strong] + 1;
-    m_lineScore[side][c] = capScore(std::int64_t{m_lineScore[side][c]} * factor / 3);
+    scores[c] = capScore(std::int64_t{scores[c]} * factor / 3);
 }
 
-int CTicTacEngine::sumScores(int side) const {
+int CTicTacEngine::sumScores(int side) {
+    materializeScanTables();
     std::int64_t sum = 0;
     for (int c = 0; c < kGridCells; ++c) sum += m_lineScore[side][c];
     return static_cast<int>(std::min<std::int64_t>(sum, INT32_MAX));
