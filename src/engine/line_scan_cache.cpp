@@ -7,7 +7,7 @@
 
 namespace {
 
-// The scan's cap on line scores, which scaling by directions can reach.
+// The full scan's cap on line scores, which the sums and scaled sums here never reach.
 constexpr std::int64_t kLineScoreCap = 10'000'000;
 
 constexpr int kCubes[7] = {0, 1, 8, 27, 64, 125, 216};

@@ -1,8 +1,9 @@
 #pragma once
 // CLineScanCache: the line-pattern scan of the plausibility scan, kept up to date line by line.
 // It holds its own copy of the board; bringing it up to date compares that copy with the live
-// cells and rescans only the lines through cells that changed, so its results are those of a
-// full scan of the live board whatever changed it (moves, take-backs, restored states).
+// cells and, on the lines through cells that changed, looks again only at the six-cell windows
+// through them, so its results are those of a full scan of the live board whatever changed it
+// (moves, take-backs, restored states).
 //
 // Per cell and side it keeps the sum of the line scores, the strong and weak direction bits,
 // and that sum after scaling by directions; per line the last open three and the four cells in
@@ -56,12 +57,12 @@ private:
         int length;
         int dir; // 0 rows, 1 columns, 2 down-right, 3 down-left
     };
-    // What the cache knows of one line; bit k of a mask stands for the line's k-th cell, or for
-    // the window that ends there. The windows' cubes and facts are those of the last scan; a
-    // rescan looks again only at the windows through the cells changed since.
     // The cubes of a line's windows, with room for the four windows past its end that the
     // cover of its last cell reads; those stay zero.
     static constexpr int kCubeSlots = kMaxLineCells + 4;
+    // What the cache knows of one line; bit k of a mask stands for the line's k-th cell, or for
+    // the window that ends there. The windows' cubes and facts are those of the last scan; a
+    // rescan looks again only at the windows through the cells changed since.
     struct LineRecord {
         std::uint16_t stones[2];
         std::uint16_t empty;
