@@ -227,7 +227,9 @@ TEST(LineScanCacheTest, ManyCellsChangedBetweenUpdates) {
     }
 }
 
-// As the search does: keep the root, play a few moves, return to the root, again and again.
+// As the searches do: keep the root, play a few moves, return to the root, again and again;
+// then a move is played on the root from wherever the last iteration left the cache, and
+// that becomes the next search's kept root.
 TEST(LineScanCacheTest, ReturnsToAKeptStateAndGoesOnFromThere) {
     for (const Geometry& geometry : kGeometries) {
         const int t = geometry.size;
@@ -235,28 +237,35 @@ TEST(LineScanCacheTest, ReturnsToAKeptStateAndGoesOnFromThere) {
         SCOPED_TRACE(testing::Message() << t << "x" << t << " win " << g);
         std::mt19937 rng(static_cast<std::uint32_t>(t * 1000 + g));
         Board root = emptyBoard();
-        for (int i = 0; i < t * t / 3; ++i) root[randomCell(rng, t)] = static_cast<int>(i % 2);
-        CLineScanCache kept;
-        bringUpToDate(kept, root, t, g);
+        for (int i = 0; i < t * t / 4; ++i) root[randomCell(rng, t)] = static_cast<int>(i % 2);
         CLineScanCache live;
         bringUpToDate(live, root, t, g);
-        for (int iteration = 0; iteration < 20; ++iteration) {
-            live.restoreFrom(kept);
-            Board b = root;
-            bringUpToDate(live, b, t, g);
-            expectMatchesPlainScan(live, b, t, g);
-            const int moves = 1 + static_cast<int>(rng() % 8);
-            for (int i = 0; i < moves; ++i) {
-                const int cell = randomCell(rng, t);
-                if (b[cell] != kEmptyCell) continue;
-                b[cell] = static_cast<int>(i % 2);
+        for (int search = 0; search < 4; ++search) {
+            SCOPED_TRACE(testing::Message() << "search " << search);
+            const CLineScanCache kept = live;
+            for (int iteration = 0; iteration < 8; ++iteration) {
+                live.restoreFrom(kept);
+                Board b = root;
                 bringUpToDate(live, b, t, g);
                 expectMatchesPlainScan(live, b, t, g);
-                if (testing::Test::HasFatalFailure()) return;
+                const int moves = 1 + static_cast<int>(rng() % 8);
+                for (int i = 0; i < moves; ++i) {
+                    const int cell = randomCell(rng, t);
+                    if (b[cell] != kEmptyCell) continue;
+                    b[cell] = static_cast<int>(i % 2);
+                    bringUpToDate(live, b, t, g);
+                    expectMatchesPlainScan(live, b, t, g);
+                    if (testing::Test::HasFatalFailure()) return;
+                }
             }
+            // The kept state is still the root's.
+            expectMatchesPlainScan(kept, root, t, g);
+            const int cell = randomCell(rng, t);
+            if (root[cell] == kEmptyCell) root[cell] = search % 2;
+            bringUpToDate(live, root, t, g);
+            expectMatchesPlainScan(live, root, t, g);
+            if (testing::Test::HasFatalFailure()) return;
         }
-        // The kept state is still the root's.
-        expectMatchesPlainScan(kept, root, t, g);
     }
 }
 
