@@ -357,7 +357,8 @@ template <int WinLength> void CLineScanCache::rescanWindows(int id) {
     const unsigned c = record.changed;
     if (c == 0) return;
     const int first = std::countr_zero(c);
-    const int last = std::min(31 - std::countl_zero(c) + 5, length - 1);
+    constexpr int reach = WinLength == 4 ? 3 : 5; // windows after a cell that still hold it
+    const int last = std::min(31 - std::countl_zero(c) + reach, length - 1);
     const unsigned windows = ((2u << last) - 1u) & ~((1u << first) - 1u);
     const std::uint32_t stones0 = std::uint32_t{record.stones[0]} << 5;
     const std::uint32_t stones1 = std::uint32_t{record.stones[1]} << 5;
