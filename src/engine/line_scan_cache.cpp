@@ -298,7 +298,7 @@ void CLineScanCache::changeCell(int cell, std::int32_t content) {
 }
 
 // Copies the cells of the board's rows and the records of its lines only; everything else is
-// zero in both.
+// as laying out the lines left it, in both.
 void CLineScanCache::restoreFrom(const CLineScanCache& other) {
     const Contents& from = other.m;
     const auto cells = static_cast<std::size_t>(m_boardSize * kGridWidth);
@@ -382,15 +382,15 @@ template <int WinLength> void CLineScanCache::rescanWindows(int id) {
         merge(record.singleWindows[side], found[side].single);
         merge(record.fourWindows[side], found[side].fours);
         merge(record.threeWindows[side], found[side].threes & threesAllowed);
-        storeSide(id, side, found[side].changed, before[side]);
+        storeCells(id, side, found[side].changed, before[side]);
+        storeThreeAndFours(id, side);
     }
 }
 
 // Brings the cells of one side on the line up to date: the sums of those whose windows
-// changed, the direction bits, and the scaled sums of the cells where either changed; then the
-// line's last open three and whether it has fours.
-void CLineScanCache::storeSide(int id, int side, unsigned changedWindows,
-                               const std::uint8_t* before) {
+// changed, the direction bits, and the scaled sums of the cells where either changed.
+void CLineScanCache::storeCells(int id, int side, unsigned changedWindows,
+                                const std::uint8_t* before) {
     LineRecord& record = m.lines[id];
     const Line& line = m_lines[id];
     const unsigned strongBits = cellsReachedByFive(record.bigWindows[side]);
@@ -414,6 +414,7 @@ void CLineScanCache::storeSide(int id, int side, unsigned changedWindows,
     // The change of a cell's sum is that of the cubes of the windows reaching it, which slides
     // along the line from cell to cell.
     const unsigned todo = cellsReachedByFive(changedWindows) | dirChanged;
+    if (todo == 0) return;
     const std::uint8_t* now = record.cube[side];
     const auto change = [&](int k) { return now[k] - before[k]; };
     int k = std::countr_zero(todo);
@@ -424,7 +425,7 @@ void CLineScanCache::storeSide(int id, int side, unsigned changedWindows,
         k = 1;
         cell += line.step;
     }
-    if (todo != 0 && k <= last) {
+    if (k <= last) {
         int d = change(k) + change(k + 1) + change(k + 2) + change(k + 3) + change(k + 4);
         for (;; ++k, cell += line.step) {
             if ((todo >> k & 1u) != 0) update(k, cell, d);
@@ -432,6 +433,13 @@ void CLineScanCache::storeSide(int id, int side, unsigned changedWindows,
             d += change(k + 5) - change(k);
         }
     }
+}
+
+// The line's last open three for one side and whether it has fours. The last three window may
+// lie outside the windows just rescanned, so its pattern is read again from the stones.
+void CLineScanCache::storeThreeAndFours(int id, int side) {
+    LineRecord& record = m.lines[id];
+    const Line& line = m_lines[id];
     const unsigned threes = record.threeWindows[side];
     record.three[side] = -1;
     if (threes != 0) {

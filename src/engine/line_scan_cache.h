@@ -97,7 +97,8 @@ private:
     void changeCell(int cell, std::int32_t content);
     void rescanLine(int id);
     template <int WinLength> void rescanWindows(int id);
-    void storeSide(int id, int side, unsigned changedWindows, const std::uint8_t* before);
+    void storeCells(int id, int side, unsigned changedWindows, const std::uint8_t* before);
+    void storeThreeAndFours(int id, int side);
     static void setBit(std::uint64_t (&set)[2], int id, bool on);
 
     int m_boardSize = 0;
