@@ -1,7 +1,9 @@
 #pragma once
-// Which empty cells of a row may make a double three, for a whole row at once: a necessary
-// condition on the stones around each cell, so the full test of the rules runs only where it
-// can succeed. Rows are bit masks, bit c for column c.
+// Which empty cells of a row may make a double three under the loose rule, which also counts
+// threes beside the new stone, for a whole row at once: two own stones within five cells
+// along two directions, a necessary condition, so the full test of the rules runs only where
+// it can succeed. Rows are bit masks, bit c for column c. (The strict rule's candidates are
+// kept up to date by CDoubleThreeCache.)
 
 #include <cstdint>
 
@@ -9,7 +11,5 @@
 inline constexpr int kMaskPadding = 5;
 
 // own and empty point at the row's own-stone and empty-cell masks inside arrays padded by
-// kMaskPadding rows of zeros on each side. A strict test counts only threes that the new stone
-// is part of; a loose one also threes beside it, up to five cells away.
-std::uint32_t doubleThreeCandidates(const std::uint32_t* own, const std::uint32_t* empty,
-                                    bool strict);
+// kMaskPadding rows of zeros on each side.
+std::uint32_t looseDoubleThreeCandidates(const std::uint32_t* own, const std::uint32_t* empty);

@@ -57,12 +57,16 @@ void CPlausibilityCache::refreshRowMax(int row) {
     m_rowMax[row] = largest;
 }
 
-// A special cell that is empty takes its full score.
-void CPlausibilityCache::setScore(int cell, int value) {
-    if (cell < 0 || cell >= kGridCells) return;
+bool CPlausibilityCache::holdsNothing(int cell) const {
+    if (cell < 0 || cell >= kGridCells || cell % kGridWidth >= m_boardSize) return false;
     const int row = cell / kGridWidth;
     const std::uint32_t bit = 1u << (cell % kGridWidth);
-    if (row >= m_boardSize || ((m_stones[0][row] | m_stones[1][row]) & bit) != 0) return;
+    return row < m_boardSize && ((m_stones[0][row] | m_stones[1][row]) & bit) == 0;
+}
+
+void CPlausibilityCache::setScore(int cell, int value) {
+    const int row = cell / kGridWidth;
+    const std::uint32_t bit = 1u << (cell % kGridWidth);
     m_score[cell] = value;
     m_above[row] = value > m_level ? m_above[row] | bit : m_above[row] & ~bit;
     m_atLevel[row] = value == m_level ? m_atLevel[row] | bit : m_atLevel[row] & ~bit;

@@ -33,6 +33,8 @@ private:
     void markSpecial(const int* special, int specialCount, std::uint32_t* dirty) const;
     void keepStones(const CLineScanCache& scan, const int* special, int specialCount);
     void refreshRowMax(int row);
+    // Whether cell is an empty cell of the board (the lists mark a missing cell as -99).
+    bool holdsNothing(int cell) const;
     void setScore(int cell, int value);
 
     bool m_valid = false;
@@ -82,6 +84,7 @@ void CPlausibilityCache::update(const CLineScanCache& scan, int boardSize, std::
         m_atLevel[row] = atLevel;
         refreshRowMax(row);
     }
-    for (int i = 0; i < m_specialCount; ++i) setScore(m_special[i], scoreOf(m_special[i]));
+    for (int i = 0; i < m_specialCount; ++i)
+        if (holdsNothing(m_special[i])) setScore(m_special[i], scoreOf(m_special[i]));
     m_valid = true;
 }

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "best_first_selection.h"
+#include "double_three_cache.h"
 #include "line_scan_cache.h"
 #include "mcts.h"
 #include "plausibility_cache.h"
@@ -198,6 +199,8 @@ private:
     CLineScanCache m_rootScanCache;
     CPlausibilityCache m_plausibility;
     CPlausibilityCache m_rootPlausibility;
+    CDoubleThreeCache m_doubleThrees;
+    CDoubleThreeCache m_rootDoubleThrees;
     int m_liveGeneration = 0;    // counts the markings of the live cells
     bool m_rootScanKept = false; // set while a search runs on the fast path
     struct SRootMoves {

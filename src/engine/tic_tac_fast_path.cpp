@@ -34,22 +34,24 @@ void CTicTacEngine::fastLegalRows(std::uint32_t* legal) {
         for (int row = 0; row < size; ++row) legal[row] = m_scanCache.empties(row);
         return;
     }
+    const bool strict = m_state.ruleFlags != 3;
+    if (strict) m_doubleThrees.update(m_scanCache, size);
     std::uint32_t own[kGridWidth + 2 * kMaskPadding]{};
     std::uint32_t empty[kGridWidth + 2 * kMaskPadding]{};
-    for (int row = 0; row < size; ++row) {
-        own[kMaskPadding + row] = m_scanCache.stones(side, row);
-        empty[kMaskPadding + row] = m_scanCache.empties(row);
-    }
-    const bool strict = m_state.ruleFlags != 3;
+    if (!strict)
+        for (int row = 0; row < size; ++row) {
+            own[kMaskPadding + row] = m_scanCache.stones(side, row);
+            empty[kMaskPadding + row] = m_scanCache.empties(row);
+        }
     for (int row = 0; row < size; ++row) {
         const int at = kMaskPadding + row;
-        std::uint32_t free = empty[at];
-        if (free != 0)
-            for (std::uint32_t c = doubleThreeCandidates(own + at, empty + at, strict); c != 0;
-                 c &= c - 1) {
-                const int column = std::countr_zero(c);
-                if (isDoubleThree(row * kGridWidth + column)) free &= ~(1u << column);
-            }
+        std::uint32_t free = m_scanCache.empties(row);
+        const std::uint32_t candidates = strict ? m_doubleThrees.candidates(side, row)
+                                                : looseDoubleThreeCandidates(own + at, empty + at);
+        for (std::uint32_t c = candidates & free; c != 0; c &= c - 1) {
+            const int column = std::countr_zero(c);
+            if (isDoubleThree(row * kGridWidth + column)) free &= ~(1u << column);
+        }
         legal[row] = free;
     }
 }
@@ -399,6 +401,7 @@ void CTicTacEngine::keepSearchRoot() {
     m_scanCache.updateLines();
     m_rootScanCache = m_scanCache;
     m_rootPlausibility = m_plausibility;
+    m_rootDoubleThrees = m_doubleThrees;
 }
 
 void CTicTacEngine::leaveSearchRoot() {
@@ -410,5 +413,6 @@ void CTicTacEngine::returnToSearchRoot() {
     if (m_rootScanKept && fastLegalMovesApply() && m_scanCache.laidOutLike(m_rootScanCache)) {
         m_scanCache.restoreFrom(m_rootScanCache);
         m_plausibility = m_rootPlausibility;
+        m_doubleThrees = m_rootDoubleThrees;
     }
 }
