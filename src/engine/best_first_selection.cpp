@@ -3,6 +3,7 @@
 namespace {
 
 constexpr int kEnd = kGridCells; // after every position
+constexpr int kShortList = 48;
 
 int rowOf(int position) {
     return position / kGridWidth;
@@ -172,10 +173,42 @@ int SScoredMoves::lastPosition() const {
 // end only as far as the draws need. Once the best is above the level, only the positions
 // above it can tie or overtake. Ties that are overtaken draw numbers whose values do not
 // matter; among the last ties the candidate is the last one whose number is odd.
+namespace {
+
+// The scan itself, for short lists, where it costs less than finding its way around it.
+int scanBestFirst(const SScoredMoves& m, int count, int passes, CKRandom& random, int* places,
+                  int* placeScores) {
+    int moves[kShortList];
+    int scores[kShortList];
+    int k = 0;
+    for (int row = 0; row < m.rowCount; ++row)
+        for (std::uint32_t bits = m.legal[row]; bits != 0; bits &= bits - 1) {
+            moves[k] = row * kGridWidth + std::countr_zero(bits);
+            scores[k] = m.score[moves[k]];
+            ++k;
+        }
+    for (int i = 0; i < passes && i < count - 1; ++i) {
+        int candidate = i;
+        for (int j = i + 1; j < count; ++j)
+            if (scores[j] > scores[candidate] ||
+                (scores[j] == scores[candidate] && (random.Ra_GenNextRandomNumber() & 1u) != 0))
+                candidate = j;
+        std::swap(moves[i], moves[candidate]);
+        std::swap(scores[i], scores[candidate]);
+    }
+    const int n = std::min(passes, count);
+    std::copy(moves, moves + n, places);
+    std::copy(scores, scores + n, placeScores);
+    return n;
+}
+
+} // namespace
+
 int selectBestFirst(const SScoredMoves& m, int passes, CKRandom& random, int* places,
                     int* placeScores) {
     const int level = m.level;
     const int count = m.count();
+    if (count <= kShortList) return scanBestFirst(m, count, passes, random, places, placeScores);
     const int n = std::min(passes, count);
     SWorkingMoves w(m);
     int tied[kGridCells];
