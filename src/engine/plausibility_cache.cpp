@@ -67,10 +67,14 @@ bool CPlausibilityCache::holdsNothing(int cell) const {
 void CPlausibilityCache::setScore(int cell, int value) {
     const int row = cell / kGridWidth;
     const std::uint32_t bit = 1u << (cell % kGridWidth);
+    const bool largestLost = (m_above[row] & bit) != 0 && m_score[cell] == m_rowMax[row];
     m_score[cell] = value;
     m_above[row] = value > m_level ? m_above[row] | bit : m_above[row] & ~bit;
     m_atLevel[row] = value == m_level ? m_atLevel[row] | bit : m_atLevel[row] & ~bit;
-    refreshRowMax(row);
+    if (largestLost)
+        refreshRowMax(row);
+    else if (value > m_level)
+        m_rowMax[row] = std::max(m_rowMax[row], value);
 }
 
 void CPlausibilityCache::view(const std::uint32_t* legal, SScoredMoves& moves) const {

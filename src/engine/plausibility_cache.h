@@ -70,8 +70,14 @@ void CPlausibilityCache::update(const CLineScanCache& scan, int boardSize, std::
     for (int row = 0; row < boardSize; ++row) {
         if (dirty[row] == 0) continue;
         const std::uint32_t empty = ~(m_stones[0][row] | m_stones[1][row]) & boardMask;
+        // The row's largest score holds unless a cell that had it changes.
+        bool largestLost = false;
+        for (std::uint32_t bits = m_above[row] & dirty[row]; bits != 0 && !largestLost;
+             bits &= bits - 1)
+            largestLost = m_score[row * kGridWidth + std::countr_zero(bits)] == m_rowMax[row];
         std::uint32_t above = m_above[row] & ~dirty[row];
         std::uint32_t atLevel = m_atLevel[row] & ~dirty[row];
+        int largest = m_rowMax[row];
         for (std::uint32_t bits = dirty[row] & empty; bits != 0; bits &= bits - 1) {
             const int column = std::countr_zero(bits);
             const int cell = row * kGridWidth + column;
@@ -79,10 +85,14 @@ void CPlausibilityCache::update(const CLineScanCache& scan, int boardSize, std::
             m_score[cell] = value;
             above |= static_cast<std::uint32_t>(value > level) << column;
             atLevel |= static_cast<std::uint32_t>(value == level) << column;
+            largest = value > level && value > largest ? value : largest;
         }
         m_above[row] = above;
         m_atLevel[row] = atLevel;
-        refreshRowMax(row);
+        if (largestLost)
+            refreshRowMax(row);
+        else
+            m_rowMax[row] = largest;
     }
     for (int i = 0; i < m_specialCount; ++i)
         if (holdsNothing(m_special[i])) setScore(m_special[i], scoreOf(m_special[i]));

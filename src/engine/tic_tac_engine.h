@@ -123,7 +123,8 @@ private:
     bool doubleThreesBanned() const;
 
     // Plausibility helpers.
-    void scanTables();
+    // cellsCurrent: the line cache has just been given the board.
+    void scanTables(bool cellsCurrent = false);
     void referenceScanTables();
     void clearScanTables();
     void scanLine(int start, int step, int dirBit);
@@ -143,7 +144,7 @@ private:
     int fastLegalMoves(CGameSpecificMove* out);
     void fastLegalRows(std::uint32_t* legal);
     bool fastScanApplies() const;
-    void fastScanTables();
+    void fastScanTables(bool cellsCurrent);
     void boostAndScaleFours();
     int lineValue(int side, int cell) const;
     void materializeScanTables();

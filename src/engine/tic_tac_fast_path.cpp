@@ -79,8 +79,8 @@ void CTicTacEngine::clearWrittenScanRows() {
 
 // The scan is left in the cache: only the four cells, which the side to move and the depth
 // boost, are worked out here. The tables are copied when something reads them whole.
-void CTicTacEngine::fastScanTables() {
-    m_scanCache.updateCells(m_state.cells, m_state.boardSize, m_state.winLength);
+void CTicTacEngine::fastScanTables(bool cellsCurrent) {
+    if (!cellsCurrent) m_scanCache.updateCells(m_state.cells, m_state.boardSize, m_state.winLength);
     m_scanCache.updateLines();
     for (int side = 0; side < 2; ++side) {
         m_threeFlag[side] = m_scanCache.hasThree(side) ? 1 : 0;
@@ -286,8 +286,9 @@ int CTicTacEngine::scoredLegalMoves(CGameSpecificMove* moves, SScoredMoves& scor
             scored.add(moves[i].cell, plausibility(moves[i].cell, threeCell));
     } else {
         std::uint32_t legal[kGridWidth];
-        if (m_state.gameStatus == 1) fastLegalRows(legal);
-        scanTables();
+        const bool playing = m_state.gameStatus == 1;
+        if (playing) fastLegalRows(legal);
+        scanTables(playing);
         if (m_state.gameStatus != 1) return 0;
         updatePlausibility();
         m_plausibility.view(legal, scored);

@@ -45,9 +45,9 @@ int CTicTacEngine::Kv_PlausabilityScan() {
     return static_cast<int>(std::clamp<std::int64_t>(difference, INT32_MIN, INT32_MAX));
 }
 
-void CTicTacEngine::scanTables() {
+void CTicTacEngine::scanTables(bool cellsCurrent) {
     if (fastScanApplies()) {
-        fastScanTables();
+        fastScanTables(cellsCurrent);
     } else if (!m_referenceComputation && m_state.boardSize < 4) {
         clearWrittenScanRows();
     } else {
