@@ -132,6 +132,7 @@ int levelBetween(const SWorkingMoves& w, int a, int b) {
 void SScoredMoves::clear(int rows, int levelScore, int* scores) {
     level = levelScore;
     rowCount = rows;
+    moveCount = 0;
     score = scores;
     m_written = scores;
     for (int row = 0; row < rows; ++row) {
@@ -144,6 +145,7 @@ void SScoredMoves::add(int position, int value) {
     const int row = rowOf(position);
     const std::uint32_t bit = 1u << columnOf(position);
     legal[row] |= bit;
+    ++moveCount;
     m_written[position] = value;
     if (value > level) {
         above[row] |= bit;
@@ -153,11 +155,6 @@ void SScoredMoves::add(int position, int value) {
     }
 }
 
-int SScoredMoves::count() const {
-    int n = 0;
-    for (int row = 0; row < rowCount; ++row) n += countBits(legal[row]);
-    return n;
-}
 
 int SScoredMoves::firstPosition() const {
     return nextIn(legal, rowCount, -1);

@@ -21,6 +21,7 @@
 struct SScoredMoves {
     int level = 0;
     int rowCount = 0;
+    int moveCount = 0; // the legal positions
     std::uint32_t legal[kGridWidth];
     std::uint32_t above[kGridWidth];   // positions scoring above the level
     std::uint32_t atLevel[kGridWidth]; // positions scoring exactly the level
@@ -37,7 +38,7 @@ struct SScoredMoves {
     bool has(int position) const {
         return (legal[position / kGridWidth] >> (position % kGridWidth) & 1u) != 0;
     }
-    int count() const;
+    int count() const { return moveCount; }
     int firstPosition() const;
     int lastPosition() const;
 

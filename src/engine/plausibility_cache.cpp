@@ -81,8 +81,10 @@ void CPlausibilityCache::view(const std::uint32_t* legal, SScoredMoves& moves) c
     moves.level = m_level;
     moves.rowCount = m_boardSize;
     moves.score = m_score;
+    moves.moveCount = 0;
     for (int row = 0; row < m_boardSize; ++row) {
         moves.legal[row] = legal[row];
+        moves.moveCount += countBits(legal[row]);
         moves.above[row] = m_above[row] & legal[row];
         moves.atLevel[row] = m_atLevel[row] & legal[row];
         moves.rowMax[row] = m_rowMax[row];
