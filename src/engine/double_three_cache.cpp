@@ -130,17 +130,18 @@ void CDoubleThreeCache::setContent(int row, int column, int content) {
         if (dr < 0) low = std::max(low, -row), high = std::min(high, last - row);
         if (dc > 0) low = std::max(low, column - last), high = std::min(high, column);
         const int step = dr * kGridWidth + dc;
-        for (int k = low; k <= high; ++k) {
+        const unsigned keep = ~(0x11u << d);
+        std::uint32_t* pattern = m_pattern[d] + cell - low * step;
+        std::uint8_t* threes = m_threes + cell - low * step;
+        const SOffset* at = kOffsets + low + kReach;
+        for (int k = low; k <= high; ++k, pattern -= step, threes -= step, ++at) {
             if (k == 0) continue;
-            const int seer = cell - k * step;
-            const SOffset& at = kOffsets[k + kReach];
-            std::uint32_t& pattern = m_pattern[d][seer];
-            pattern = (pattern & ~at.mask) | at.content[content];
-            const auto threes = static_cast<std::uint8_t>((m_threes[seer] & ~(0x11u << d)) |
-                                                          threesOf(pattern) << d);
-            if (threes == m_threes[seer]) continue;
-            m_threes[seer] = threes;
-            decide(seer);
+            const std::uint32_t now = (*pattern & ~at->mask) | at->content[content];
+            *pattern = now;
+            const auto found = static_cast<std::uint8_t>((*threes & keep) | threesOf(now) << d);
+            if (found == *threes) continue;
+            *threes = found;
+            decide(static_cast<int>(threes - m_threes));
         }
     }
     decide(cell);
