@@ -114,6 +114,16 @@ private:
     std::uint32_t m_bits;
 };
 
+// The ties and rises of the best above the level that a pass met, from where it first rose
+// above the level. The next pass, rising above the level at the same position, meets the same
+// ones up to the position whose move this pass moved, as nothing else between them changed.
+struct SChain {
+    int from = kEnd;    // the first of the hops, or kEnd for no chain to follow
+    int changed = kEnd; // the position whose move the pass moved, or kEnd
+    int count = 0;
+    int hops[kGridCells];
+};
+
 // How many positions strictly between a and b (b may be kEnd) score exactly the level.
 int levelBetween(const SWorkingMoves& w, int a, int b) {
     const int rowCount = w.m.rowCount;
@@ -154,7 +164,6 @@ void SScoredMoves::add(int position, int value) {
         atLevel[row] |= bit;
     }
 }
-
 
 int SScoredMoves::firstPosition() const {
     return nextIn(legal, rowCount, -1);
@@ -209,6 +218,7 @@ int selectBestFirst(const SScoredMoves& m, int passes, CKRandom& random, int* pl
     const int n = std::min(passes, count);
     SWorkingMoves w(m);
     int tied[kGridCells];
+    SChain chain;
     int place = -1; // the position of place i
     for (int i = 0; i < n; ++i) {
         place = nextIn(m.legal, m.rowCount, place);
@@ -239,22 +249,51 @@ int selectBestFirst(const SScoredMoves& m, int passes, CKRandom& random, int* pl
             if (p == kEnd) break;
             step(p);
         }
-        int levelTail = 0; // last ties at the level, counted but not listed
-        CAboveScan scan(w, p);
+        int levelTail = 0;                   // last ties at the level, counted but not listed
+        int entry = best > level ? p : kEnd; // where the best first rose above the level
         if (best == level) {
-            const int next = scan.next(level + 1);
+            const int next = CAboveScan(w, p).next(level + 1);
             const int atLevelAhead = levelBetween(w, p, next);
             if (next != kEnd) {
                 overtaken += ties + atLevelAhead;
                 ties = 0;
                 step(next);
+                entry = next;
             } else {
                 levelTail = atLevelAhead;
             }
         }
-        if (best > level)
-            for (int q = scan.next(best); q != kEnd; q = scan.next(best)) step(q);
-
+        if (best > level) {
+            int from = entry;
+            bool walk = true;
+            if (start <= level && entry == chain.from) {
+                // Up to the move the last pass moved, this pass meets what it met. (That move
+                // is never the first: it now scores what the last pass started from, at most
+                // the level.)
+                int e = 1;
+                while (e < chain.count && chain.hops[e] != chain.changed) step(chain.hops[e++]);
+                walk = e < chain.count;
+                chain.count = e;
+                if (walk) {
+                    from = chain.changed;
+                    if (w.score[from] >= best) {
+                        step(from);
+                        chain.hops[chain.count++] = from;
+                    }
+                }
+            } else {
+                chain.count = 0;
+                chain.hops[chain.count++] = entry;
+            }
+            if (walk) {
+                CAboveScan scan(w, from);
+                for (int q = scan.next(best); q != kEnd; q = scan.next(best)) {
+                    step(q);
+                    chain.hops[chain.count++] = q;
+                }
+            }
+        }
+        chain.from = start <= level && best > level ? entry : kEnd;
         const int allTies = ties + levelTail;
         int tail = kEnd;
         for (int t = allTies; t > 0; --t) {
@@ -265,6 +304,7 @@ int selectBestFirst(const SScoredMoves& m, int passes, CKRandom& random, int* pl
             }
         }
         random.Ra_Skip(overtaken + allTies);
+        chain.changed = candidate != place ? candidate : kEnd;
         if (candidate != place) {
             const int into = w.moveAt(candidate);
             const int outOf = w.moveAt(place);

@@ -62,21 +62,35 @@ Selected selected(const std::vector<int>& scores, int passes, int level, std::ui
     return {cells, placeScores, random.seed};
 }
 
+// 0, 100, 200, ... : n different scores.
+std::vector<int> spread(int n) {
+    std::vector<int> values;
+    for (int i = 0; i < n; ++i) values.push_back(100 * i);
+    return values;
+}
+
 TEST(BestFirstSelectionTest, MakesTheDrawsAndSwapsOfThePlainScan) {
     struct Case {
         int count;
         int passes;
         std::vector<int> values; // scores are drawn from these
         int level;
+        int lowFirst = 0; // the first places score the level or nothing, as a board's corner
     };
     const Case cases[] = {
-        {200, 7, {0, 100, 100, 100, 200, 300, 90000}, 100}, // a middle game
-        {200, 7, {100}, 100},                               // all at the level
-        {150, 5, {0, 100}, 100},                            // nothing above it
-        {60, 7, {0, 0, 0, 100, 500}, 100},                  // many dead cells first
-        {80, 9, {0, 50, 100, 150, 100}, 100},               // scores between 0 and the level
-        {40, 24, {100, 200, 200, 300}, 100},                // wide, many ties above
-        {30, 7, {5, 7, 9}, 100},                            // everything below the level
+        {200, 7, {0, 100, 100, 100, 200, 300, 90000}, 100},       // a middle game
+        {200, 7, {100}, 100},                                     // all at the level
+        {150, 5, {0, 100}, 100},                                  // nothing above it
+        {60, 7, {0, 0, 0, 100, 500}, 100},                        // many dead cells first
+        {80, 9, {0, 50, 100, 150, 100}, 100},                     // scores between 0 and the level
+        {40, 24, {100, 200, 200, 300}, 100},                      // wide, many ties above
+        {120, 24, {100, 200, 200, 300}, 100},                     // the same on a long list
+        {180, 12, {0, 100, 100, 200, 300, 300, 400, 90000}, 100}, // passes that follow chains
+        {100, 30, {200, 300}, 100},                               // everything above the level
+        {150, 10, spread(100), 100},                              // hardly any ties
+        {150, 10, spread(100), 100, 15},                          // ... after a corner
+        {180, 12, {0, 100, 100, 200, 300, 300, 400, 90000}, 100, 15},
+        {30, 7, {5, 7, 9}, 100}, // everything below the level
         {1, 7, {100}, 100},
         {2, 7, {100, 300}, 100},
         {200, 3, {1, 2, 3}, 2},
@@ -87,6 +101,8 @@ TEST(BestFirstSelectionTest, MakesTheDrawsAndSwapsOfThePlainScan) {
             SCOPED_TRACE(testing::Message() << "count " << c.count << " trial " << trial);
             std::vector<int> scores(static_cast<std::size_t>(c.count));
             for (int& s : scores) s = c.values[rng() % c.values.size()];
+            for (int i = 0; i < c.lowFirst && i < c.count; ++i)
+                scores[static_cast<std::size_t>(i)] = rng() % 2 == 0 ? 0 : c.level;
             const auto seed = static_cast<std::uint32_t>(rng());
             Selected expected = plainScan(scores, c.passes, seed);
             const auto kept = static_cast<std::size_t>(std::min(c.passes, c.count));
