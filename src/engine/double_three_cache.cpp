@@ -131,17 +131,17 @@ void CDoubleThreeCache::setContent(int row, int column, int content) {
         if (dc > 0) low = std::max(low, column - last), high = std::min(high, column);
         const int step = dr * kGridWidth + dc;
         const unsigned keep = ~(0x11u << d);
-        std::uint32_t* pattern = m_pattern[d] + cell - low * step;
-        std::uint8_t* threes = m_threes + cell - low * step;
-        const SOffset* at = kOffsets + low + kReach;
-        for (int k = low; k <= high; ++k, pattern -= step, threes -= step, ++at) {
+        std::uint32_t* patterns = m_pattern[d];
+        const SOffset* at = kOffsets + (low + kReach);
+        for (int k = low, seer = cell - low * step; k <= high; ++k, seer -= step, ++at) {
             if (k == 0) continue;
-            const std::uint32_t now = (*pattern & ~at->mask) | at->content[content];
-            *pattern = now;
-            const auto found = static_cast<std::uint8_t>((*threes & keep) | threesOf(now) << d);
-            if (found == *threes) continue;
-            *threes = found;
-            decide(static_cast<int>(threes - m_threes));
+            const std::uint32_t now = (patterns[seer] & ~at->mask) | at->content[content];
+            patterns[seer] = now;
+            const auto found =
+                static_cast<std::uint8_t>((m_threes[seer] & keep) | threesOf(now) << d);
+            if (found == m_threes[seer]) continue;
+            m_threes[seer] = found;
+            decide(seer);
         }
     }
     decide(cell);
