@@ -21,6 +21,65 @@ bool isLargeBoard(int boardType) {
     return boardType >= 4 && boardType <= 6;
 }
 
+// The board as the win scan sees it for the side that has just moved.
+struct SWinLines {
+    const int* shape;
+    const int* cells;
+    int side;
+    int winLength;
+    bool exactLength; // exactly winLength in a row wins, a longer line does not
+
+    bool own(int i) const { return onBoard(shape, i) && cells[i] == side; }
+    // A run reaching winLength at last wins unless it goes on at either end.
+    bool winsAt(int last, int step) const {
+        return !exactLength || (!own(last + step) && !own(last - winLength * step));
+    }
+};
+
+SWinLines winLinesOf(const CGameState& s, const int* shape, int side) {
+    const bool exactLength = isLargeBoard(s.boardType) && (s.ruleFlags & 2) == 0;
+    return {shape, s.cells, side, s.winLength, exactLength};
+}
+
+// The winning-line fields the walk of the four lines leaves for a new stone.
+struct SWinScan {
+    bool won = false;
+    bool longLine = false; // a run reached winLength without winning
+    int first = -1;
+    int last = -1;
+};
+
+// The walk of a line through the new stone looks at winLength - 1 cells each way, so any other
+// run it meets is shorter than winLength: only the run through the stone can reach it. The walk
+// of the last line also leaves the start of the last run it meets, which may follow that one.
+SWinScan quickWinScan(const SWinLines& lines, int cell) {
+    constexpr int kLastStep = kDirections[3];
+    const int reach = lines.winLength - 1;
+    SWinScan scan;
+    int runEnd = cell;
+    for (const int step : kDirections) {
+        int first = cell;
+        runEnd = cell;
+        for (int n = 0; n < reach && lines.own(first - step); ++n) first -= step;
+        for (int n = 0; n < reach && lines.own(runEnd + step); ++n) runEnd += step;
+        scan.first = first;
+        if ((runEnd - first) / step < reach) continue;
+        scan.last = first + reach * step;
+        if (lines.winsAt(scan.last, step)) {
+            scan.won = true;
+            return scan;
+        }
+        scan.longLine = true;
+    }
+    bool inRun = true;
+    for (int i = runEnd + kLastStep; i <= cell + reach * kLastStep; i += kLastStep) {
+        const bool own = lines.own(i);
+        if (own && !inRun) scan.first = i;
+        inRun = own;
+    }
+    return scan;
+}
+
 } // namespace
 
 CTicTacEngine::CTicTacEngine() {
@@ -74,10 +133,19 @@ void CTicTacEngine::Kv_PlayMove(TEngOrUi, CGameSpecificMove& m, int mode) {
 
 // Walks the four lines through the new stone; exactly winLength in a row wins on the large
 // boards unless longer lines are allowed, and a longer line made by a real move is reported.
+// The walk defines the result; by default it is found from the runs through the stone.
 void CTicTacEngine::scanForWin(int cell, int mode) {
     const int side = 1 - m_state.sideToMove;
     const int g = m_state.winLength;
     const bool overlinesWin = (m_state.ruleFlags & 2) != 0;
+    if (!m_referenceComputation) {
+        const SWinScan scan = quickWinScan(winLinesOf(m_state, m_shape, side), cell);
+        m_state.winLineFirst = scan.first;
+        m_state.winLineLast = scan.last;
+        if (scan.won) m_state.gameStatus = side + 3;
+        if (scan.longLine && mode == 0) m_state.overlineMade = 1;
+        return;
+    }
     m_state.winLineFirst = m_state.winLineLast = -1;
     for (const int step : kDirections) {
         int run = 0;
@@ -104,9 +172,7 @@ void CTicTacEngine::scanForWin(int cell, int mode) {
 }
 
 bool CTicTacEngine::winsAt(int last, int step, int side) const {
-    if (!isLargeBoard(m_state.boardType) || (m_state.ruleFlags & 2) != 0) return true;
-    const auto other = [&](int i) { return !isOnBoard(i) || m_state.cells[i] != side; };
-    return other(last + step) && other(last - m_state.winLength * step);
+    return winLinesOf(m_state, m_shape, side).winsAt(last, step);
 }
 
 void CTicTacEngine::playPush(int push) {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <random>
 
 #include "engine_fixture.h"
 
@@ -105,6 +106,101 @@ TEST(WinRulesTest, EveryBoardKnowsItsWins) {
         CGameSpecificMove* none = nullptr;
         if (c.result != 0) {
             EXPECT_EQ(engine->Kv_GenerateMoves(1, &none), 0) << "a finished game offers no moves";
+        }
+    }
+}
+
+// Lays out a board of any content, lines of five or more included: a stone of the side not to
+// move is placed after a pass, a take-back of an off-board cell.
+void setBoard(CTicTacEngine& engine, const std::vector<int>& content, int boardType,
+              int ruleFlags) {
+    CNewGameSettings settings(1, boardType, ruleFlags);
+    ASSERT_EQ(engine.Kv_InitialiseNewGame(1, &settings), 1);
+    for (int cell = 0; cell < kGridCells; ++cell) {
+        if (content[cell] == kEmptyCell) continue;
+        CGameSpecificMove pass{kGridWidth - 1, 0};
+        if (engine.state().sideToMove != content[cell]) engine.Kv_UndoMove(pass);
+        CGameSpecificMove stone{cell, content[cell]};
+        engine.Kv_PlayMove(1, stone, 3);
+    }
+}
+
+// Random boards with lines of one side painted over them, so that fives, longer lines and
+// runs reaching past the walk come up.
+std::vector<int> randomBoard(std::mt19937& rng, int size, int winLength) {
+    std::vector<int> content(kGridCells, kEmptyCell);
+    const auto emptyShare = 10 + rng() % 60;
+    for (int row = 0; row < size; ++row)
+        for (int column = 0; column < size; ++column)
+            if (rng() % 100 >= emptyShare)
+                content[row * kGridWidth + column] = static_cast<int>(rng() % 2);
+    constexpr int kRowSteps[4] = {1, -1, 1, 0};
+    constexpr int kColumnSteps[4] = {1, 1, 0, 1};
+    for (int line = 0; line < 3; ++line) {
+        const int d = static_cast<int>(rng() % 4);
+        const int length = winLength - 2 + static_cast<int>(rng() % 6);
+        const int side = static_cast<int>(rng() % 2);
+        int row = static_cast<int>(rng() % static_cast<unsigned>(size));
+        int column = static_cast<int>(rng() % static_cast<unsigned>(size));
+        for (int n = 0; n < length && row >= 0 && row < size && column < size; ++n) {
+            content[row * kGridWidth + column] = side;
+            row += kRowSteps[d];
+            column += kColumnSteps[d];
+        }
+    }
+    return content;
+}
+
+// The quick win scan against the walk of the four lines that defines it: every empty cell of
+// many boards played by either side, as a real move and as a search move, must leave the same
+// state, winning-line cells and overline flag included.
+TEST(WinScanTest, LeavesWhatTheWalkOfTheLinesLeavesOnRandomBoards) {
+    struct Case {
+        int boardType;
+        int ruleFlags;
+    };
+    const Case cases[] = {{0, 1}, {1, 1}, {2, 1}, {3, 1}, {4, 1},
+                          {5, 0}, {6, 0}, {6, 1}, {6, 2}, {6, 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << "board type " << c.boardType << " rules " << c.ruleFlags);
+        std::mt19937 rng(static_cast<std::uint32_t>(c.boardType * 10 + c.ruleFlags));
+        auto quick = newEngine(c.boardType, c.ruleFlags);
+        auto walk = newEngine(c.boardType, c.ruleFlags);
+        walk->setReferenceComputation(true);
+        const int size = quick->state().boardSize;
+        int wins = 0;
+        int overlines = 0;
+        for (int board = 0; board < 12; ++board) {
+            const std::vector<int> content = randomBoard(rng, size, quick->state().winLength);
+            setBoard(*quick, content, c.boardType, c.ruleFlags);
+            setBoard(*walk, content, c.boardType, c.ruleFlags);
+            for (int cell = 0; cell < kGridCells; ++cell) {
+                if (cell % kGridWidth >= size || cell / kGridWidth >= size) continue;
+                if (content[cell] != kEmptyCell) continue;
+                for (const int side : {0, 1})
+                    for (const int mode : {0, 3}) {
+                        for (CTicTacEngine* e : {quick.get(), walk.get()}) {
+                            CGameSpecificMove pass{kGridWidth - 1, 0};
+                            if (e->state().sideToMove != side) e->Kv_UndoMove(pass);
+                            CGameSpecificMove m{cell, side};
+                            e->Kv_PlayMove(1, m, mode);
+                        }
+                        ASSERT_EQ(stateBytes(quick->state()), stateBytes(walk->state()))
+                            << "board " << board << " cell " << cell << " side " << side << " mode "
+                            << mode;
+                        wins += quick->Kv_TestGameState(1) == 2 + side ? 1 : 0;
+                        overlines += quick->state().overlineMade;
+                        for (CTicTacEngine* e : {quick.get(), walk.get()}) {
+                            CGameSpecificMove m{cell, side};
+                            e->Kv_UndoMove(m);
+                        }
+                    }
+            }
+        }
+        EXPECT_GT(wins, 0) << "the boards hold wins to find";
+        if (c.boardType >= 4 && c.ruleFlags < 2) {
+            EXPECT_GT(overlines, 0) << "and long lines";
         }
     }
 }
