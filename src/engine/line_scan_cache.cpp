@@ -120,18 +120,23 @@ constexpr unsigned cellsReachedByThree(unsigned windows) {
     return (windows & 1u) | ((windows | windows >> 1 | windows >> 2) & ~1u);
 }
 
-// A row of the grid compared in eight-byte pieces, which the compiler keeps inline.
-inline bool sameRow(const std::int32_t* a, const std::int32_t* b) {
-    static_assert(kGridWidth % 2 == 0);
-    std::uint64_t difference = 0;
-    for (int i = 0; i < kGridWidth; i += 2) {
-        std::uint64_t x;
-        std::uint64_t y;
+// Four cells at a time, as one vector register of every common target.
+using CellPiece = std::int32_t __attribute__((vector_size(16)));
+
+template <int Width> bool sameCells(const std::int32_t* a, const std::int32_t* b) {
+    static_assert(Width % 4 == 0);
+    CellPiece difference{};
+#pragma GCC unroll 4
+    for (int i = 0; i < Width; i += 4) {
+        CellPiece x;
+        CellPiece y;
         std::memcpy(&x, a + i, sizeof(x));
         std::memcpy(&y, b + i, sizeof(y));
         difference |= x ^ y;
     }
-    return difference == 0;
+    std::uint64_t halves[2];
+    std::memcpy(halves, &difference, sizeof(halves));
+    return (halves[0] | halves[1]) == 0;
 }
 
 constexpr std::uint16_t withBit(std::uint16_t mask, unsigned bit, bool on) {
@@ -255,25 +260,26 @@ void CLineScanCache::addLine(int start, int step, int dir) {
     m_lines[id] = {start, step, length, dir};
 }
 
-// Most updates find nothing or one cell changed: the board's rows are compared in one piece
-// first, then row by row, each row with the cells right of the board, which are copied so that
-// they match too.
+// Each row is compared as far as the board goes, rounded up to eight cells, in one piece that
+// the compiler compares as vectors; the cells past the edge in it are copied so they match.
 void CLineScanCache::updateCells(const std::int32_t* cells, int boardSize, int winLength) {
     if (boardSize != m_boardSize || winLength != m_winLength) layOutLines(boardSize, winLength);
+    if (m_boardSize <= 8)
+        updateRows<8>(cells);
+    else
+        updateRows<16>(cells);
+}
+
+template <int Width> void CLineScanCache::updateRows(const std::int32_t* cells) {
+    static_assert(Width <= kGridWidth);
     const int t = m_boardSize;
-    const auto rowBytes = sizeof(std::int32_t) * kGridWidth;
-    if (std::memcmp(m.cells, cells, rowBytes * static_cast<std::size_t>(t)) == 0) return;
-    std::uint32_t changedRows = 0;
-    for (int row = 0; row < t; ++row) {
-        const int first = row * kGridWidth;
-        changedRows |= sameRow(m.cells + first, cells + first) ? 0u : 1u << row;
-    }
-    for (; changedRows != 0; changedRows &= changedRows - 1) {
-        const int first = std::countr_zero(changedRows) * kGridWidth;
-        for (int cell = first; cell < first + t; ++cell)
-            if (m.cells[cell] != cells[cell]) changeCell(cell, cells[cell]);
-        std::memcpy(m.cells + first + t, cells + first + t,
-                    sizeof(std::int32_t) * static_cast<std::size_t>(kGridWidth - t));
+    for (int first = 0; first < t * kGridWidth; first += kGridWidth) {
+        const std::int32_t* live = cells + first;
+        std::int32_t* kept = m.cells + first;
+        if (sameCells<Width>(kept, live)) continue;
+        for (int column = 0; column < t; ++column)
+            if (kept[column] != live[column]) changeCell(first + column, live[column]);
+        std::memcpy(kept, live, sizeof(std::int32_t) * Width);
     }
 }
 

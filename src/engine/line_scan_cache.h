@@ -94,6 +94,7 @@ private:
 
     void layOutLines(int boardSize, int winLength);
     void addLine(int start, int step, int dir);
+    template <int Width> void updateRows(const std::int32_t* cells);
     void changeCell(int cell, std::int32_t content);
     void rescanLine(int id);
     template <int WinLength> void rescanWindows(int id);
