@@ -111,9 +111,10 @@ void CDoubleThreeCache::rebuild(const CLineScanCache& scan, int boardSize) {
     m_valid = true;
 }
 
-// The cell now holds content: every cell that sees it along a direction learns of it and
-// decides its open threes along that direction again; a cell whose threes changed, and the
-// cell itself, decide whether they are candidates.
+// The cell now holds content: every cell that sees it along a direction learns of it, and an
+// empty one decides its open threes along that direction again (a stone's wait until it is
+// taken back); a cell whose threes changed, and the cell itself, decide whether they are
+// candidates.
 void CDoubleThreeCache::setContent(int row, int column, int content) {
     const std::uint32_t bit = 1u << column;
     m_stones[0][row] = content == 0 ? m_stones[0][row] | bit : m_stones[0][row] & ~bit;
@@ -137,12 +138,19 @@ void CDoubleThreeCache::setContent(int row, int column, int content) {
             if (k == 0) continue;
             const std::uint32_t now = (patterns[seer] & ~at->mask) | at->content[content];
             patterns[seer] = now;
+            if (m_occupied[seer] != 0) continue;
             const auto found =
                 static_cast<std::uint8_t>((m_threes[seer] & keep) | threesOf(now) << d);
             if (found == m_threes[seer]) continue;
             m_threes[seer] = found;
             decide(seer);
         }
+    }
+    m_occupied[cell] = content != kNothing ? 1 : 0;
+    if (content == kNothing) {
+        unsigned threes = 0;
+        for (int d = 0; d < 4; ++d) threes |= threesOf(m_pattern[d][cell]) << d;
+        m_threes[cell] = static_cast<std::uint8_t>(threes);
     }
     decide(cell);
 }

@@ -32,5 +32,6 @@ private:
     // one to four cells away.
     std::uint32_t m_pattern[4][kGridCells]{};
     std::uint8_t m_threes[kGridCells]{}; // bit d: side 0's open three along d, bit 4 + d: side 1's
+    std::uint8_t m_occupied[kGridCells]{}; // a stone's threes are left as they were
     std::uint32_t m_candidates[2][kGridWidth]{};
 };
