@@ -41,27 +41,37 @@ constexpr int threeBack(unsigned stones) {
 
 // What the window of the latest cells tells one side, by its own stones among them (six bits,
 // bit 0 the current cell) and whether the other side has none there, or none among the last
-// winLength cells: the cube it adds to the cells it covers (bits 0-7), whether it is a four of
-// a line of winLength (bit 8), how far back an open three is completed (bits 9-11), and
-// whether the cube makes the direction strong (bit 12) or, being 1, weak (bit 13).
-constexpr std::uint32_t kCubeBits = 0xffu;
-constexpr std::uint32_t kFourBit = 1u << 8;
-constexpr int kThreeShift = 9;
-constexpr std::uint32_t kThreeBits = 7u << kThreeShift;
-constexpr std::uint32_t kBigBit = 1u << 12;
-constexpr std::uint32_t kSingleBit = 1u << 13;
+// winLength cells. Each fact that masks of windows keep is bit 0 of its own 16-bit lane, so
+// that shifting by a window's place puts them all in place at once: the cube makes the
+// direction strong (lane 0) or, being 1, weak (lane 1); the window is a four of a line of
+// winLength (lane 2) or holds an open three (lane 3). The spare bits of the lanes hold the
+// cube (bits 8-15) and how far back the open three is completed (bits 24-26).
+constexpr int kLaneBits = 16;
+constexpr std::uint64_t kLaneOnes = 0x0001'0001'0001'0001u;
+constexpr std::uint64_t kBigLane = std::uint64_t{1} << (0 * kLaneBits);
+constexpr std::uint64_t kSingleLane = std::uint64_t{1} << (1 * kLaneBits);
+constexpr std::uint64_t kFourLane = std::uint64_t{1} << (2 * kLaneBits);
+constexpr std::uint64_t kThreeLane = std::uint64_t{1} << (3 * kLaneBits);
+constexpr int kCubeShift = 8;
+constexpr int kThreeShift = 24;
 
-constexpr std::uint16_t windowFacts(unsigned own, bool oppAbsent, bool oppOutOfFour,
+constexpr unsigned lane(std::uint64_t masks, int index) {
+    return static_cast<unsigned>(masks >> (index * kLaneBits)) & 0xffffu;
+}
+
+constexpr std::uint64_t windowFacts(unsigned own, bool oppAbsent, bool oppOutOfFour,
                                     int winLength) {
     const unsigned window = (1u << winLength) - 1u;
     const int cube = oppAbsent && own != 0 ? kCubes[kBitCount[own]] : 0;
-    std::uint32_t f = static_cast<std::uint32_t>(cube);
+    std::uint64_t f = static_cast<std::uint64_t>(cube) << kCubeShift;
     if (oppOutOfFour && kBitCount[own & window] == static_cast<unsigned>(winLength - 1))
-        f |= kFourBit;
-    if (oppAbsent) f |= static_cast<std::uint32_t>(threeBack(own & 0b11111u)) << kThreeShift;
-    if (cube > 1) f |= kBigBit;
-    if (cube == 1) f |= kSingleBit;
-    return static_cast<std::uint16_t>(f);
+        f |= kFourLane;
+    const int back = oppAbsent ? threeBack(own & 0b11111u) : 0;
+    f |= static_cast<std::uint64_t>(back) << kThreeShift;
+    if (back != 0) f |= kThreeLane;
+    if (cube > 1) f |= kBigLane;
+    if (cube == 1) f |= kSingleLane;
+    return f;
 }
 
 constexpr unsigned reversedSix(unsigned bits) {
@@ -69,25 +79,6 @@ constexpr unsigned reversedSix(unsigned bits) {
     for (int i = 0; i < 6; ++i) reversed |= ((bits >> i) & 1u) << (5 - i);
     return reversed;
 }
-
-// The table is indexed in the line's own cell order, so that a window is a plain slice of the
-// line's stone masks: bits 0-5 the own stones, bit 5 the window's last cell; bit 6 set when the
-// other side has no stone in the window, bit 7 when it has none among the last winLength
-// cells. Small enough to stay in the first-level cache.
-constexpr int kOppAbsent = 1 << 6;
-constexpr int kOppOutOfFour = 1 << 7;
-using WindowTable = std::array<std::uint16_t, 256>;
-
-constexpr WindowTable windowTable(int winLength) {
-    WindowTable table{};
-    for (unsigned index = 0; index < 256; ++index)
-        table[index] = windowFacts(reversedSix(index & 63u), (index & kOppAbsent) != 0,
-                                   (index & kOppOutOfFour) != 0, winLength);
-    return table;
-}
-
-constexpr WindowTable kWindowsOfFour = windowTable(4);
-constexpr WindowTable kWindowsOfFive = windowTable(5);
 
 // A line of winLength 4 looks at the last four cells of each window, one of 5 at all six; the
 // four test takes the last winLength cells.
@@ -99,14 +90,31 @@ constexpr unsigned fourSlice(int winLength) {
     return winLength == 4 ? 0b111100u : 0b111110u;
 }
 
+// The table is indexed in the line's own cell order, so that a window is a plain slice of the
+// line's stone masks: bits 0-5 the own stones, bits 6-11 the other side's, bit 5 and bit 11
+// the window's last cell.
+constexpr int kWindowIndexBits = 12;
+using WindowTable = std::array<std::uint64_t, 1u << kWindowIndexBits>;
+
+constexpr WindowTable windowTable(int winLength) {
+    WindowTable table{};
+    const unsigned slice = windowSlice(winLength);
+    for (unsigned index = 0; index < table.size(); ++index) {
+        const unsigned opp = index >> 6;
+        table[index] = windowFacts(reversedSix(index & slice), (opp & slice) == 0,
+                                   (opp & fourSlice(winLength)) == 0, winLength);
+    }
+    return table;
+}
+
+constexpr WindowTable kWindowsOfFour = windowTable(4);
+constexpr WindowTable kWindowsOfFive = windowTable(5);
+
 // The table index of one side's window ending at cell k of a line: own and opp are the sides'
 // stone masks of the line, shifted up by five so that the windows near the start read empty
 // cells before it.
-inline unsigned windowIndex(std::uint32_t own, std::uint32_t opp, int k, unsigned slice,
-                            unsigned four) {
-    const unsigned oppWindow = (opp >> k) & slice;
-    return ((own >> k) & slice) | (oppWindow == 0 ? kOppAbsent : 0) |
-           ((oppWindow & four) == 0 ? kOppOutOfFour : 0);
+inline unsigned windowIndex(std::uint32_t own, std::uint32_t opp, int k) {
+    return ((own >> k) & 63u) | ((opp >> k) & 63u) << 6;
 }
 
 // The windows k reach the cells k-4..k, and none of them before cell 1 except window 0,
@@ -143,22 +151,17 @@ constexpr std::uint16_t withBit(std::uint16_t mask, unsigned bit, bool on) {
     return static_cast<std::uint16_t>((mask & ~bit) | (on ? bit : 0u));
 }
 
-// What one side's rescanned windows of a line hold, as masks of the windows.
+// What one side's rescanned windows of a line hold: the lanes of their facts, and a mask of
+// the windows whose cube differs from the last scan's.
 struct WindowsFound {
-    unsigned changed = 0; // their cube differs from the last scan's
-    unsigned big = 0;
-    unsigned single = 0;
-    unsigned fours = 0;
-    unsigned threes = 0;
+    std::uint64_t lanes = 0;
+    unsigned changed = 0;
 
-    void take(std::uint32_t f, unsigned bit, std::uint8_t& cube) {
-        const auto c = static_cast<std::uint8_t>(f & kCubeBits);
-        changed |= c != cube ? bit : 0u;
+    void take(std::uint64_t f, int k, std::uint8_t& cube) {
+        const auto c = static_cast<std::uint8_t>(f >> kCubeShift);
+        changed |= (c != cube ? 1u : 0u) << k;
         cube = c;
-        big |= (f & kBigBit) != 0 ? bit : 0u;
-        single |= (f & kSingleBit) != 0 ? bit : 0u;
-        fours |= (f & kFourBit) != 0 ? bit : 0u;
-        threes |= (f & kThreeBits) != 0 ? bit : 0u;
+        lanes |= (f & kLaneOnes) << k;
     }
 };
 
@@ -212,7 +215,7 @@ int CLineScanCache::collectFours(int side, int* out, int capacity) const {
             const int id = word * 64 + std::countr_zero(set);
             const LineRecord& record = m.lines[id];
             const Line& line = m_lines[id];
-            for (unsigned ends = record.fourWindows[side]; ends != 0; ends &= ends - 1) {
+            for (unsigned ends = lane(record.windows[side], 2); ends != 0; ends &= ends - 1) {
                 const int k = std::countr_zero(ends);
                 const unsigned emptyUpToEnd = record.emptyAtScan & ((2u << k) - 1u);
                 if (emptyUpToEnd == 0) continue;
@@ -357,8 +360,6 @@ void CLineScanCache::rescanLine(int id) {
 template <int WinLength> void CLineScanCache::rescanWindows(int id) {
     LineRecord& record = m.lines[id];
     const WindowTable& facts = WinLength == 4 ? kWindowsOfFour : kWindowsOfFive;
-    constexpr unsigned slice = windowSlice(WinLength);
-    constexpr unsigned four = fourSlice(WinLength);
     const int length = m_lines[id].length;
     const unsigned c = record.changed;
     if (c == 0) return;
@@ -368,26 +369,22 @@ template <int WinLength> void CLineScanCache::rescanWindows(int id) {
     const unsigned windows = ((2u << last) - 1u) & ~((1u << first) - 1u);
     const std::uint32_t stones0 = std::uint32_t{record.stones[0]} << 5;
     const std::uint32_t stones1 = std::uint32_t{record.stones[1]} << 5;
-    // Open threes count on boards of 11 and more, in windows of six whole cells.
-    const unsigned threesAllowed = m_boardSize >= 11 ? ~0b11111u : 0u;
     std::uint8_t before[2][kCubeSlots];
     std::memcpy(before, record.cube, sizeof(before));
     WindowsFound found[2];
     for (int k = first; k <= last; ++k) {
-        const unsigned bit = 1u << k;
-        found[0].take(facts[windowIndex(stones0, stones1, k, slice, four)], bit, record.cube[0][k]);
-        found[1].take(facts[windowIndex(stones1, stones0, k, slice, four)], bit, record.cube[1][k]);
+        found[0].take(facts[windowIndex(stones0, stones1, k)], k, record.cube[0][k]);
+        found[1].take(facts[windowIndex(stones1, stones0, k)], k, record.cube[1][k]);
     }
     record.changed = 0;
     record.emptyAtScan = record.empty;
-    const auto merge = [&](std::uint16_t& kept, unsigned fresh) {
-        kept = static_cast<std::uint16_t>((kept & ~windows) | fresh);
-    };
+    // Open threes count on boards of 11 and more, in windows of six whole cells.
+    const std::uint64_t threesAllowed =
+        m_boardSize >= 11 ? ~(0b11111u * kThreeLane) : ~(0xffffu * kThreeLane);
+    const std::uint64_t rescanned = windows * kLaneOnes;
     for (int side = 0; side < 2; ++side) {
-        merge(record.bigWindows[side], found[side].big);
-        merge(record.singleWindows[side], found[side].single);
-        merge(record.fourWindows[side], found[side].fours);
-        merge(record.threeWindows[side], found[side].threes & threesAllowed);
+        record.windows[side] =
+            (record.windows[side] & ~rescanned) | (found[side].lanes & threesAllowed);
         storeCells(id, side, found[side].changed, before[side]);
         storeThreeAndFours(id, side);
     }
@@ -399,8 +396,8 @@ void CLineScanCache::storeCells(int id, int side, unsigned changedWindows,
                                 const std::uint8_t* before) {
     LineRecord& record = m.lines[id];
     const Line& line = m_lines[id];
-    const unsigned strongBits = cellsReachedByFive(record.bigWindows[side]);
-    const unsigned weakBits = cellsReachedByThree(record.singleWindows[side]);
+    const unsigned strongBits = cellsReachedByFive(lane(record.windows[side], 0));
+    const unsigned weakBits = cellsReachedByThree(lane(record.windows[side], 1));
     const unsigned dirChanged = (strongBits ^ record.strong[side]) | (weakBits ^ record.weak[side]);
     record.strong[side] = static_cast<std::uint16_t>(strongBits);
     record.weak[side] = static_cast<std::uint16_t>(weakBits);
@@ -445,19 +442,17 @@ void CLineScanCache::storeCells(int id, int side, unsigned changedWindows,
 // lie outside the windows just rescanned, so its pattern is read again from the stones.
 void CLineScanCache::storeThreeAndFours(int id, int side) {
     LineRecord& record = m.lines[id];
-    const Line& line = m_lines[id];
-    const unsigned threes = record.threeWindows[side];
+    const unsigned threes = lane(record.windows[side], 3);
     record.three[side] = -1;
     if (threes != 0) {
+        const Line& line = m_lines[id];
         const int end = 31 - std::countl_zero(threes);
         const WindowTable& facts = m_winLength == 4 ? kWindowsOfFour : kWindowsOfFive;
         const std::uint32_t own = std::uint32_t{record.stones[side]} << 5;
         const std::uint32_t opp = std::uint32_t{record.stones[1 - side]} << 5;
-        const std::uint32_t f =
-            facts[windowIndex(own, opp, end, windowSlice(m_winLength), fourSlice(m_winLength))];
-        const int back = static_cast<int>((f & kThreeBits) >> kThreeShift);
+        const int back = static_cast<int>(facts[windowIndex(own, opp, end)] >> kThreeShift & 7u);
         record.three[side] = static_cast<std::int16_t>(line.start + (end - back) * line.step);
     }
     setBit(m.withThree[side], id, threes != 0);
-    setBit(m.withFours[side], id, record.fourWindows[side] != 0);
+    setBit(m.withFours[side], id, lane(record.windows[side], 2) != 0);
 }

@@ -64,15 +64,14 @@ private:
     // the window that ends there. The windows' cubes and facts are those of the last scan; a
     // rescan looks again only at the windows through the cells changed since.
     struct LineRecord {
+        // Per side four masks of windows in 16-bit lanes: cubes above 1, cubes of 1, fours,
+        // open threes.
+        std::uint64_t windows[2];
         std::uint16_t stones[2];
         std::uint16_t empty;
         std::uint16_t changed;     // cells changed since the last scan
         std::uint16_t emptyAtScan; // where the four windows find their empty cell
-        std::uint16_t bigWindows[2];
-        std::uint16_t singleWindows[2];
-        std::uint16_t fourWindows[2];
-        std::uint16_t threeWindows[2];
-        std::uint16_t strong[2]; // the direction bits of the line's cells
+        std::uint16_t strong[2];   // the direction bits of the line's cells
         std::uint16_t weak[2];
         std::int16_t three[2]; // the cell that completes the last open three, or -1
         std::uint8_t cube[2][kCubeSlots];
