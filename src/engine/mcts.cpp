@@ -124,7 +124,9 @@ CMCTSNode* CMCTS::doSelectionAndExpansion(CMCTSNode* root, int) {
         // Choose among the children whose moves are offered here.
         CGameSpecificMove* list = m_moveList;
         const int k = node == root ? m_engine->rootPlausibleMoves(m_moveList)
-                                   : m_engine->Kv_GeneratePlausibleMoves(&list);
+                      : node->parent == root
+                          ? m_engine->childPlausibleMoves(m_moveList, node->move.cell)
+                          : m_engine->Kv_GeneratePlausibleMoves(&list);
         for (int i = 0; i < k; ++i) tried[i] = false;
         CMCTSNode* chosen = nullptr;
         double chosenValue = 0.0;

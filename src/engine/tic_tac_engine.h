@@ -5,7 +5,9 @@
 //                             the double-three test, still-winnable lines, the push variant
 //   tic_tac_plausibility.cpp  the line-pattern scan, plausible moves, position score
 //   tic_tac_fast_path.cpp     the same legal moves, scan and plausible moves computed from
-//                             what the last moves changed (line_scan_cache.h) and bit masks
+//                             what the last moves changed (line_scan_cache.h,
+//                             plausibility_cache.h, double_three_cache.h) and bit masks
+//   tic_tac_search_root.cpp   what a search keeps of its root and the root's children
 //   tic_tac_calc_move.cpp     the computer's move: openings, loose moves, search budget,
 //                             heuristic skew and playout rewards
 //   tic_tac_saved_match.cpp   saving the state as bytes and resuming from them
@@ -161,8 +163,10 @@ private:
     void keepSearchRoot();
     void returnToSearchRoot();
     void leaveSearchRoot();
-    // The plausible moves of the search's root, as Kv_GeneratePlausibleMoves gives them.
+    // The plausible moves of the search's root and of its children, as
+    // Kv_GeneratePlausibleMoves gives them.
     int rootPlausibleMoves(CGameSpecificMove* moves);
+    int childPlausibleMoves(CGameSpecificMove* moves, int childCell);
     int scoredLegalMoves(CGameSpecificMove* moves, SScoredMoves& scored, int* scores);
     int plausibility(int cell, int threeCell) const;
     void updatePlausibility();
@@ -212,6 +216,31 @@ private:
         int scores[kGridCells];
     };
     SRootMoves m_rootMoves;
+    // What working out the list of one of the root's children leaves behind.
+    struct SKeptChild {
+        int count = 0;
+        int width = 0;
+        CGameSpecificMove only{};
+        int onlyScore = 0;
+        SScoredMoves scored;
+        CLineScanCache scan;
+        CDoubleThreeCache doubleThrees;
+        CPlausibilityCache plausibility;
+        int threeFlag[2]{};
+        int threeCell[2]{};
+        int fourCount[2]{};
+        int fourList[2][kFourListSize]{};
+        bool tablesInCache = false;
+        bool scaledInCache = false;
+        int fourValue[2][kGridCells]{};
+        std::uint32_t fourRows[2][kGridWidth]{};
+    };
+    static constexpr int kKeptChildren = 24; // the widest list of a root
+    void keepChild(SKeptChild& child) const;
+    void returnToChild(const SKeptChild& child);
+    SKeptChild m_children[kKeptChildren];
+    std::int8_t m_childSlot[kGridCells]{};
+    int m_childrenKept = 0;
     int m_scanRowsWritten = kGridWidth; // rows of the scan tables that may hold non-zero values
     // After a scan on the fast path the tables stay in the scan cache, with the four cells'
     // values apart, until something reads them whole.

@@ -339,28 +339,6 @@ void CTicTacEngine::updatePlausibility() {
     if (!fromLines) m_plausibility.invalidate();
 }
 
-// The search's root is the same position in every iteration, so its legal moves, their scores
-// and the list width are kept from the first iteration; only the selection, with its random
-// draws, runs again.
-int CTicTacEngine::rootPlausibleMoves(CGameSpecificMove* moves) {
-    if (!m_rootScanKept) {
-        CGameSpecificMove* list = moves;
-        return Kv_GeneratePlausibleMoves(&list);
-    }
-    SRootMoves& root = m_rootMoves;
-    if (!root.kept) {
-        root.count = scoredLegalMoves(moves, root.scored, root.scores);
-        if (root.count <= 1) return root.count;
-        if (root.scored.score != root.scores) {
-            std::copy(root.scored.score, root.scored.score + kGridCells, root.scores);
-            root.scored.score = root.scores;
-        }
-        root.width = plausibleWidth(m_state.sideToMove);
-        root.kept = true;
-    }
-    return selectPlausible(root.scored, root.width, moves);
-}
-
 // rankAndCut's scores: 100 per point of both sides' line scores plus 100, capped, the cap for
 // the open three's cell, 0 for a dead cell.
 int CTicTacEngine::plausibility(int cell, int threeCell) const {
@@ -392,28 +370,4 @@ int CTicTacEngine::writeMoves(const SScoredMoves& scored, CGameSpecificMove* mov
         for (std::uint32_t bits = scored.legal[row]; bits != 0; bits &= bits - 1)
             moves[count++] = {row * kGridWidth + std::countr_zero(bits), side};
     return count;
-}
-
-void CTicTacEngine::keepSearchRoot() {
-    m_rootScanKept = !m_referenceComputation;
-    m_rootMoves.kept = false;
-    if (!fastLegalMovesApply()) return;
-    m_scanCache.updateCells(m_state.cells, m_state.boardSize, m_state.winLength);
-    m_scanCache.updateLines();
-    m_rootScanCache = m_scanCache;
-    m_rootPlausibility = m_plausibility;
-    m_rootDoubleThrees = m_doubleThrees;
-}
-
-void CTicTacEngine::leaveSearchRoot() {
-    m_rootScanKept = false;
-    m_rootMoves.kept = false;
-}
-
-void CTicTacEngine::returnToSearchRoot() {
-    if (m_rootScanKept && fastLegalMovesApply() && m_scanCache.laidOutLike(m_rootScanCache)) {
-        m_scanCache.restoreFrom(m_rootScanCache);
-        m_plausibility = m_rootPlausibility;
-        m_doubleThrees = m_rootDoubleThrees;
-    }
 }
