@@ -232,7 +232,7 @@ private:
         int fourList[2][kFourListSize]{};
         bool tablesInCache = false;
         bool scaledInCache = false;
-        int fourValue[2][kGridCells]{};
+        int fourValue[2][kFourListSize]{}; // of the four cells, in list order
         std::uint32_t fourRows[2][kGridWidth]{};
     };
     static constexpr int kKeptChildren = 24; // the widest list of a root

@@ -99,7 +99,9 @@ void CTicTacEngine::keepChild(SKeptChild& child) const {
     std::copy(&m_fourList[0][0], &m_fourList[0][0] + 2 * kFourListSize, &child.fourList[0][0]);
     child.tablesInCache = m_tablesInCache;
     child.scaledInCache = m_scaledInCache;
-    std::copy(&m_fourValue[0][0], &m_fourValue[0][0] + 2 * kGridCells, &child.fourValue[0][0]);
+    for (int side = 0; side < 2; ++side)
+        for (int i = 0; i < m_fourCount[side]; ++i)
+            child.fourValue[side][i] = m_fourValue[side][m_fourList[side][i]];
     std::copy(&m_fourRows[0][0], &m_fourRows[0][0] + 2 * kGridWidth, &child.fourRows[0][0]);
 }
 
@@ -113,6 +115,9 @@ void CTicTacEngine::returnToChild(const SKeptChild& child) {
     std::copy(&child.fourList[0][0], &child.fourList[0][0] + 2 * kFourListSize, &m_fourList[0][0]);
     m_tablesInCache = child.tablesInCache;
     m_scaledInCache = child.scaledInCache;
-    std::copy(&child.fourValue[0][0], &child.fourValue[0][0] + 2 * kGridCells, &m_fourValue[0][0]);
+    // Only the four cells' values are read.
+    for (int side = 0; side < 2; ++side)
+        for (int i = 0; i < m_fourCount[side]; ++i)
+            m_fourValue[side][m_fourList[side][i]] = child.fourValue[side][i];
     std::copy(&child.fourRows[0][0], &child.fourRows[0][0] + 2 * kGridWidth, &m_fourRows[0][0]);
 }
