@@ -52,6 +52,8 @@ constexpr std::uint64_t kBigLane = std::uint64_t{1} << (0 * kLaneBits);
 constexpr std::uint64_t kSingleLane = std::uint64_t{1} << (1 * kLaneBits);
 constexpr std::uint64_t kFourLane = std::uint64_t{1} << (2 * kLaneBits);
 constexpr std::uint64_t kThreeLane = std::uint64_t{1} << (3 * kLaneBits);
+constexpr std::uint64_t kThreeAndFourLanes = std::uint64_t{0xffff'ffffu} << (2 * kLaneBits);
+constexpr std::uint64_t kThreeLanes = std::uint64_t{0xffffu} << (3 * kLaneBits);
 constexpr int kCubeShift = 8;
 constexpr int kThreeShift = 24;
 
@@ -382,11 +384,16 @@ template <int WinLength> void CLineScanCache::rescanWindows(int id) {
     const std::uint64_t threesAllowed =
         m_boardSize >= 11 ? ~(0b11111u * kThreeLane) : ~(0xffffu * kThreeLane);
     const std::uint64_t rescanned = windows * kLaneOnes;
+    // A side whose rescanned windows kept their cubes keeps its cells, the direction bits
+    // following from the cubes; it keeps its three and fours while their windows stay the same,
+    // unless a rescanned window holds a three, which may now be completed on another cell.
     for (int side = 0; side < 2; ++side) {
-        record.windows[side] =
-            (record.windows[side] & ~rescanned) | (found[side].lanes & threesAllowed);
-        storeCells(id, side, found[side].changed, before[side]);
-        storeThreeAndFours(id, side);
+        const std::uint64_t kept = record.windows[side];
+        const std::uint64_t now = (kept & ~rescanned) | (found[side].lanes & threesAllowed);
+        record.windows[side] = now;
+        if (found[side].changed != 0) storeCells(id, side, found[side].changed, before[side]);
+        if (((kept ^ now) & kThreeAndFourLanes) != 0 || (now & rescanned & kThreeLanes) != 0)
+            storeThreeAndFours(id, side);
     }
 }
 

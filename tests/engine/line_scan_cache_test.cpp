@@ -286,6 +286,37 @@ TEST(LineScanCacheTest, FollowsTheBoardToAnotherSizeAndBack) {
     }
 }
 
+// A stone taken back and one placed next to it in a single update keep a line's stone counts,
+// so the windows holding open threes and fours may stay the same while the last three is
+// completed on another cell. Each case is one row of an otherwise empty board, before and after.
+TEST(LineScanCacheTest, AStoneMovedInOneUpdateMovesTheThreeItBelongsTo) {
+    struct Case {
+        int size;
+        const char* before;
+        const char* after;
+    };
+    const Case cases[] = {
+        {15, "..X...OO.XX.X..", "..X...OO.X.XX.."},
+        {15, ".XX..OO.X.XX..X", ".XX..OO.XX.X..X"},
+        {15, "X.X..XXX.OX.O.X", "X.X.X.XX.OX.O.X"},
+        {11, "..XX.X.....", "..X.XX....."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.before << " -> " << c.after);
+        const auto rowBoard = [&](const char* row) {
+            Board b = emptyBoard();
+            for (int column = 0; column < c.size; ++column)
+                if (row[column] != '.') b[7 * kGridWidth + column] = row[column] == 'X' ? 0 : 1;
+            return b;
+        };
+        CLineScanCache cache;
+        bringUpToDate(cache, rowBoard(c.before), c.size, 5);
+        const Board after = rowBoard(c.after);
+        bringUpToDate(cache, after, c.size, 5);
+        expectMatchesPlainScan(cache, after, c.size, 5);
+    }
+}
+
 // Cells right of and below the board play no part, and changing them must not hide the
 // changes on the board that come with or after them.
 TEST(LineScanCacheTest, CellsOffTheBoardPlayNoPart) {
