@@ -295,15 +295,18 @@ int selectBestFirst(const SScoredMoves& m, int passes, CKRandom& random, int* pl
         }
         chain.from = start <= level && best > level ? entry : kEnd;
         const int allTies = ties + levelTail;
+        const std::uint32_t afterPass = random.Ra_SeedAfter(overtaken + allTies);
         int tail = kEnd;
         for (int t = allTies; t > 0; --t) {
             if (t > ties) tail = previousIn(w.atLevel, m.rowCount, tail);
-            if ((random.Ra_SeedAfter(overtaken + t) & 1u) != 0) {
+            const std::uint32_t drawn =
+                t == allTies ? afterPass : random.Ra_SeedAfter(overtaken + t);
+            if ((drawn & 1u) != 0) {
                 candidate = t > ties ? tail : tied[t - 1];
                 break;
             }
         }
-        random.Ra_Skip(overtaken + allTies);
+        random.seed = afterPass;
         chain.changed = candidate != place ? candidate : kEnd;
         if (candidate != place) {
             const int into = w.moveAt(candidate);
