@@ -1,5 +1,10 @@
 #include "best_first_selection.h"
 
+#include <algorithm>
+#include <bit>
+#include <climits>
+#include <utility>
+
 namespace {
 
 constexpr int kEnd = kGridCells; // after every position

@@ -10,9 +10,6 @@
 // order, or push numbers in row 0). Most moves score exactly the level (a cell no line passes
 // through), so those are only counted when the scan passes over them.
 
-#include <algorithm>
-#include <bit>
-#include <climits>
 #include <cstdint>
 
 #include "engine_types.h"
@@ -32,9 +29,6 @@ struct SScoredMoves {
     void clear(int rows, int levelScore, int* scores);
     // Adds a position after every one added so far, writing its score.
     void add(int position, int value);
-    // Sets a whole row at once: its legal positions and their scores, scoreOf(position),
-    // written to the scores.
-    template <class Score> void setRow(int row, std::uint32_t legalMask, Score scoreOf);
     bool has(int position) const {
         return (legal[position / kGridWidth] >> (position % kGridWidth) & 1u) != 0;
     }
@@ -45,25 +39,6 @@ struct SScoredMoves {
 private:
     int* m_written = nullptr;
 };
-
-template <class Score> void SScoredMoves::setRow(int row, std::uint32_t legalMask, Score scoreOf) {
-    std::uint32_t high = 0;
-    std::uint32_t even = 0;
-    int largest = INT_MIN;
-    for (std::uint32_t bits = legalMask; bits != 0; bits &= bits - 1) {
-        const int column = std::countr_zero(bits);
-        const int position = row * kGridWidth + column;
-        const int value = scoreOf(position);
-        m_written[position] = value;
-        high |= static_cast<std::uint32_t>(value > level) << column;
-        even |= static_cast<std::uint32_t>(value == level) << column;
-        largest = value > level ? std::max(largest, value) : largest;
-    }
-    legal[row] = legalMask;
-    above[row] = high;
-    atLevel[row] = even;
-    rowMax[row] = largest;
-}
 
 // Runs the first `passes` passes of the selection, drawing from random, and writes the
 // positions now at places 0 .. n-1 and their scores, n being the smaller of passes and the

@@ -6,6 +6,7 @@
 // depth, and the open threes' cells. Anything else the scores depend on (the live cells, the
 // character's scaling) comes as a key, and a new key scores the whole board.
 
+#include <bit>
 #include <cstdint>
 
 #include "best_first_selection.h"
