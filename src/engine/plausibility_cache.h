@@ -13,6 +13,7 @@
 #include "engine_types.h"
 #include "line_scan_cache.h"
 
+// Both sides' open-three cells and both four lists (80 cells each at most).
 inline constexpr int kMaxSpecialCells = 2 + 2 * 80;
 
 class CPlausibilityCache {

@@ -24,6 +24,7 @@
 #include "plausibility_cache.h"
 
 inline constexpr int kFourListSize = 80;
+static_assert(kMaxSpecialCells == 2 + 2 * kFourListSize);
 // A move's plausibility: 100 for a cell no line passes through, at most kMaxPlausibility.
 inline constexpr int kNoLineScore = 100;
 inline constexpr int kMaxPlausibility = 90000;
