@@ -29,7 +29,7 @@ struct SWinLines {
     int winLength;
     bool exactLength; // exactly winLength in a row wins, a longer line does not
 
-    bool own(int i) const { return onBoard(shape, i) && cells[i] == side; }
+    bool own(int i) const { return i >= 0 && i < kGridCells && cells[i] == side && shape[i] != 0; }
     // A run reaching winLength at last wins unless it goes on at either end.
     bool winsAt(int last, int step) const {
         return !exactLength || (!own(last + step) && !own(last - winLength * step));
@@ -57,13 +57,16 @@ SWinScan quickWinScan(const SWinLines& lines, int cell) {
     const int reach = lines.winLength - 1;
     SWinScan scan;
     int runEnd = cell;
+#pragma GCC unroll 4
     for (const int step : kDirections) {
-        int first = cell;
-        runEnd = cell;
-        for (int n = 0; n < reach && lines.own(first - step); ++n) first -= step;
-        for (int n = 0; n < reach && lines.own(runEnd + step); ++n) runEnd += step;
+        int before = 0;
+        int after = 0;
+        while (before < reach && lines.own(cell - (before + 1) * step)) ++before;
+        while (after < reach && lines.own(cell + (after + 1) * step)) ++after;
+        const int first = cell - before * step;
+        runEnd = cell + after * step;
         scan.first = first;
-        if ((runEnd - first) / step < reach) continue;
+        if (before + after < reach) continue;
         scan.last = first + reach * step;
         if (lines.winsAt(scan.last, step)) {
             scan.won = true;
