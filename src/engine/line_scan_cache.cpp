@@ -61,6 +61,16 @@ constexpr unsigned lane(std::uint64_t masks, int index) {
     return static_cast<unsigned>(masks >> (index * kLaneBits)) & 0xffffu;
 }
 
+// The lanes of a line's cell masks.
+constexpr int kEmptyLane = 2;
+constexpr int kChangedLane = 3;
+
+constexpr std::uint64_t cellLanes(std::int32_t content) {
+    const int stoneOrEmpty = content == 0 ? 0 : content == 1 ? 1 : content == kEmptyCell ? 2 : -1;
+    const std::uint64_t changed = std::uint64_t{1} << (kChangedLane * kLaneBits);
+    return stoneOrEmpty < 0 ? changed : changed | std::uint64_t{1} << (stoneOrEmpty * kLaneBits);
+}
+
 constexpr std::uint64_t windowFacts(unsigned own, bool oppAbsent, bool oppOutOfFour,
                                     int winLength) {
     const unsigned window = (1u << winLength) - 1u;
@@ -147,10 +157,6 @@ template <int Width> bool sameCells(const std::int32_t* a, const std::int32_t* b
     std::uint64_t halves[2];
     std::memcpy(halves, &difference, sizeof(halves));
     return (halves[0] | halves[1]) == 0;
-}
-
-constexpr std::uint16_t withBit(std::uint16_t mask, unsigned bit, bool on) {
-    return static_cast<std::uint16_t>((mask & ~bit) | (on ? bit : 0u));
 }
 
 // What one side's rescanned windows of a line hold: the lanes of their facts, and a mask of
@@ -295,15 +301,13 @@ void CLineScanCache::changeCell(int cell, std::int32_t content) {
     m.stoneRows[0][row] = (m.stoneRows[0][row] & ~columnBit) | (content == 0 ? columnBit : 0u);
     m.stoneRows[1][row] = (m.stoneRows[1][row] & ~columnBit) | (content == 1 ? columnBit : 0u);
     m.emptyRows[row] = (m.emptyRows[row] & ~columnBit) | (content == kEmptyCell ? columnBit : 0u);
+    const std::uint64_t lanes = cellLanes(content);
     for (int dir = 0; dir < 4; ++dir) {
         const int id = m_lineOf[dir][cell];
         if (id < 0) continue;
-        LineRecord& record = m.lines[id];
-        const unsigned bit = 1u << m_placeInLine[dir][cell];
-        record.stones[0] = withBit(record.stones[0], bit, content == 0);
-        record.stones[1] = withBit(record.stones[1], bit, content == 1);
-        record.empty = withBit(record.empty, bit, content == kEmptyCell);
-        record.changed = withBit(record.changed, bit, true);
+        const int place = m_placeInLine[dir][cell];
+        std::uint64_t& lineCells = m.lines[id].cells;
+        lineCells = (lineCells & ~(kLaneOnes << place)) | (lanes << place);
         setBit(m.stale, id, true);
     }
 }
@@ -363,14 +367,14 @@ template <int WinLength> void CLineScanCache::rescanWindows(int id) {
     LineRecord& record = m.lines[id];
     const WindowTable& facts = WinLength == 4 ? kWindowsOfFour : kWindowsOfFive;
     const int length = m_lines[id].length;
-    const unsigned c = record.changed;
+    const unsigned c = lane(record.cells, kChangedLane);
     if (c == 0) return;
     const int first = std::countr_zero(c);
     constexpr int reach = WinLength == 4 ? 3 : 5; // windows after a cell that still hold it
     const int last = std::min(31 - std::countl_zero(c) + reach, length - 1);
     const unsigned windows = ((2u << last) - 1u) & ~((1u << first) - 1u);
-    const std::uint32_t stones0 = std::uint32_t{record.stones[0]} << 5;
-    const std::uint32_t stones1 = std::uint32_t{record.stones[1]} << 5;
+    const std::uint32_t stones0 = lane(record.cells, 0) << 5;
+    const std::uint32_t stones1 = lane(record.cells, 1) << 5;
     std::uint8_t before[2][kCubeSlots];
     std::memcpy(before, record.cube, sizeof(before));
     WindowsFound found[2];
@@ -378,8 +382,8 @@ template <int WinLength> void CLineScanCache::rescanWindows(int id) {
         found[0].take(facts[windowIndex(stones0, stones1, k)], k, record.cube[0][k]);
         found[1].take(facts[windowIndex(stones1, stones0, k)], k, record.cube[1][k]);
     }
-    record.changed = 0;
-    record.emptyAtScan = record.empty;
+    record.cells &= ~(std::uint64_t{0xffffu} << (kChangedLane * kLaneBits));
+    record.emptyAtScan = static_cast<std::uint16_t>(lane(record.cells, kEmptyLane));
     // Open threes count on boards of 11 and more, in windows of six whole cells.
     const std::uint64_t threesAllowed =
         m_boardSize >= 11 ? ~(0b11111u * kThreeLane) : ~(0xffffu * kThreeLane);
@@ -455,8 +459,8 @@ void CLineScanCache::storeThreeAndFours(int id, int side) {
         const Line& line = m_lines[id];
         const int end = 31 - std::countl_zero(threes);
         const WindowTable& facts = m_winLength == 4 ? kWindowsOfFour : kWindowsOfFive;
-        const std::uint32_t own = std::uint32_t{record.stones[side]} << 5;
-        const std::uint32_t opp = std::uint32_t{record.stones[1 - side]} << 5;
+        const std::uint32_t own = lane(record.cells, side) << 5;
+        const std::uint32_t opp = lane(record.cells, 1 - side) << 5;
         const int back = static_cast<int>(facts[windowIndex(own, opp, end)] >> kThreeShift & 7u);
         record.three[side] = static_cast<std::int16_t>(line.start + (end - back) * line.step);
     }

@@ -67,9 +67,9 @@ private:
         // Per side four masks of windows in 16-bit lanes: cubes above 1, cubes of 1, fours,
         // open threes.
         std::uint64_t windows[2];
-        std::uint16_t stones[2];
-        std::uint16_t empty;
-        std::uint16_t changed;     // cells changed since the last scan
+        // Four masks of cells in 16-bit lanes: stones of side 0, of side 1, empty cells, and
+        // the cells changed since the last scan.
+        std::uint64_t cells;
         std::uint16_t emptyAtScan; // where the four windows find their empty cell
         std::uint16_t strong[2];   // the direction bits of the line's cells
         std::uint16_t weak[2];
