@@ -413,9 +413,9 @@ void CLineScanCache::storeCells(int id, int side, unsigned changedWindows,
     record.strong[side] = static_cast<std::uint16_t>(strongBits);
     record.weak[side] = static_cast<std::uint16_t>(weakBits);
     const int dirBit = kDirBits[line.dir];
+    // A cell whose sum and direction bits stay is written as it was.
     const auto update = [&](int k, int cell, int d) {
         const unsigned bit = 1u << k;
-        if (d == 0 && (dirChanged & bit) == 0) return;
         const int sum = m.sum[side][cell] + d;
         const int strong =
             (m.strong[side][cell] & ~dirBit) | ((strongBits & bit) != 0 ? dirBit : 0);
