@@ -132,8 +132,8 @@ inline unsigned windowIndex(std::uint32_t own, std::uint32_t opp, int k) {
 // The windows k reach the cells k-4..k, and none of them before cell 1 except window 0,
 // which reaches cell 0 only.
 constexpr unsigned cellsReachedByFive(unsigned windows) {
-    return (windows & 1u) |
-           ((windows | windows >> 1 | windows >> 2 | windows >> 3 | windows >> 4) & ~1u);
+    const unsigned two = windows | windows >> 1;
+    return (windows & 1u) | ((two | two >> 2 | windows >> 4) & ~1u);
 }
 
 constexpr unsigned cellsReachedByThree(unsigned windows) {
