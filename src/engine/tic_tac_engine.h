@@ -164,6 +164,7 @@ private:
     void keepSearchRoot();
     void returnToSearchRoot();
     void leaveSearchRoot();
+    void restoreRootCaches();
     // The plausible moves of the search's root and of its children, as
     // Kv_GeneratePlausibleMoves gives them.
     int rootPlausibleMoves(CGameSpecificMove* moves);
@@ -207,8 +208,9 @@ private:
     CPlausibilityCache m_rootPlausibility;
     CDoubleThreeCache m_doubleThrees;
     CDoubleThreeCache m_rootDoubleThrees;
-    int m_liveGeneration = 0;    // counts the markings of the live cells
-    bool m_rootScanKept = false; // set while a search runs on the fast path
+    int m_liveGeneration = 0;         // counts the markings of the live cells
+    bool m_rootScanKept = false;      // set while a search runs on the fast path
+    bool m_rootCachesPending = false; // the caches are to go back to the root before use
     struct SRootMoves {
         bool kept = false;
         int count = 0;

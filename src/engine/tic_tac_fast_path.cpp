@@ -27,6 +27,7 @@ int CTicTacEngine::fastLegalMoves(CGameSpecificMove* out) {
 // The empty cells of each row that are not double threes, as masks; the full test runs only on
 // the cells whose surroundings allow one.
 void CTicTacEngine::fastLegalRows(std::uint32_t* legal) {
+    restoreRootCaches();
     m_scanCache.updateCells(m_state.cells, m_state.boardSize, m_state.winLength);
     const int side = m_state.sideToMove;
     const int size = m_state.boardSize;
@@ -80,6 +81,7 @@ void CTicTacEngine::clearWrittenScanRows() {
 // The scan is left in the cache: only the four cells, which the side to move and the depth
 // boost, are worked out here. The tables are copied when something reads them whole.
 void CTicTacEngine::fastScanTables(bool cellsCurrent) {
+    restoreRootCaches();
     if (!cellsCurrent) m_scanCache.updateCells(m_state.cells, m_state.boardSize, m_state.winLength);
     m_scanCache.updateLines();
     for (int side = 0; side < 2; ++side) {
@@ -312,6 +314,7 @@ int CTicTacEngine::scoredLegalMoves(CGameSpecificMove* moves, SScoredMoves& scor
 // The plausibility of every empty cell for the side to move. Scores that the full scan gave
 // (the first move's) are not those of the lines, so the cache starts afresh before and after.
 void CTicTacEngine::updatePlausibility() {
+    restoreRootCaches();
     const bool fromLines = fastScanApplies();
     if (!fromLines) m_plausibility.invalidate();
     int special[kMaxSpecialCells];

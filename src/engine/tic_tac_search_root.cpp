@@ -24,14 +24,22 @@ void CTicTacEngine::leaveSearchRoot() {
     m_rootScanKept = false;
     m_rootMoves.kept = false;
     m_childrenKept = 0;
+    m_rootCachesPending = false;
 }
 
+// The caches go back to the root only when something needs them there: an iteration that
+// goes on to a kept child takes the child's instead.
 void CTicTacEngine::returnToSearchRoot() {
-    if (m_rootScanKept && fastLegalMovesApply() && m_scanCache.laidOutLike(m_rootScanCache)) {
-        m_scanCache.restoreFrom(m_rootScanCache);
-        m_plausibility = m_rootPlausibility;
-        m_doubleThrees = m_rootDoubleThrees;
-    }
+    m_rootCachesPending =
+        m_rootScanKept && fastLegalMovesApply() && m_scanCache.laidOutLike(m_rootScanCache);
+}
+
+void CTicTacEngine::restoreRootCaches() {
+    if (!m_rootCachesPending) return;
+    m_rootCachesPending = false;
+    m_scanCache.restoreFrom(m_rootScanCache);
+    m_plausibility = m_rootPlausibility;
+    m_doubleThrees = m_rootDoubleThrees;
 }
 
 int CTicTacEngine::rootPlausibleMoves(CGameSpecificMove* moves) {
@@ -70,12 +78,14 @@ int CTicTacEngine::childPlausibleMoves(CGameSpecificMove* moves, int childCell) 
         slot = m_childrenKept++;
         m_childSlot[childCell] = static_cast<std::int8_t>(slot);
         SKeptChild& child = m_children[slot];
+        restoreRootCaches();
         child.count = scoredLegalMoves(moves, child.scored, nullptr);
         child.only = moves[0];
         child.onlyScore = m_moveScore[0];
         if (child.count > 1) child.width = plausibleWidth(m_state.sideToMove);
         keepChild(child);
     } else {
+        m_rootCachesPending = false;
         returnToChild(m_children[slot]);
     }
     const SKeptChild& child = m_children[slot];
