@@ -23,10 +23,14 @@ void markAround(std::uint32_t* dirty, int boardSize, int row, int column) {
 
 } // namespace
 
-void CPlausibilityCache::markChangedStones(const CLineScanCache& scan, std::uint32_t* dirty) const {
+// Also keeps the count of empty cells up to date.
+void CPlausibilityCache::markChangedStones(const CLineScanCache& scan, std::uint32_t* dirty) {
     for (int row = 0; row < m_boardSize; ++row) {
+        const std::uint32_t was = m_stones[0][row] | m_stones[1][row];
+        const std::uint32_t now = scan.stones(0, row) | scan.stones(1, row);
         const std::uint32_t changed =
             (scan.stones(0, row) ^ m_stones[0][row]) | (scan.stones(1, row) ^ m_stones[1][row]);
+        if (changed != 0) m_emptyCells += countBits(was & ~now) - countBits(now & ~was);
         for (std::uint32_t bits = changed; bits != 0; bits &= bits - 1)
             markAround(dirty, m_boardSize, row, std::countr_zero(bits));
     }
@@ -48,6 +52,13 @@ void CPlausibilityCache::keepStones(const CLineScanCache& scan, const int* speci
     }
     m_specialCount = std::min(specialCount, kMaxSpecialCells);
     std::copy(special, special + m_specialCount, m_special);
+}
+
+void CPlausibilityCache::countEmptyCells() {
+    const std::uint32_t boardMask = (1u << m_boardSize) - 1u;
+    m_emptyCells = 0;
+    for (int row = 0; row < m_boardSize; ++row)
+        m_emptyCells += countBits(~(m_stones[0][row] | m_stones[1][row]) & boardMask);
 }
 
 void CPlausibilityCache::refreshRowMax(int row) {
@@ -81,10 +92,14 @@ void CPlausibilityCache::view(const std::uint32_t* legal, SScoredMoves& moves) c
     moves.level = m_level;
     moves.rowCount = m_boardSize;
     moves.score = m_score;
-    moves.moveCount = 0;
+    // The empty cells that are not legal (double threes) are few.
+    const std::uint32_t boardMask = (1u << m_boardSize) - 1u;
+    moves.moveCount = m_emptyCells;
     for (int row = 0; row < m_boardSize; ++row) {
+        const std::uint32_t barred =
+            ~(m_stones[0][row] | m_stones[1][row]) & boardMask & ~legal[row];
+        if (barred != 0) moves.moveCount -= countBits(barred);
         moves.legal[row] = legal[row];
-        moves.moveCount += countBits(legal[row]);
         moves.above[row] = m_above[row] & legal[row];
         moves.atLevel[row] = m_atLevel[row] & legal[row];
         moves.rowMax[row] = m_rowMax[row];

@@ -31,10 +31,11 @@ public:
     void view(const std::uint32_t* legal, SScoredMoves& moves) const;
 
 private:
-    void markChangedStones(const CLineScanCache& scan, std::uint32_t* dirty) const;
+    void markChangedStones(const CLineScanCache& scan, std::uint32_t* dirty);
     void markSpecial(const int* special, int specialCount, std::uint32_t* dirty) const;
     void keepStones(const CLineScanCache& scan, const int* special, int specialCount);
     void refreshRowMax(int row);
+    void countEmptyCells();
     // Whether cell is an empty cell of the board (the lists mark a missing cell as -99).
     bool holdsNothing(int cell) const;
     void setScore(int cell, int value);
@@ -50,6 +51,7 @@ private:
     int m_score[kGridCells]{};
     int m_special[kMaxSpecialCells]{};
     int m_specialCount = 0;
+    int m_emptyCells = 0;
 };
 
 template <class LineScore, class Score>
@@ -58,7 +60,8 @@ void CPlausibilityCache::update(const CLineScanCache& scan, int boardSize, std::
                                 LineScore lineScoreOf, Score scoreOf) {
     const std::uint32_t boardMask = (1u << boardSize) - 1u;
     std::uint32_t dirty[kGridWidth]{};
-    if (m_valid && boardSize == m_boardSize && key == m_key && level == m_level) {
+    const bool follows = m_valid && boardSize == m_boardSize && key == m_key && level == m_level;
+    if (follows) {
         markChangedStones(scan, dirty);
         markSpecial(m_special, m_specialCount, dirty);
         markSpecial(special, specialCount, dirty);
@@ -69,6 +72,7 @@ void CPlausibilityCache::update(const CLineScanCache& scan, int boardSize, std::
         m_level = level;
     }
     keepStones(scan, special, specialCount);
+    if (!follows) countEmptyCells();
     for (int row = 0; row < boardSize; ++row) {
         if (dirty[row] == 0) continue;
         const std::uint32_t empty = ~(m_stones[0][row] | m_stones[1][row]) & boardMask;
