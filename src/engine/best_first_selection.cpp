@@ -78,13 +78,18 @@ struct SWorkingMoves {
         const std::uint32_t bit = 1u << columnOf(position);
         movedRows[row] |= bit;
         movedMove[position] = move;
+        const bool hadLargest = (above[row] & bit) != 0 && score[position] == rowMax[row];
         score[position] = value;
         above[row] = value > m.level ? above[row] | bit : above[row] & ~bit;
         atLevel[row] = value == m.level ? atLevel[row] | bit : atLevel[row] & ~bit;
-        int largest = INT_MIN;
-        for (std::uint32_t bits = above[row]; bits != 0; bits &= bits - 1)
-            largest = std::max(largest, score[row * kGridWidth + std::countr_zero(bits)]);
-        rowMax[row] = largest;
+        if (value > m.level && value >= rowMax[row]) {
+            rowMax[row] = value;
+        } else if (hadLargest) {
+            int largest = INT_MIN;
+            for (std::uint32_t bits = above[row]; bits != 0; bits &= bits - 1)
+                largest = std::max(largest, score[row * kGridWidth + std::countr_zero(bits)]);
+            rowMax[row] = largest;
+        }
     }
 };
 
