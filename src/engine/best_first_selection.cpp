@@ -203,12 +203,34 @@ int scanBestFirst(const SScoredMoves& m, int count, int passes, CKRandom& random
             scores[k] = m.score[moves[k]];
             ++k;
         }
+    int tied[kShortList];
     for (int i = 0; i < passes && i < count - 1; ++i) {
+        // Ties that are overtaken draw numbers whose values do not matter, so only their
+        // number counts; among the last ties the candidate is the last one whose number is odd.
         int candidate = i;
-        for (int j = i + 1; j < count; ++j)
-            if (scores[j] > scores[candidate] ||
-                (scores[j] == scores[candidate] && (random.Ra_GenNextRandomNumber() & 1u) != 0))
+        int best = scores[i];
+        int overtaken = 0;
+        int ties = 0;
+        for (int j = i + 1; j < count; ++j) {
+            const int v = scores[j];
+            if (v > best) {
+                overtaken += ties;
+                ties = 0;
+                best = v;
                 candidate = j;
+            } else if (v == best) {
+                tied[ties++] = j;
+            }
+        }
+        const std::uint32_t afterPass = random.Ra_SeedAfter(overtaken + ties);
+        for (int t = ties; t > 0; --t) {
+            const std::uint32_t drawn = t == ties ? afterPass : random.Ra_SeedAfter(overtaken + t);
+            if ((drawn & 1u) != 0) {
+                candidate = tied[t - 1];
+                break;
+            }
+        }
+        random.seed = afterPass;
         std::swap(moves[i], moves[candidate]);
         std::swap(scores[i], scores[candidate]);
     }
