@@ -4,6 +4,7 @@
 #include "stage/sdl/sdl_host.h"
 #include "stage/sdl/swatch_sheet.h"
 #include "stage/stage.h"
+#include "surface_pixel.h"
 
 #include <SDL_image.h>
 #include <cstring>
@@ -20,9 +21,7 @@ constexpr bool kAddressSanitizer = __has_feature(address_sanitizer);
 constexpr bool kAddressSanitizer = false;
 #endif
 
-struct Pixel {
-    int r, g, b;
-};
+using stagetest::Pixel;
 
 class OffscreenTest : public ::testing::Test {
 protected:
@@ -44,14 +43,7 @@ protected:
         FileUtils::getInstance()->setResourceRoots({});
     }
     static Pixel at(SDL_Surface* surface, int x, int yFromBottom) {
-        const int y = surface->h - 1 - yFromBottom;
-        const auto* row = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
-        Uint32 value = 0;
-        std::memcpy(&value, row + x * surface->format->BytesPerPixel,
-                    surface->format->BytesPerPixel);
-        Uint8 r = 0, g = 0, b = 0;
-        SDL_GetRGB(value, surface->format, &r, &g, &b);
-        return {r, g, b};
+        return stagetest::pixelAt(surface, x, yFromBottom);
     }
     static void expectNear(Pixel got, Pixel want, const char* where) {
         EXPECT_NEAR(got.r, want.r, 8) << where;

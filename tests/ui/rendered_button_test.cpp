@@ -7,20 +7,18 @@
 #include "stage/sdl/sdl_host.h"
 #include "stage/sdl/swatch_sheet.h"
 #include "stage/stage.h"
+#include "surface_pixel.h"
 #include "ui/t_button.h"
 #include "ui/t_layer.h"
 
 #include <SDL_image.h>
-#include <cstring>
 #include <functional>
 #include <gtest/gtest.h>
 
 namespace ui_test {
 namespace {
 
-struct Pixel {
-    int r, g, b;
-};
+using stagetest::Pixel;
 using PixelTest = bool (*)(Pixel);
 
 constexpr int kScreenW = 400, kScreenH = 200;
@@ -68,14 +66,7 @@ protected:
         stage::FileUtils::getInstance()->setResourceRoots({});
     }
     static Pixel at(SDL_Surface* surface, int x, int yFromBottom) {
-        const int y = surface->h - 1 - yFromBottom;
-        const auto* row = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
-        Uint32 value = 0;
-        std::memcpy(&value, row + x * surface->format->BytesPerPixel,
-                    surface->format->BytesPerPixel);
-        Uint8 r = 0, g = 0, b = 0;
-        SDL_GetRGB(value, surface->format, &r, &g, &b);
-        return {r, g, b};
+        return stagetest::pixelAt(surface, x, yFromBottom);
     }
 
     stage::test::TempFolder folder;
