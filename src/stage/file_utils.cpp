@@ -2,6 +2,8 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -12,8 +14,9 @@ namespace {
 
 class PosixFileOps : public FileOps {
 public:
-    int openNew(const std::string& path) override {
-        return ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    int openUnique(std::string& pathTemplate) override {
+        // mkostemp opens with O_CREAT | O_EXCL, which neither reuses a file nor follows a link.
+        return ::mkostemp(pathTemplate.data(), O_CLOEXEC);
     }
     bool writeAll(int fd, const unsigned char* data, std::size_t size) override {
         while (size > 0) {
@@ -54,6 +57,37 @@ std::string folderOf(const std::string& path) {
     const auto slash = path.find_last_of('/');
     if (slash == std::string::npos) return ".";
     return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string nameOf(const std::string& path) {
+    const auto slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// The names a write of `fullPath` gives its temporary files: the fixed name older versions used,
+// and the unique ones.
+constexpr const char* kTemporaryMark = ".tmp";
+constexpr const char* kUniqueTail = ".XXXXXX";
+
+// Records why an operation failed (EIO when nothing said) and gives false.
+bool fail(int* error, int code) {
+    if (error) *error = code != 0 ? code : EIO;
+    return false;
+}
+
+FileRead readOpenFile(int fd, std::size_t limit) {
+    FileRead result;
+    result.status = ReadStatus::Read;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return {ReadStatus::Unreadable, {}, errno};
+        if (n == 0) return result;
+        if (result.data.size() + static_cast<std::size_t>(n) > limit)
+            return {ReadStatus::TooLarge, {}, 0};
+        result.data.append(buffer, static_cast<std::size_t>(n));
+    }
 }
 
 } // namespace
@@ -127,22 +161,107 @@ std::optional<std::string> FileUtils::getStringFromFile(const std::string& name)
     return std::string(data->begin(), data->end());
 }
 
-bool FileUtils::writeDataToFile(const Data& data, const std::string& fullPath) const {
-    FileOps& ops = m_ops ? *m_ops : posixFileOps();
-    const std::string temporary = fullPath + ".tmp";
-    const int fd = ops.openNew(temporary);
-    if (fd < 0) return false;
-    const bool written = ops.writeAll(fd, data.data(), data.size()) && ops.sync(fd);
-    const bool closed = ops.close(fd);
-    if (!written || !closed || !ops.rename(temporary, fullPath)) {
-        ops.remove(temporary);
-        return false;
+const char* describe(ReadStatus status) {
+    switch (status) {
+    case ReadStatus::Read:
+        return "read";
+    case ReadStatus::Absent:
+        return "absent";
+    case ReadStatus::Unreadable:
+        return "cannot be read";
+    case ReadStatus::NotAFile:
+        return "is not a plain file";
+    case ReadStatus::TooLarge:
+        return "is far too large";
     }
-    return ops.syncFolder(folderOf(fullPath));
+    return "";
 }
 
-bool FileUtils::writeStringToFile(const std::string& text, const std::string& fullPath) const {
-    return writeDataToFile(Data(text.begin(), text.end()), fullPath);
+FileRead FileUtils::readFileAt(const std::string& fullPath, std::size_t limit) const {
+    // Non-blocking, so that a pipe planted at the path cannot stop the game on its first read.
+    const int fd = ::open(fullPath.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        if (errno == ENOENT) return {ReadStatus::Absent, {}, 0};
+        if (errno == ENXIO) return {ReadStatus::NotAFile, {}, 0};
+        return {ReadStatus::Unreadable, {}, errno};
+    }
+    struct stat st {};
+    FileRead result;
+    if (::fstat(fd, &st) != 0)
+        result = {ReadStatus::Unreadable, {}, errno};
+    else if (!S_ISREG(st.st_mode))
+        result = {ReadStatus::NotAFile, {}, 0};
+    else if (static_cast<unsigned long long>(st.st_size) > limit)
+        result = {ReadStatus::TooLarge, {}, 0};
+    else
+        result = readOpenFile(fd, limit);
+    ::close(fd);
+    return result;
+}
+
+bool FileUtils::writeDataToFile(const Data& data, const std::string& fullPath, int* error) const {
+    FileOps& ops = m_ops ? *m_ops : posixFileOps();
+    // The reason of the first step that fails, taken before anything else can change errno.
+    int reason = 0;
+    const auto step = [&reason](bool done) {
+        if (!done && reason == 0) reason = errno != 0 ? errno : EIO;
+        return done;
+    };
+    errno = 0;
+    std::string temporary = fullPath + kTemporaryMark + kUniqueTail;
+    const int fd = ops.openUnique(temporary);
+    if (!step(fd >= 0)) return fail(error, reason);
+    const bool written = step(ops.writeAll(fd, data.data(), data.size())) && step(ops.sync(fd));
+    const bool closed = step(ops.close(fd));
+    if (!written || !closed || !step(ops.rename(temporary, fullPath))) {
+        ops.remove(temporary);
+        return fail(error, reason);
+    }
+    return step(ops.syncFolder(folderOf(fullPath))) || fail(error, reason);
+}
+
+bool FileUtils::writeStringToFile(const std::string& text, const std::string& fullPath,
+                                  int* error) const {
+    return writeDataToFile(Data(text.begin(), text.end()), fullPath, error);
+}
+
+std::string FileUtils::keepAside(const std::string& fullPath, const std::string& suffix,
+                                 int* error) const {
+    struct stat st {};
+    if (::lstat(fullPath.c_str(), &st) != 0) {
+        fail(error, errno);
+        return {};
+    }
+    for (int number = 0; number < 1000; ++number) {
+        const std::string kept =
+            fullPath + suffix + (number == 0 ? std::string{} : "." + std::to_string(number));
+        // A second name keeps the file in place for the save that follows, so that there is
+        // never a moment without a store. link() does not follow a link at fullPath.
+        if (::link(fullPath.c_str(), kept.c_str()) == 0) return kept;
+        if (errno == EEXIST) continue;
+        struct stat taken {};
+        if (::lstat(kept.c_str(), &taken) == 0) continue;
+        // A folder, or a file system without second names: move it instead.
+        if (::rename(fullPath.c_str(), kept.c_str()) == 0) return kept;
+        break;
+    }
+    fail(error, errno);
+    return {};
+}
+
+void FileUtils::removeStaleTemporaries(const std::string& fullPath) const {
+    const std::string folder = folderOf(fullPath);
+    const std::string prefix = nameOf(fullPath) + kTemporaryMark;
+    const std::size_t uniqueLength = prefix.size() + std::char_traits<char>::length(kUniqueTail);
+    DIR* listing = ::opendir(folder.c_str());
+    if (!listing) return;
+    while (const dirent* entry = ::readdir(listing)) {
+        const std::string name = entry->d_name;
+        const bool ours = name == prefix || (name.size() == uniqueLength &&
+                                             name.compare(0, prefix.size() + 1, prefix + ".") == 0);
+        if (ours) ::unlink(joinPath(folder, name).c_str());
+    }
+    ::closedir(listing);
 }
 
 } // namespace stage

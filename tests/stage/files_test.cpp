@@ -82,8 +82,8 @@ class FailingOps : public FileOps {
 public:
     enum Step { Open, Write, Sync, Close, Rename, SyncFolder, None };
     explicit FailingOps(Step failing) : m_failing(failing) {}
-    int openNew(const std::string& path) override {
-        return m_failing == Open ? -1 : posixFileOps().openNew(path);
+    int openUnique(std::string& path) override {
+        return m_failing == Open ? -1 : posixFileOps().openUnique(path);
     }
     bool writeAll(int fd, const unsigned char* data, std::size_t size) override {
         // A failed write may already have written part of the data.
