@@ -1,14 +1,13 @@
 #include "data/config_manager.h"
 
+#include "app/diagnostics.h"
 #include "stage/file_utils.h"
 
-#include <algorithm>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
-
-constexpr std::size_t kLineBufferSize = 128;
 
 // atoi without its undefined behaviour on overflow: the value saturates instead.
 int leadingInteger(const std::string& text) {
@@ -16,6 +15,22 @@ int leadingInteger(const std::string& text) {
     if (value > INT_MAX) return INT_MAX;
     if (value < INT_MIN) return INT_MIN;
     return static_cast<int>(value);
+}
+
+bool holdsAny(std::string_view text, std::string_view bytes) {
+    return text.find_first_of(bytes) != std::string_view::npos;
+}
+
+constexpr std::string_view kLineBreaking("\r\n\0", 3);
+
+// A line the game itself writes: a key, "=", a value, at most 127 bytes and no NUL.
+bool isStoreLine(std::string_view line) {
+    return line.size() <= kLongestLine && line.find('=') != std::string_view::npos &&
+           line.find('\0') == std::string_view::npos;
+}
+
+void logStore(const std::string& text) {
+    message(text.c_str(), "store: ");
 }
 
 } // namespace
@@ -34,31 +49,49 @@ bool ConfigManager::loadFromIni() {
 
 bool ConfigManager::loadFromExternal() {
     const std::string prefix = m_locations.externalSavePathPrefix();
-    // Without a known external folder the name alone would be looked up in the content folders.
+    // Without a known external folder the name alone would be a path in the working folder.
     if (prefix.empty()) return false;
     return loadAndInit(prefix + kStoreFileName);
 }
 
 bool ConfigManager::loadAndInit(std::string path) {
-    const auto data = stage::FileUtils::getInstance()->getStringFromFile(path);
-    if (!data) return false;
-    parse(*data);
+    // By its full path: a saved file is never looked up among the content folders.
+    const stage::FileRead file = stage::FileUtils::getInstance()->readFileAt(path, kStoreSizeLimit);
+    if (file.status == stage::ReadStatus::Absent) return false;
+    if (file.status != stage::ReadStatus::Read) {
+        const std::string reason = file.status == stage::ReadStatus::Unreadable
+                                       ? std::strerror(file.error)
+                                       : stage::describe(file.status);
+        logStore(path + " " + stage::describe(file.status) + " (" + reason +
+                 "); it is kept aside and the game goes on without it");
+        m_damagedFiles.insert(path);
+        return false;
+    }
+    const std::size_t skipped = parse(file.data);
+    if (skipped > 0) {
+        logStore(path + ": " + std::to_string(skipped) +
+                 " damaged line(s) skipped; the file is kept aside before it is saved over");
+        m_damagedFiles.insert(path);
+    }
     return true;
 }
 
-void ConfigManager::parse(std::string_view data) {
+std::size_t ConfigManager::parse(std::string_view data) {
+    std::size_t skipped = 0;
     std::size_t position = 0;
     while (position < data.size()) {
-        const std::size_t feed = data.find('\n', position);
-        const std::size_t end = feed == std::string_view::npos ? data.size() : feed + 1;
-        std::string_view line =
-            data.substr(position, std::min(end - position, kLineBufferSize - 1));
-        position = end;
-        line = line.substr(0, line.find_first_of("\r\n"));
+        const std::size_t end = std::min(data.find_first_of("\r\n", position), data.size());
+        const std::string_view line = data.substr(position, end - position);
+        // A line ends at a line feed, a carriage return and line feed, or a carriage return.
+        position = end + (data.substr(end, 2) == "\r\n" ? 2 : 1);
+        if (!isStoreLine(line)) {
+            ++skipped;
+            continue;
+        }
         const std::size_t equals = line.find('=');
-        if (equals == std::string_view::npos) return;
         set(std::string(line.substr(0, equals)), std::string(line.substr(equals + 1)));
     }
+    return skipped;
 }
 
 std::string ConfigManager::serialise() const {
@@ -72,20 +105,51 @@ std::string ConfigManager::serialise() const {
     return text;
 }
 
-void ConfigManager::saveToIni() {
-    writeIniToFile(m_locations.internalSavePath() + kStoreFileName);
-    if (!m_locations.hasExternalPermission()) return;
+bool ConfigManager::saveToIni() {
+    bool saved = writeIniToFile(m_locations.internalSavePath() + kStoreFileName);
+    if (!m_locations.hasExternalPermission()) return saved;
     // Before the external folder is known the copy has nowhere to go (and must not land in the
     // working folder).
     const std::string prefix = m_locations.externalSavePathPrefix();
-    if (!prefix.empty()) writeIniToFile(prefix + kStoreFileName);
+    if (!prefix.empty()) saved = writeIniToFile(prefix + kStoreFileName) && saved;
+    return saved;
 }
 
-bool ConfigManager::writeIniToFile(const std::string& path) const {
-    return stage::FileUtils::getInstance()->writeStringToFile(serialise(), path);
+bool ConfigManager::keepDamagedFile(const std::string& path) {
+    if (!m_damagedFiles.contains(path)) return true;
+    int error = 0;
+    const std::string kept =
+        stage::FileUtils::getInstance()->keepAside(path, kDamagedSuffix, &error);
+    if (kept.empty()) {
+        // The file may be the only copy of the player's record: it stays as it is, unsaved over.
+        logStore("cannot keep the damaged " + path + " aside (" + std::strerror(error) +
+                 "), so it is not saved over");
+        return false;
+    }
+    logStore("the damaged " + path + " is kept as " + kept);
+    m_damagedFiles.erase(path);
+    return true;
+}
+
+bool ConfigManager::writeIniToFile(const std::string& path) {
+    int error = 0;
+    const bool saved = keepDamagedFile(path) && stage::FileUtils::getInstance()->writeStringToFile(
+                                                    serialise(), path, &error);
+    if (saved) return true;
+    const std::string reason =
+        error != 0 ? std::strerror(error) : "a damaged file there could not be kept aside";
+    logStore("could not save " + path + ": " + reason);
+    m_locations.reportSaveFailure(path, reason);
+    return false;
 }
 
 void ConfigManager::set(std::string key, std::string value) {
+    const bool fits = key.size() + 1 + value.size() <= kLongestLine;
+    if (!fits || holdsAny(key, "=") || holdsAny(key, kLineBreaking) ||
+        holdsAny(value, kLineBreaking)) {
+        logStore("refused an entry the file cannot carry: " + key.substr(0, 40));
+        return;
+    }
     m_entries.insert_or_assign(std::move(key), std::move(value));
 }
 

@@ -8,14 +8,11 @@ std::string boardPrefix(int boardCode, const std::string& reference) {
     return std::to_string(boardCode) + "_" + reference;
 }
 
-// Grows a counter by one and gives the value it held, 0 when it was absent.
+// Grows a counter by one (a count at the largest int stays there) and gives the value it held,
+// 0 when it was absent.
 int countUp(ConfigManager& config, const std::string& key) {
-    if (!config.exists(key)) {
-        config.set(key, 1);
-        return 0;
-    }
-    const int before = config.getInt(key);
-    config.set(key, before + 1);
+    const int before = config.exists(key) ? config.getInt(key) : 0;
+    config.inc(key);
     return before;
 }
 

@@ -1,8 +1,11 @@
 #pragma once
-// The three facts about the device's storage the configuration store needs. The platform
-// services answer them; tests answer them from a table.
+// The three facts about the device's storage the configuration store needs, and where it tells
+// of a save that failed. The platform services answer them; tests answer them from a table.
 
 #include <string>
+
+// The saved match beside the store, in the same folders.
+inline constexpr const char* kResumeFileName = "VavIraZav.resume";
 
 class StorageLocations {
 public:
@@ -13,4 +16,9 @@ public:
     virtual bool hasExternalPermission() = 0;
     // The external folder for that copy, ending in '/'; empty until it is known.
     virtual std::string externalSavePathPrefix() = 0;
+    // A save to `path` failed for `reason`; the host may tell the player.
+    virtual void reportSaveFailure(const std::string& path, const std::string& reason) {
+        (void)path;
+        (void)reason;
+    }
 };

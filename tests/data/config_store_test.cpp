@@ -47,20 +47,34 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"empty_value", "a=\nb=2\n", {{"a", ""}, {"b", "2"}}},
         ParseCase{"empty_key", "=v\n", {{"", "v"}}},
         ParseCase{"crlf_lines", "a=1\r\nb=2\r\n", {{"a", "1"}, {"b", "2"}}},
-        ParseCase{"carriage_return_ends_the_text", "a=1\rjunk\nb=2\n", {{"a", "1"}, {"b", "2"}}},
-        ParseCase{"empty_line_drops_the_rest", "a=1\n\nb=2\n", {{"a", "1"}}},
-        ParseCase{"crlf_empty_line_drops_the_rest", "a=1\r\n\r\nb=2\r\n", {{"a", "1"}}},
-        ParseCase{"line_without_equals_drops_the_rest", "a=1\nbroken\nb=2\n", {{"a", "1"}}},
-        ParseCase{"first_line_broken", "broken\na=1\n", {}},
+        ParseCase{"carriage_return_alone_ends_the_line",
+                  "a=1\rb=2\rc=3",
+                  {{"a", "1"}, {"b", "2"}, {"c", "3"}}},
+        ParseCase{
+            "text_after_a_carriage_return_is_a_line", "a=1\rjunk\nb=2\n", {{"a", "1"}, {"b", "2"}}},
+        // Lines the game never writes are skipped, and reading goes on.
+        ParseCase{"empty_line_is_skipped", "a=1\n\nb=2\n", {{"a", "1"}, {"b", "2"}}},
+        ParseCase{"crlf_empty_line_is_skipped", "a=1\r\n\r\nb=2\r\n", {{"a", "1"}, {"b", "2"}}},
+        ParseCase{"line_without_equals_is_skipped", "a=1\nbroken\nb=2\n", {{"a", "1"}, {"b", "2"}}},
+        ParseCase{"first_line_broken", "broken\na=1\n", {{"a", "1"}}},
+        ParseCase{"line_holding_a_nul_is_skipped",
+                  std::string("a=1\nb=\0x\nc=3\n", 13),
+                  {{"a", "1"}, {"c", "3"}}},
         ParseCase{"last_line_without_feed", "a=1\nb=2", {{"a", "1"}, {"b", "2"}}},
         ParseCase{"later_value_wins", "a=1\na=2\n", {{"a", "2"}}},
         ParseCase{"line_of_127_bytes_kept_whole",
                   "k=" + std::string(125, 'y') + "\nb=2\n",
                   {{"k", std::string(125, 'y')}, {"b", "2"}}},
-        ParseCase{"long_line_cut_to_127_bytes",
-                  "k=" + std::string(300, 'x') + "\nb=2\n",
-                  {{"k", kLongValue}, {"b", "2"}}},
-        ParseCase{"equals_beyond_the_cut_is_not_seen", std::string(130, 'k') + "=v\nb=2\n", {}},
+        ParseCase{"crlf_line_of_127_bytes_kept_whole",
+                  "k=" + std::string(125, 'y') + "\r\nb=2\r\n",
+                  {{"k", std::string(125, 'y')}, {"b", "2"}}},
+        ParseCase{"line_over_127_bytes_is_skipped",
+                  "k=" + std::string(126, 'x') + "\nb=2\n",
+                  {{"b", "2"}}},
+        ParseCase{"long_key_is_skipped", std::string(200, 'k') + "=v\nb=2\n", {{"b", "2"}}},
+        ParseCase{"huge_line_is_skipped",
+                  "a=1\n" + std::string(500'000, 'x') + "\nb=2\n",
+                  {{"a", "1"}, {"b", "2"}}},
         ParseCase{"empty_file", "", {}}),
     [](const auto& param) { return std::string(param.param.name); });
 
@@ -125,12 +139,37 @@ TEST_F(StoreTest, SavedStoreLoadsBackUnchanged) {
     EXPECT_EQ(reloaded.getInt("n"), 12);
 }
 
-TEST_F(StoreTest, KeyHoldingEqualsIsSplitOnReload) {
-    {
-        ConfigManager store(storage);
-        store.set("a=b", "c");
+TEST_F(StoreTest, EntriesTheFileCannotCarryBackAreRefused) {
+    struct Case {
+        std::string key, value;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"a=b", "c", false},
+        {"a\nb", "c", false},
+        {"a\rb", "c", false},
+        {std::string("a\0b", 3), "c", false},
+        {"a", "line\nbreak", false},
+        {"a", "carriage\rreturn", false},
+        {"a", std::string("nul\0", 4), false},
+        {std::string(126, 'k'), "", true},
+        {std::string(127, 'k'), "", false},
+        {"k", std::string(125, 'v'), true},
+        {"k", std::string(126, 'v'), false},
+        {"url", "http://x/?a=1&b=2", true},
+    };
+    for (const Case& c : cases) {
+        {
+            ConfigManager store(storage);
+            store.set("before", "1");
+            store.set(c.key, c.value);
+            EXPECT_EQ(store.exists(c.key), c.kept) << c.key << "=" << c.value;
+        }
+        Entries expected{{"before", "1"}};
+        if (c.kept) expected[c.key] = c.value;
+        EXPECT_EQ(ConfigManager(storage).entries(), expected) << c.key << "=" << c.value;
+        std::filesystem::remove(folder.file(kStoreFileName));
     }
-    EXPECT_EQ(ConfigManager(storage).entries(), (Entries{{"a", "b=c"}}));
 }
 
 TEST_F(StoreTest, ChangesReachTheFileOnlyWhenSaved) {
@@ -209,8 +248,8 @@ class FailingStep : public stage::FileOps {
 public:
     enum Step { Open, Write, Sync, Close, Rename };
     explicit FailingStep(Step step) : m_step(step) {}
-    int openNew(const std::string& path) override {
-        return m_step == Open ? -1 : real().openNew(path);
+    int openUnique(std::string& path) override {
+        return m_step == Open ? -1 : real().openUnique(path);
     }
     bool writeAll(int fd, const unsigned char* data, std::size_t size) override {
         // A full disk takes part of the data before it refuses the rest.
