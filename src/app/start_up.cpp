@@ -23,6 +23,19 @@ SystemFactory& systemFactory() {
     return factory;
 }
 
+// The stored language, when it is one the game has; any other value (a damaged or edited
+// file) gives English, which is stored in its place.
+LanguageID storedLanguage(ConfigManager& config) {
+    if (!config.exists(statistics_keys::kLanguage)) return kEnglish;
+    const LanguageID stored = config.getInt(statistics_keys::kLanguage);
+    if (stored == kEnglish || stored == kRussian) return stored;
+    message(format("stored language %.40s is not one the game has; English instead",
+                   config.getString(statistics_keys::kLanguage).c_str()),
+            "store: ");
+    config.set(statistics_keys::kLanguage, kEnglish);
+    return kEnglish;
+}
+
 template <typename T> void destroy(T*& object) {
     delete object;
     object = nullptr;
@@ -71,11 +84,8 @@ void initRAV() {
     g_system->highResolution = resolution == "high";
     stage::FileUtils::getInstance()->setSearchPaths({resolution, "fonts", "audio", "globals"});
 
-    const LanguageID language = g_confMan->exists(statistics_keys::kLanguage)
-                                    ? g_confMan->getInt(statistics_keys::kLanguage)
-                                    : kEnglish;
     g_text = new ZantyText();
-    g_text->loadTextFile(language);
+    g_text->loadTextFile(storedLanguage(*g_confMan));
 
     g_ticTacBoardManager = new BoardManager("graphics.xml", *g_confMan);
     g_gomokuBoardManager = new BoardManager("graphics-gomoku.xml", *g_confMan);

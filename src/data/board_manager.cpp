@@ -11,6 +11,9 @@
 
 namespace {
 
+// The design a player starts with: the second in the file.
+constexpr const char* kDefaultBoard = "board-1";
+
 // Whole numbers as the files write them; out-of-range values saturate, anything else reads 0.
 int integerAttribute(const TiXmlElement& element, const char* name, int fallback) {
     const char* text = element.Attribute(name);
@@ -100,8 +103,18 @@ BoardManager::BoardManager(const std::string& fileName, ConfigManager& config)
 }
 
 void BoardManager::initCurrentPlayBoard() {
-    m_currentBoard = m_config.exists(m_selectionKey) ? m_config.getString(m_selectionKey)
-                                                     : std::string("board-1");
+    m_currentBoard = kDefaultBoard;
+    if (!m_config.exists(m_selectionKey)) return;
+    const std::string stored = m_config.getString(m_selectionKey);
+    if (m_boards.contains(stored)) {
+        m_currentBoard = stored;
+        return;
+    }
+    // A design an update dropped, or a damaged file: the player gets the default design.
+    message(format("stored design %.40s is not in the design file; %s instead", stored.c_str(),
+                   kDefaultBoard),
+            "store: ");
+    m_config.set(m_selectionKey, m_currentBoard);
 }
 
 const Board& BoardManager::currentBoard() const {

@@ -29,7 +29,8 @@ public:
     // "NOT opened file [<name>]".
     BoardManager(const std::string& fileName, ConfigManager& config);
 
-    // The stored choice, or "board-1" (the second design) when nothing is stored.
+    // The stored choice, or "board-1" (the second design) when nothing is stored; a stored
+    // design the file does not hold is replaced by "board-1" in the store too.
     void initCurrentPlayBoard();
     // Every lookup of the current design stops the program with "cant find board?" when it is
     // not in the file, and of its piece set with "cant find PieceDesign?".

@@ -20,8 +20,17 @@ bool isFemale(int id) {
 } // namespace
 
 People::People(ConfigManager& config, const ZantyText& text) : m_config(config), m_text(text) {
-    if (m_config.exists(statistics_keys::kOpponentId))
-        setOpponent(m_config.getInt(statistics_keys::kOpponentId));
+    if (!m_config.exists(statistics_keys::kOpponentId)) return;
+    const int stored = m_config.getInt(statistics_keys::kOpponentId);
+    if (stored >= 1 && stored <= kOpponents) {
+        setOpponent(stored);
+        return;
+    }
+    // A stored value is the player's file, not the program: it may be damaged or edited.
+    message(format("stored opponent %.40s is not a character; opponent 1 instead",
+                   m_config.getString(statistics_keys::kOpponentId).c_str()),
+            "store: ");
+    setOpponent(1);
 }
 
 void People::setOpponent(int id) {

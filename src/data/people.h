@@ -14,7 +14,8 @@
 
 class People {
 public:
-    // Reads the stored opponent, if any; stores nothing.
+    // Reads the stored opponent, if any; stores nothing, unless the stored id is not one of the
+    // twelve: then opponent 1 is stored in its place.
     People(ConfigManager& config, const ZantyText& text);
 
     // Stores id as the current opponent.

@@ -132,6 +132,39 @@ TEST_F(StartUpTest, StoredLanguageAndChoicesAreUsed) {
     EXPECT_EQ(g_gomokuBoardManager->currentBoardKey(), "board-1");
 }
 
+// A stored value is the player's file, not the program: whatever it holds, the game starts, in
+// its defaults, and stores them in place of what it could not use.
+TEST_F(StartUpTest, StoredValuesTheGameCannotUseFallBackToTheDefaults) {
+    struct Case {
+        const char* stored;
+        LanguageID language;
+        const char* design;
+        const char* storedAfter;
+    };
+    const Case cases[] = {
+        {"language=1\n", kEnglish, "board-1", "language=0\n"},
+        {"language=-1\n", kEnglish, "board-1", "language=0\n"},
+        // Read as atoi reads it: 0, English, which the game has.
+        {"language=russian\n", kEnglish, "board-1", "language=russian\n"},
+        {"language=5\n", kRussian, "board-1", "language=5\n"},
+        {"selectedBoard-graphics.xml=board-99\n", kEnglish, "board-1",
+         "selectedBoard-graphics.xml=board-1\n"},
+        {"selectedBoard-graphics.xml=board-4\n", kEnglish, "board-4",
+         "selectedBoard-graphics.xml=board-4\n"},
+    };
+    for (const Case& c : cases) {
+        folder.write("VavIraZav.stats", c.stored);
+        initRAV();
+        EXPECT_EQ(g_text->languageId(), c.language) << c.stored;
+        EXPECT_NE(g_text->findString("play"), "") << c.stored;
+        EXPECT_EQ(g_ticTacBoardManager->currentBoardKey(), c.design) << c.stored;
+        EXPECT_FALSE(g_ticTacBoardManager->getBoardIndex().background.empty());
+        closeRAV();
+        EXPECT_NE(folder.read("VavIraZav.stats")->find(c.storedAfter), std::string::npos)
+            << c.stored;
+    }
+}
+
 TEST_F(StartUpTest, RandomGeneratorIsSeededFromTheClock) {
     initRAV();
     const int afterStartUp = std::rand();
@@ -238,11 +271,6 @@ TEST_F(StartUpDeathTest, MissingDesignFileStopsStartUp) {
     stage::FileUtils::getInstance()->setResourceRoots({folder.path()});
     EXPECT_EXIT(initRAV(), ::testing::ExitedWithCode(1),
                 "^ERROR: NOT opened file \\[graphics-gomoku.xml\\]\n$");
-}
-
-TEST_F(StartUpDeathTest, UnknownStoredLanguageStopsStartUp) {
-    folder.write("VavIraZav.stats", "language=2\n");
-    EXPECT_EXIT(initRAV(), ::testing::ExitedWithCode(1), "^ERROR: illegal language \n$");
 }
 
 } // namespace

@@ -228,14 +228,15 @@ TEST_F(BoardManagerDeathTest, MissingFileStopsTheProgram) {
                 "^ERROR: NOT opened file \\[graphics.xml\\]\n$");
 }
 
-TEST_F(BoardManagerDeathTest, ChoiceOfAVanishedDesignStopsAtTheFirstLookup) {
-    writeDesigns(2);
-    config->set("selectedBoard-graphics.xml", "board-7");
-    BoardManager manager("graphics.xml", *config);
-    EXPECT_EXIT(manager.getBoardIndex(), ::testing::ExitedWithCode(1),
-                "^ERROR: cant find board\\?\n$");
-    EXPECT_EXIT(manager.incCurrentBoard(), ::testing::ExitedWithCode(1),
-                "^ERROR: cant find board\\?\n$");
+TEST_F(BoardManagerTest, ChoiceOfAVanishedDesignFallsBackToTheDefaultInTheStoreToo) {
+    writeDesigns(3);
+    for (const char* stored : {"board-7", "", "board-01", "<empty>"}) {
+        config->set("selectedBoard-graphics.xml", stored);
+        BoardManager manager("graphics.xml", *config);
+        EXPECT_EQ(manager.currentBoardKey(), "board-1") << stored;
+        EXPECT_EQ(manager.getBoardIndex().background, "bg1") << stored;
+        EXPECT_EQ(config->getString("selectedBoard-graphics.xml"), "board-1") << stored;
+    }
 }
 
 TEST_F(BoardManagerDeathTest, FileWithOneDesignHasNoDefaultDesign) {

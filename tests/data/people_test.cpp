@@ -31,6 +31,17 @@ TEST_F(PeopleTest, ConstructionReadsTheStoredOpponent) {
     EXPECT_EQ(people.player2ref(), "opponent11");
 }
 
+TEST_F(PeopleTest, StoredOpponentThatIsNoCharacterBecomesOpponentOne) {
+    for (const char* stored : {"0", "13", "99", "-4", "x", "", "2147483647"}) {
+        config->set("opponentID", stored);
+        People people(*config, text);
+        EXPECT_EQ(people.player2id(), 1) << stored;
+        EXPECT_EQ(people.player2ref(), "opponent1") << stored;
+        EXPECT_EQ(config->getString("opponentID"), "1") << stored;
+        EXPECT_STREQ(People::heShe(people.player2id()), "he");
+    }
+}
+
 TEST_F(PeopleTest, ChangingOpponentRemembersThePreviousOne) {
     People people(*config, text);
     struct Step {
