@@ -63,6 +63,13 @@ public:
     virtual void retrieveExternalDir() = 0;
     virtual std::string getExternalSavePathPrefix() = 0;
 
+    // Beyond the host's operations: a save of the player's data to `path` failed (already
+    // logged); a host with a screen tells the player.
+    virtual void saveFailed(const std::string& path, const std::string& reason) {
+        (void)path;
+        (void)reason;
+    }
+
     // The folder of the store and the saved match, ending in '/'; empty until the host sets it.
     const std::string& internalSavePath() const { return m_internalSavePath; }
     // The screen's density in dots per inch, for the choice of content resolution.
@@ -85,6 +92,9 @@ private:
         bool hasExternalPermission() override { return m_system.hasExternalPermission(); }
         std::string externalSavePathPrefix() override {
             return m_system.getExternalSavePathPrefix();
+        }
+        void reportSaveFailure(const std::string& path, const std::string& reason) override {
+            m_system.saveFailed(path, reason);
         }
 
     private:

@@ -6,6 +6,7 @@
 #include "app/start_up.h"
 #include "app_fixture.h"
 #include "data/zanty_text.h"
+#include "scripted_shell.h"
 #include "stage/file_utils.h"
 
 #include <filesystem>
@@ -43,6 +44,10 @@ TEST(DesktopOptions, MalformedSwitchesAreReported) {
 }
 
 std::map<std::string, std::string> s_environment;
+const std::string s_workingFolder = std::filesystem::current_path().string() + "/";
+std::optional<std::string> databaseHome() {
+    return "/home/db";
+}
 std::optional<std::string> fakeEnvironment(const char* name) {
     const auto it = s_environment.find(name);
     if (it == s_environment.end()) return std::nullopt;
@@ -70,15 +75,41 @@ TEST(DesktopFolders, FollowTheDesktopConventions) {
          "/t/run",
          "/t/run/",
          "/t/run/Documents"},
+        // Relative values are ignored, as the base-directory rules say.
+        {{{"HOME", "/home/p"}, {"XDG_DATA_HOME", "data"}, {"XDG_DOCUMENTS_DIR", "./docs"}},
+         "",
+         "/home/p/.local/share/vavirazav/",
+         "/home/p/Documents"},
+        // Without a usable HOME the password database's home serves.
+        {{}, "", "/home/db/.local/share/vavirazav/", "/home/db/Documents"},
+        {{{"HOME", "relative"}}, "", "/home/db/.local/share/vavirazav/", "/home/db/Documents"},
+        {{{"XDG_DATA_HOME", "/data"}}, "", "/data/vavirazav/", "/home/db/Documents"},
+        // A relative --data-dir is taken from the working folder.
+        {{}, "t/run", s_workingFolder + "t/run/", s_workingFolder + "t/run/Documents"},
+        {{}, "./t/../run/", s_workingFolder + "run/", s_workingFolder + "run/Documents"},
     };
     for (const Case& c : cases) {
         s_environment = c.environment;
         DesktopOptions options;
         options.dataDir = c.dataDir;
-        const DesktopFolders folders = desktopFolders(options, fakeEnvironment);
-        EXPECT_EQ(folders.internal, c.internal);
-        EXPECT_EQ(folders.documents, c.documents);
+        const DesktopFolders folders = desktopFolders(options, fakeEnvironment, databaseHome);
+        EXPECT_EQ(folders.internal, c.internal) << c.dataDir;
+        EXPECT_EQ(folders.documents, c.documents) << c.dataDir;
+        EXPECT_EQ(folders.error, "");
     }
+}
+
+TEST(DesktopFolders, WithoutAnyHomeThereIsNoFolder) {
+    s_environment = {{"HOME", "relative"}, {"XDG_DATA_HOME", "/data"}};
+    const DesktopFolders folders = desktopFolders(DesktopOptions{}, fakeEnvironment,
+                                                  [] { return std::optional<std::string>(); });
+    EXPECT_NE(folders.error, "");
+    EXPECT_EQ(folders.internal, "");
+    s_environment["XDG_DOCUMENTS_DIR"] = "/docs";
+    EXPECT_EQ(desktopFolders(DesktopOptions{}, fakeEnvironment,
+                             [] { return std::optional<std::string>(); })
+                  .internal,
+              "/data/vavirazav/");
 }
 
 TEST(DesktopFolders, ContentRootIsNextToTheExecutableUnlessGiven) {
@@ -88,22 +119,6 @@ TEST(DesktopFolders, ContentRootIsNextToTheExecutableUnlessGiven) {
     options.content = "/elsewhere";
     EXPECT_EQ(contentRoot(options, "/opt/vav/bin/vavirazav"), "/elsewhere");
 }
-
-// Answers the permission question from a queue and remembers the links it opened.
-class ScriptedShell : public DesktopShell {
-public:
-    bool openURL(const std::string& url) override {
-        urls.push_back(url);
-        return true;
-    }
-    std::optional<bool> askStoragePermission() override {
-        ++questions;
-        return answer;
-    }
-    std::vector<std::string> urls;
-    std::optional<bool> answer;
-    int questions = 0;
-};
 
 class DesktopHostTest : public AppTest {
 protected:
@@ -225,7 +240,8 @@ protected:
 TEST_F(DesktopStartUpTest, GameStartsAndSavesBesideTheDesktopHost) {
     const DesktopOptions options =
         parseDesktopOptions({"--data-dir", folder.path() + "run", "--content", kContentRoot});
-    useDesktopHost(options, "/nowhere/vavirazav", shell);
+    const DesktopHostStart host = useDesktopHost(options, "/nowhere/vavirazav", shell);
+    ASSERT_EQ(host.error, "");
     EXPECT_EQ(stage::FileUtils::getInstance()->getResourceRoots(),
               (std::vector<std::string>{kContentRoot}));
     initRAV();

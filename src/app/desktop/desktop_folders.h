@@ -6,19 +6,27 @@
 #include <optional>
 #include <string>
 
-// The folders the desktop host keeps its files in.
+// The folders the desktop host keeps its files in, every one an absolute path.
 struct DesktopFolders {
     std::string internal;  // the store and the saved match, ending in '/'
     std::string documents; // under which the external copy's folder is made
+    std::string error;     // set, with the folders empty, when no folder could be found
 };
 
 using Environment = std::optional<std::string> (*)(const char* name);
 // The process environment.
 std::optional<std::string> processEnvironment(const char* name);
+// The home folder of the user running the game, from the password database.
+std::optional<std::string> passwordDatabaseHome();
+using HomeLookup = std::optional<std::string> (*)();
 
 // $XDG_DATA_HOME/vavirazav/ (default ~/.local/share/vavirazav/) and $XDG_DOCUMENTS_DIR
-// (default ~/Documents); with --data-dir, DIR/ and DIR/Documents.
-DesktopFolders desktopFolders(const DesktopOptions& options, Environment environment);
+// (default ~/Documents); with --data-dir, DIR/ and DIR/Documents, DIR taken from the working
+// folder when it is relative. A relative XDG value is ignored, as the base-directory rules
+// say; without an absolute HOME the password database's home folder serves, and without that
+// there is no folder (an error).
+DesktopFolders desktopFolders(const DesktopOptions& options, Environment environment,
+                              HomeLookup home = passwordDatabaseHome);
 
 // --content when given, else the "content" folder next to the executable.
 std::string contentRoot(const DesktopOptions& options, const std::string& executablePath);

@@ -14,10 +14,19 @@ public:
     // Asks whether the game may keep a copy of its data in the Documents folder: true for
     // Allow, false for Don't allow, nothing when no answer could be had (no display).
     virtual std::optional<bool> askStoragePermission() = 0;
+    // Tells the player something went wrong: a line on the error stream, and a message box
+    // when there is a window to show it over.
+    virtual void tellPlayer(const std::string& title, const std::string& text) = 0;
 };
 
 class SdlDesktopShell : public DesktopShell {
 public:
+    // Offscreen, the player is told on the error stream only.
+    explicit SdlDesktopShell(bool windowed = true) : m_windowed(windowed) {}
     bool openURL(const std::string& url) override;
     std::optional<bool> askStoragePermission() override;
+    void tellPlayer(const std::string& title, const std::string& text) override;
+
+private:
+    bool m_windowed;
 };

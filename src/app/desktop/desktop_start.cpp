@@ -2,13 +2,24 @@
 
 #include "app/desktop/system_desktop.h"
 #include "app/start_up.h"
+#include "data/config_manager.h"
 #include "stage/file_utils.h"
 
-void useDesktopHost(const DesktopOptions& options, const std::string& executablePath,
-                    DesktopShell& shell) {
-    stage::FileUtils::getInstance()->setResourceRoots({contentRoot(options, executablePath)});
+DesktopHostStart useDesktopHost(const DesktopOptions& options, const std::string& executablePath,
+                                DesktopShell& shell) {
+    stage::FileUtils& files = *stage::FileUtils::getInstance();
+    files.setResourceRoots({contentRoot(options, executablePath)});
     const DesktopFolders folders = desktopFolders(options, processEnvironment);
+    if (!folders.error.empty()) return {nullptr, folders.error};
+    if (!files.createDirectory(folders.internal.substr(0, folders.internal.size() - 1)))
+        return {nullptr, "cannot make the folder for the game's files: " + folders.internal};
+    auto lock = std::make_unique<DataFolderLock>(folders.internal);
+    if (!lock->held()) return {nullptr, lock->error()};
+    // With the folder locked no other copy is writing there: these are left from a crash.
+    for (const char* name : {kStoreFileName, kResumeFileName, kPermissionFileName})
+        files.removeStaleTemporaries(folders.internal + name);
     setSystemFactory([options, folders, &shell] {
         return std::make_unique<SystemDesktop>(options, folders, shell);
     });
+    return {std::move(lock), {}};
 }

@@ -1,14 +1,24 @@
 #pragma once
 // Making the desktop host the one start-up builds the game beside.
 
+#include "app/desktop/data_folder_lock.h"
 #include "app/desktop/desktop_folders.h"
 
+#include <memory>
 #include <string>
 
 class DesktopShell;
 
-// Looks up content in the content root (--content, or next to the executable) and has
-// start-up create a SystemDesktop on the desktop's folders (or under --data-dir). The shell
-// must live as long as the platform services.
-void useDesktopHost(const DesktopOptions& options, const std::string& executablePath,
-                    DesktopShell& shell);
+struct DesktopHostStart {
+    // Held for as long as the game runs; empty when the host cannot start.
+    std::unique_ptr<DataFolderLock> lock;
+    // One line for the player when the host cannot start (the program then exits with 2).
+    std::string error;
+};
+
+// Looks up content in the content root (--content, or next to the executable), makes the
+// internal folder, locks it against a second running copy, removes what interrupted saves left
+// there, and has start-up create a SystemDesktop on the desktop's folders (or under
+// --data-dir). The shell must live as long as the platform services.
+DesktopHostStart useDesktopHost(const DesktopOptions& options, const std::string& executablePath,
+                                DesktopShell& shell);

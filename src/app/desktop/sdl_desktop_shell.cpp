@@ -1,6 +1,7 @@
 #include "app/desktop/desktop_shell.h"
 
 #include <SDL.h>
+#include <cstdio>
 
 bool SdlDesktopShell::openURL(const std::string& url) {
     return SDL_OpenURL(url.c_str()) == 0;
@@ -25,4 +26,11 @@ std::optional<bool> SdlDesktopShell::askStoragePermission() {
     int pressed = -1;
     if (SDL_ShowMessageBox(&box, &pressed) != 0 || pressed < 0) return std::nullopt;
     return pressed == kAllow;
+}
+
+void SdlDesktopShell::tellPlayer(const std::string& title, const std::string& text) {
+    std::fprintf(stderr, "vavirazav: %s\n", text.c_str());
+    if (m_windowed && SDL_WasInit(SDL_INIT_VIDEO) != 0)
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, title.c_str(), text.c_str(),
+                                 SDL_GetKeyboardFocus());
 }

@@ -28,11 +28,12 @@ SystemDesktop::SystemDesktop(const DesktopOptions& options, const DesktopFolders
 }
 
 void SystemDesktop::loadPermission() {
-    const auto text = stage::FileUtils::getInstance()->getStringFromFile(internalSavePath() +
-                                                                         kPermissionFileName);
-    if (!text) return;
-    if (*text == kAllowed) m_permission = true;
-    if (*text == kRefused) m_permission = false;
+    constexpr std::size_t kLimit = 64;
+    const stage::FileRead file = stage::FileUtils::getInstance()->readFileAt(
+        internalSavePath() + kPermissionFileName, kLimit);
+    if (file.status != stage::ReadStatus::Read) return;
+    if (file.data == kAllowed) m_permission = true;
+    if (file.data == kRefused) m_permission = false;
 }
 
 void SystemDesktop::showAskEXternalPermission() {
@@ -45,6 +46,14 @@ void SystemDesktop::showAskEXternalPermission() {
 
 void SystemDesktop::retrieveExternalDir() {
     m_externalPrefix = prepareExternalFolder(m_folders.documents);
+}
+
+void SystemDesktop::saveFailed(const std::string& path, const std::string& reason) {
+    if (m_toldOfSaveFailure) return;
+    m_toldOfSaveFailure = true;
+    m_shell.tellPlayer("VavIraZav could not save",
+                       "Your progress could not be saved to " + path + " (" + reason +
+                           "). The game goes on and tries again at the next save.");
 }
 
 void SystemDesktop::launchURL(std::string url) {

@@ -44,6 +44,8 @@ public:
     std::string getExternalSavePathPrefix() override { return m_externalPrefix; }
     virtual void startRewardVideo() {}
     virtual bool rewardReady() { return false; }
+    // Tells the player once per run: one failure means the next saves are likely to fail too.
+    void saveFailed(const std::string& path, const std::string& reason) override;
 
 private:
     void loadPermission();
@@ -54,4 +56,5 @@ private:
     DesktopShell& m_shell;
     std::optional<bool> m_permission;
     std::string m_externalPrefix;
+    bool m_toldOfSaveFailure = false;
 };
