@@ -18,6 +18,9 @@ public:
         // mkostemp opens with O_CREAT | O_EXCL, which neither reuses a file nor follows a link.
         return ::mkostemp(pathTemplate.data(), O_CLOEXEC);
     }
+    int openRead(const std::string& path) override {
+        return ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    }
     bool writeAll(int fd, const unsigned char* data, std::size_t size) override {
         while (size > 0) {
             const ssize_t n = ::write(fd, data, size);
@@ -179,7 +182,7 @@ const char* describe(ReadStatus status) {
 
 FileRead FileUtils::readFileAt(const std::string& fullPath, std::size_t limit) const {
     // Non-blocking, so that a pipe planted at the path cannot stop the game on its first read.
-    const int fd = ::open(fullPath.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    const int fd = (m_ops ? *m_ops : posixFileOps()).openRead(fullPath);
     if (fd < 0) {
         if (errno == ENOENT) return {ReadStatus::Absent, {}, 0};
         if (errno == ENXIO) return {ReadStatus::NotAFile, {}, 0};

@@ -8,15 +8,17 @@ namespace stage {
 
 using Data = std::vector<unsigned char>;
 
-// The low-level file operations an atomic write is made of, so that tests can make any one of
-// them fail. Each returns false (or -1 for open) on failure and leaves the reason in errno, like
-// the POSIX calls behind them.
+// The low-level file operations an atomic write and a read are made of, so that tests can make any
+// one of them fail. Each returns false (or -1 for open) on failure and leaves the reason in errno,
+// like the POSIX calls behind them.
 class FileOps {
 public:
     virtual ~FileOps() = default;
     // Creates a new file of a name no one else holds, from `pathTemplate` ending in "XXXXXX"
     // (which it replaces); never opens an existing file or follows a link.
     virtual int openUnique(std::string& pathTemplate) = 0;
+    // Opens a file for reading, never blocking on a pipe.
+    virtual int openRead(const std::string& path) = 0;
     virtual bool writeAll(int fd, const unsigned char* data, std::size_t size) = 0;
     virtual bool sync(int fd) = 0;
     virtual bool close(int fd) = 0;

@@ -1,6 +1,7 @@
 // A save that is interrupted must never leave a half-written store behind: a child process
 // saves in a loop and is killed at random moments; after every kill the file on disk must be
-// exactly one complete store, the one before or after some save.
+// exactly one complete store, the one before or after some save. Nor may two processes saving
+// the same store at once tear it.
 #include "data/config_manager.h"
 #include "data_fixture.h"
 
@@ -20,6 +21,15 @@ void fillForRound(ConfigManager& store, int round) {
     for (int k = 0; k < kKeys; ++k)
         store.set("key" + std::to_string(k), "round-" + std::to_string(round) + "-padding-padding");
     store.set("round", round);
+}
+
+// Writers number their rounds apart: writer w saves rounds w, w + 2, w + 4, ...
+[[noreturn]] void saveAlongside(FakeStorage& storage, int writer) {
+    ConfigManager store(storage);
+    for (int round = writer;; round += 2) {
+        fillForRound(store, round);
+        store.saveToIni();
+    }
 }
 
 // Storage in a folder that does not exist: a store made on it loads nothing and its saves
@@ -106,6 +116,45 @@ TEST_F(AtomicSaveTest, KilledSavesLeaveAWholeStore) {
         next = round + 1;
     }
     EXPECT_GE(newest, kRounds);
+}
+
+TEST_F(AtomicSaveTest, TwoCopiesSavingOneStoreNeverTearIt) {
+    FakeStorage storage;
+    storage.internal = scratch.path();
+    {
+        ConfigManager initial(storage);
+        fillForRound(initial, 0);
+    }
+    // The writers are stopped however the test ends.
+    struct Writers {
+        pid_t pids[2] = {-1, -1};
+        ~Writers() {
+            for (const pid_t pid : pids) {
+                if (pid <= 0) continue;
+                ::kill(pid, SIGKILL);
+                ::waitpid(pid, nullptr, 0);
+            }
+        }
+    } writers;
+    for (int w = 0; w < 2; ++w) {
+        writers.pids[w] = ::fork();
+        ASSERT_GE(writers.pids[w], 0);
+        if (writers.pids[w] == 0) saveAlongside(storage, w + 1);
+    }
+    // A third process reads while the two save, for a bounded number of reads.
+    const std::string path = scratch.path() + kStoreFileName;
+    int reads = 0;
+    int seen[2] = {};
+    for (; reads < 4000; ++reads) {
+        const stage::FileRead file = stage::FileUtils::getInstance()->readFileAt(path, 1 << 20);
+        ASSERT_EQ(file.status, stage::ReadStatus::Read) << "read " << reads;
+        ConfigManager onDisk(nowhere());
+        onDisk.parse(file.data);
+        const int round = onDisk.getInt("round");
+        ASSERT_EQ(file.data, storeTextForRound(round)) << "a torn store at read " << reads;
+        if (round > 0) ++seen[(round - 1) % 2];
+    }
+    EXPECT_GT(seen[0] + seen[1], 0) << "no save was seen at all";
 }
 
 } // namespace

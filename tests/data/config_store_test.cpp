@@ -251,6 +251,7 @@ public:
     int openUnique(std::string& path) override {
         return m_step == Open ? -1 : real().openUnique(path);
     }
+    int openRead(const std::string& path) override { return real().openRead(path); }
     bool writeAll(int fd, const unsigned char* data, std::size_t size) override {
         // A full disk takes part of the data before it refuses the rest.
         if (m_step == Write) {

@@ -1,14 +1,26 @@
 #include "stage_fixture.h"
 
+#include <filesystem>
+#include <set>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace stage::test {
 namespace {
 
 class FilesTest : public StageTest {
 protected:
+    // The names in the scratch folder.
+    std::set<std::string> names() const {
+        std::set<std::string> found;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+            found.insert(entry.path().filename().string());
+        return found;
+    }
     FileUtils& files = *FileUtils::getInstance();
 };
+
+using Names = std::set<std::string>;
 
 TEST_F(FilesTest, RelativeNamesFollowTheSearchPathsInOrder) {
     TempFolder second;
@@ -73,8 +85,84 @@ TEST_F(FilesTest, WriteReplacesTheFileAndLeavesNoTemporary) {
     const std::string target = folder.write("store.ini", "old contents that are longer");
     EXPECT_TRUE(files.writeStringToFile("new", target));
     EXPECT_EQ(folder.read("store.ini"), "new");
-    EXPECT_FALSE(std::filesystem::exists(target + ".tmp"));
-    EXPECT_FALSE(files.writeStringToFile("x", folder.file("no/such/folder/file")));
+    EXPECT_EQ(names(), Names{"store.ini"});
+    int error = 0;
+    EXPECT_FALSE(files.writeStringToFile("x", folder.file("no/such/folder/file"), &error));
+    EXPECT_EQ(error, ENOENT);
+}
+
+TEST_F(FilesTest, WriteReplacesALinkInsteadOfWritingThroughIt) {
+    const std::string elsewhere = folder.write("elsewhere", "not to be touched");
+    ::symlink(elsewhere.c_str(), folder.file("store.ini").c_str());
+    // A link planted at an old fixed temporary name is no way in either.
+    ::symlink(elsewhere.c_str(), folder.file("store.ini.tmp").c_str());
+    EXPECT_TRUE(files.writeStringToFile("new", folder.file("store.ini")));
+    EXPECT_EQ(folder.read("elsewhere"), "not to be touched");
+    EXPECT_EQ(folder.read("store.ini"), "new");
+    EXPECT_FALSE(std::filesystem::is_symlink(folder.file("store.ini")));
+}
+
+TEST_F(FilesTest, ReadingAtAFullPathTellsWhatIsThere) {
+    folder.write("plain", "text");
+    folder.write("empty", "");
+    folder.write("big", std::string(101, 'x'));
+    folder.write("sub/inner", "");
+    ::mkfifo(folder.file("pipe").c_str(), 0644);
+    ::symlink("/dev/zero", folder.file("zeros").c_str());
+    ::symlink(folder.file("plain").c_str(), folder.file("link").c_str());
+    files.setResourceRoots({folder.path()});
+    struct Case {
+        std::string path;
+        ReadStatus status;
+        std::string data;
+    };
+    const Case cases[] = {
+        {folder.file("plain"), ReadStatus::Read, "text"},
+        {folder.file("empty"), ReadStatus::Read, ""},
+        {folder.file("link"), ReadStatus::Read, "text"},
+        {folder.file("big"), ReadStatus::TooLarge, ""},
+        {folder.file("absent"), ReadStatus::Absent, ""},
+        {folder.file("sub"), ReadStatus::NotAFile, ""},
+        {folder.file("pipe"), ReadStatus::NotAFile, ""},
+        {folder.file("zeros"), ReadStatus::NotAFile, ""},
+        {folder.file("plain/below"), ReadStatus::Unreadable, ""},
+        // Never through the search paths: a bare name is a path in the working folder.
+        {"plain", ReadStatus::Absent, ""},
+    };
+    for (const Case& c : cases) {
+        const FileRead read = files.readFileAt(c.path, 100);
+        EXPECT_EQ(read.status, c.status) << c.path;
+        EXPECT_EQ(read.data, c.data) << c.path;
+    }
+    EXPECT_EQ(files.readFileAt(folder.file("plain/below"), 100).error, ENOTDIR);
+}
+
+TEST_F(FilesTest, KeepingAsideTakesTheNextFreeNameAndLeavesTheFileInPlace) {
+    const std::string store = folder.write("store", "first");
+    EXPECT_EQ(files.keepAside(store, ".bad"), store + ".bad");
+    // A save puts a new file in place; the kept name still holds the old one.
+    std::filesystem::remove(store);
+    folder.write("store", "second");
+    EXPECT_EQ(files.keepAside(store, ".bad"), store + ".bad.1");
+    EXPECT_EQ(folder.read("store"), "second");
+    EXPECT_EQ(folder.read("store.bad"), "first");
+    EXPECT_EQ(folder.read("store.bad.1"), "second");
+    // A folder in the way is moved, whatever is in it.
+    folder.write("dir/inside", "kept");
+    EXPECT_EQ(files.keepAside(folder.file("dir"), ".bad"), folder.file("dir") + ".bad");
+    EXPECT_EQ(folder.read("dir.bad/inside"), "kept");
+    int error = 0;
+    EXPECT_EQ(files.keepAside(folder.file("absent"), ".bad", &error), "");
+    EXPECT_EQ(error, ENOENT);
+}
+
+TEST_F(FilesTest, StaleTemporariesOfOneFileAreRemovedAndNothingElse) {
+    for (const char* name : {"store", "store.tmp", "store.tmp.Ab12Cd", "store.tmp.short",
+                             "store.bad", "other.tmp.Ab12Cd", "store.tmp.Ab12Cd.x"})
+        folder.write(name, "x");
+    files.removeStaleTemporaries(folder.file("store"));
+    EXPECT_EQ(names(), (Names{"store", "store.tmp.short", "store.bad", "other.tmp.Ab12Cd",
+                              "store.tmp.Ab12Cd.x"}));
 }
 
 // Real file operations, with one of them made to fail.
@@ -85,6 +173,7 @@ public:
     int openUnique(std::string& path) override {
         return m_failing == Open ? -1 : posixFileOps().openUnique(path);
     }
+    int openRead(const std::string& path) override { return posixFileOps().openRead(path); }
     bool writeAll(int fd, const unsigned char* data, std::size_t size) override {
         // A failed write may already have written part of the data.
         if (m_failing != Write) return posixFileOps().writeAll(fd, data, size);
@@ -115,7 +204,7 @@ TEST_F(FilesTest, FailedWriteKeepsTheOldFileWhole) {
         EXPECT_FALSE(files.writeStringToFile("brand new contents", target)) << step;
         files.setFileOps(nullptr);
         EXPECT_EQ(folder.read("store.ini"), "old contents") << step;
-        EXPECT_FALSE(std::filesystem::exists(target + ".tmp")) << step;
+        EXPECT_EQ(names(), Names{"store.ini"}) << step;
     }
 }
 
