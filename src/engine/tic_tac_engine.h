@@ -111,6 +111,8 @@ public:
     int skew(int cell) const { return m_skew[cell]; }
     const SEvaluationStats& evaluationStats() const { return m_evalStats; }
     void setSearchDepth(int depth) { m_depth = depth; }
+    // The side the scores are taken for; a calculation sets it to the side to move.
+    void setEngineSide(int side) { m_state.engineSide = side & 1; }
 
 private:
     // Rules helpers.

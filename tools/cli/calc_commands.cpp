@@ -28,9 +28,11 @@ constexpr const char* kCalcHelp =
 constexpr const char* kPlausibleHelp =
     "usage: vavirazav-cli plausible --board B --moves M [--depth D] [--level L]\n"
     "                               [--code 0xHEX] [--flags F] [--seed S] [--game-seed G]\n"
+    "                               [--engine-side 0|1]\n"
     "Prints the plausible moves for the side to move, best first, each with its\n"
-    "plausibility, as the search sees them at depth D (default 0). The character (default\n"
-    "the hint player: level 10, code 0) matters through its calculation flags.\n";
+    "plausibility, as the search sees them at depth D (default 0) when it calculates for\n"
+    "the engine side (default: the side to move). The character (default the hint\n"
+    "player: level 10, code 0) matters through its calculation flags.\n";
 
 const std::vector<std::string_view> kPositionOptions = {"board", "moves", "seed", "game-seed",
                                                         "level", "code",  "flags"};
@@ -51,14 +53,36 @@ Calculator calculatorOptions(const Arguments& args, bool required) {
     return c;
 }
 
+// Why the engine, set up to just before it, refused a move.
+std::string refusalReason(CTicTacEngine& engine, const Position& position, int move) {
+    if (gameResult(engine) != GameResult::InProgress) return "the game is already over";
+    if (!isPlayableMove(engine, position.boardCode, move))
+        return isPushBoard(position.boardCode) ? "that push may not follow the last one"
+                                               : "its cell is taken";
+    return "the game's record is full (" + std::to_string(kHistorySlots) + " moves)";
+}
+
 void setUpOrFail(CTicTacEngine& engine, const Position& position) {
     const int refused = setUpPosition(engine, position);
-    if (refused >= 0)
-        throw UsageError(
-            "move " + std::to_string(refused + 1) + " (" +
-            moveName(position.moves[refused], position.boardCode) +
-            ") cannot be played: its cell is taken, the push may not follow the last one, or "
-            "the game is over");
+    if (refused < 0) return;
+    const int move = position.moves[static_cast<std::size_t>(refused)];
+    throw UsageError("move " + std::to_string(refused + 1) + " (" +
+                     moveName(move, position.boardCode) +
+                     ") cannot be played: " + refusalReason(engine, position, move));
+}
+
+const char* resultText(GameResult result) {
+    switch (result) {
+    case GameResult::SideZeroWon:
+        return "X has won";
+    case GameResult::SideOneWon:
+        return "O has won";
+    case GameResult::Drawn:
+        return "it is drawn";
+    case GameResult::InProgress:
+        break;
+    }
+    return "it goes on";
 }
 
 std::vector<std::string_view> withExtra(std::string_view extra) {
@@ -92,7 +116,9 @@ int calcCommand(Words words, std::ostream& out) {
 }
 
 int plausibleCommand(Words words, std::ostream& out) {
-    const Arguments args(words, withExtra("depth"), {"help"});
+    auto names = withExtra("depth");
+    names.push_back("engine-side");
+    const Arguments args(words, names, {"help"});
     if (args.has("help")) {
         out << kPlausibleHelp << kPositionHelp << "  --flags      calculation flags (default 11)\n";
         return 0;
@@ -102,10 +128,18 @@ int plausibleCommand(Words words, std::ostream& out) {
     const int depth = static_cast<int>(args.integer("depth", 0, 9999, 0));
     const auto engine = makeEngine();
     setUpOrFail(*engine, position);
+    const int engineSide =
+        static_cast<int>(args.integer("engine-side", 0, 1, engine->state().sideToMove));
+    if (const GameResult result = gameResult(*engine); result != GameResult::InProgress) {
+        out << "The game is over (" << resultText(result) << "): there are no moves.\n";
+        return 0;
+    }
     engine->Kv_ReadyForCalculateMove(calculator.character.level, calculator.character.code, nullptr,
                                      calculator.flags);
-    // Preparing a calculation resets the depth counter, so the depth is set afterwards.
+    // Preparing a calculation resets the depth counter, so the depth is set afterwards; the
+    // side is the one a calculation would take.
     engine->setSearchDepth(depth);
+    engine->setEngineSide(engineSide);
     CGameSpecificMove moves[kGridCells];
     CGameSpecificMove* list = moves;
     const int count = engine->Kv_GeneratePlausibleMoves(&list);

@@ -22,6 +22,12 @@ constexpr const char* kHelpText =
     "  quit   leave\n"
     "  help   this text\n";
 
+// A typed line as it is shown back: a few dozen characters at most.
+std::string echoed(const std::string& line) {
+    constexpr std::size_t kShown = 40;
+    return line.size() <= kShown ? line : line.substr(0, kShown) + "...";
+}
+
 std::string trimmed(const std::string& line) {
     const auto begin = line.find_first_not_of(" \t\r");
     if (begin == std::string::npos) return "";
@@ -105,8 +111,8 @@ private:
         } else if (const auto move = parseMove(line, m_options.boardCode)) {
             humanMove(*move);
         } else {
-            m_out << "'" << line << "' is neither a move (" << moveRangeText(m_options.boardCode)
-                  << ") nor a command: type help.\n";
+            m_out << "'" << echoed(line) << "' is neither a move ("
+                  << moveRangeText(m_options.boardCode) << ") nor a command: type help.\n";
         }
         return true;
     }

@@ -68,6 +68,68 @@ TEST(CliBinary, BadArgumentsExitWithStatusTwoAndSayWhy) {
     }
 }
 
+// 227 pushes of a game on the push board that never ends: the last one is one too many for the
+// game's record.
+const char* const kPushesPastTheRecord =
+    "p3,p1,p8,p6,p1,p5,p7,p7,p2,p11,p10,p9,p8,p3,p2,p9,p7,p7,p5,p2,p4,p2,p4,p4,p8,p4,"
+    "p11,p10,p11,p6,p4,p10,p8,p12,p2,p2,p6,p5,p3,p6,p4,p3,p5,p8,p5,p3,p11,p3,p11,p11,"
+    "p11,p11,p7,p5,p5,p3,p11,p11,p11,p11,p11,p1,p11,p11,p11,p3,p11,p11,p11,p11,p7,p8,"
+    "p5,p3,p9,p11,p11,p3,p11,p11,p11,p11,p11,p1,p2,p5,p5,p3,p5,p5,p5,p5,p9,p8,p11,p8,"
+    "p11,p1,p5,p3,p2,p1,p5,p1,p5,p8,p11,p11,p9,p8,p11,p11,p11,p3,p2,p11,p11,p11,p9,"
+    "p5,p7,p1,p5,p5,p5,p5,p5,p3,p11,p1,p11,p3,p11,p1,p5,p5,p7,p8,p9,p5,p9,p11,p11,p1,"
+    "p2,p11,p2,p3,p5,p3,p5,p5,p7,p5,p5,p3,p11,p1,p5,p3,p2,p1,p11,p3,p11,p1,p5,p5,p7,"
+    "p8,p11,p11,p7,p8,p9,p5,p7,p8,p5,p5,p5,p1,p5,p8,p5,p5,p5,p5,p7,p11,p9,p5,p5,p3,"
+    "p5,p5,p5,p3,p5,p5,p7,p8,p9,p11,p7,p5,p5,p5,p5,p1,p5,p5,p5,p3,p11,p8,p7,p5,p7,"
+    "p11,p9,p3,p5,p5,p5,p5,p1";
+
+TEST(CliBinary, RefusedMovesSayWhy) {
+    struct Case {
+        std::string arguments;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"calc --board 3 --moves a1,a1 --level 10 --code 0",
+         "move 2 (a1) cannot be played: its cell is taken"},
+        {"calc --board 3 --moves a1,a2,b1,b2,c1,c2 --level 10 --code 0",
+         "move 6 (c2) cannot be played: the game is already over"},
+        {"plausible --board 42 --moves p1,p9",
+         "move 2 (p9) cannot be played: that push may not follow the last one"},
+        {std::string("calc --board 42 --level 10 --code 0 --moves ") + kPushesPastTheRecord,
+         "move 227 (p1) cannot be played: the game's record is full (226 moves)"},
+    };
+    for (const Case& c : cases) {
+        const CliRun run = runCli(c.arguments);
+        EXPECT_EQ(run.status, 2) << c.arguments;
+        EXPECT_EQ(lines(run.output).at(0), std::string("vavirazav-cli ") +
+                                               c.arguments.substr(0, c.arguments.find(' ')) + ": " +
+                                               c.reason);
+    }
+}
+
+TEST(CliBinary, PlausibleOnAFinishedGameSaysSo) {
+    const CliRun run = runCli("plausible --board 3 --moves a1,b1,a2,b2,a3");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.output, "The game is over (X has won): there are no moves.\n");
+}
+
+TEST(CliBinary, PlausibleScoresForTheSideToMoveUnlessToldOtherwise) {
+    // O to move on a board where X threatens: deeper in the search the scores are taken for
+    // the engine's side, so the two sides give different lists.
+    const std::string position = "plausible --board 15 --moves h8,h9,i8,i9,j8 --depth 2";
+    const CliRun own = runCli(position);
+    EXPECT_EQ(own.output, runCli(position + " --engine-side 1").output);
+    EXPECT_NE(own.output, runCli(position + " --engine-side 0").output);
+    EXPECT_EQ(runCli(position + " --engine-side 2").status, 2);
+}
+
+TEST(CliBinary, ABadLineIsEchoedShort) {
+    const CliRun run =
+        runCli("play --board 3 --two-players", std::string(5000, 'z') + "\\nquit\\n");
+    EXPECT_NE(run.output.find("'" + std::string(40, 'z') + "...' is neither a move"),
+              std::string::npos);
+    EXPECT_EQ(run.output.find(std::string(41, 'z')), std::string::npos);
+}
+
 TEST(CliBinary, EverySubcommandHasHelp) {
     for (const char* command : {"play", "match", "bench", "calc", "plausible"}) {
         const CliRun run = runCli(std::string(command) + " --help");
