@@ -12,9 +12,10 @@ if(VAV_FUZZ)
   add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
 
-# add_fuzz_target(name source... LIBS lib...): a libFuzzer binary plus a bounded CTest run.
+# add_fuzz_target(name SOURCES source... LIBS lib... [CORPUS seed folder...] [DICT file]): a
+# libFuzzer binary plus a bounded CTest run.
 function(add_fuzz_target name)
-  cmake_parse_arguments(F "" "" "SOURCES;LIBS;CORPUS" ${ARGN})
+  cmake_parse_arguments(F "" "DICT" "SOURCES;LIBS;CORPUS" ${ARGN})
   if(NOT VAV_FUZZ)
     return()
   endif()
@@ -28,7 +29,12 @@ function(add_fuzz_target name)
   if(F_CORPUS)
     set(seeds ${F_CORPUS})
   endif()
+  set(dictionary "")
+  if(F_DICT)
+    set(dictionary -dict=${F_DICT})
+  endif()
   add_test(NAME ${name}
-    COMMAND ${name} -max_total_time=${VAV_FUZZ_SECONDS} -timeout=10 -rss_limit_mb=2048 ${corpus} ${seeds})
+    COMMAND ${name} -max_total_time=${VAV_FUZZ_SECONDS} -timeout=10 -rss_limit_mb=2048
+            ${dictionary} ${corpus} ${seeds})
   set_tests_properties(${name} PROPERTIES LABELS fuzz TIMEOUT 600)
 endfunction()
