@@ -74,10 +74,10 @@ PieceDesign readPieceDesign(const TiXmlElement& element) {
 
 } // namespace
 
-BoardDesigns parseBoardDesigns(std::string_view text) {
+BoardDesigns parseBoardDesigns(std::string_view text, std::string* damage) {
     BoardDesigns designs;
     TiXmlDocument doc;
-    stage::parseXmlDocument(text, doc);
+    if (!stage::parseXmlDocument(text, doc, damage)) return designs;
     const TiXmlElement* root = doc.RootElement();
     if (!root || std::string_view(root->Value()) != "graphics") return designs;
     int boardNumber = 0;
@@ -96,7 +96,11 @@ BoardManager::BoardManager(const std::string& fileName, ConfigManager& config)
     : m_config(config), m_selectionKey(statistics_keys::selectedBoard(fileName)) {
     const auto text = stage::FileUtils::getInstance()->getStringFromFile(fileName);
     if (!text) halt(format("NOT opened file [%s]", fileName.c_str()));
-    BoardDesigns designs = parseBoardDesigns(*text);
+    std::string damage;
+    BoardDesigns designs = parseBoardDesigns(*text, &damage);
+    // Without its designs no board can be drawn: as with a missing file, the game stops, but
+    // says what is wrong with the file.
+    if (!damage.empty()) halt(format("damaged file [%s]: %s", fileName.c_str(), damage.c_str()));
     m_boards = std::move(designs.boards);
     m_pieceDesigns = std::move(designs.pieceDesigns);
     initCurrentPlayBoard();

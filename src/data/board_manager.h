@@ -20,13 +20,14 @@ struct BoardDesigns {
     std::map<std::string, PieceDesign> pieceDesigns;
 };
 
-// Reads a design file's text; broken or hostile text yields what could be read, maybe nothing.
-BoardDesigns parseBoardDesigns(std::string_view text);
+// Reads a design file's text; damaged or hostile text yields nothing, with `damage` (when
+// given) saying why.
+BoardDesigns parseBoardDesigns(std::string_view text, std::string* damage = nullptr);
 
 class BoardManager {
 public:
     // Reads the file through the search paths; an unreadable file stops the program with
-    // "NOT opened file [<name>]".
+    // "NOT opened file [<name>]", a damaged one with "damaged file [<name>]: <reason>".
     BoardManager(const std::string& fileName, ConfigManager& config);
 
     // The stored choice, or "board-1" (the second design) when nothing is stored; a stored

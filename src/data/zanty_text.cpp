@@ -27,22 +27,28 @@ int ZantyText::loadTextFile(LanguageID id) {
     if (!file) halt("illegal language ");
     const auto text = stage::FileUtils::getInstance()->getStringFromFile(file);
     if (!text) halt(format("NOT opened file [%s] ok", file));
-    parse(*text);
-    return 1;
+    std::string reason;
+    if (parse(*text, &reason)) return 1;
+    // A damaged file would give a game of blank buttons: English stands in for another
+    // language, and a damaged English file stops the game, saying why.
+    if (id == kEnglish) halt(format("damaged file [%s]: %s", file, reason.c_str()));
+    message(format("damaged file [%s]: %s; English instead", file, reason.c_str()), "text: ");
+    return loadTextFile(kEnglish);
 }
 
-void ZantyText::parse(std::string_view text) {
+bool ZantyText::parse(std::string_view text, std::string* reason) {
     m_texts.clear();
     TiXmlDocument doc;
-    stage::parseXmlDocument(text, doc);
+    if (!stage::parseXmlDocument(text, doc, reason)) return false;
     const TiXmlNode* catalogue = doc.FirstChild("text");
-    if (!catalogue) return;
+    if (!catalogue) return true;
     for (const TiXmlElement* line = catalogue->FirstChildElement("line"); line;
          line = line->NextSiblingElement("line")) {
         const char* lineId = line->Attribute("id");
         const char* display = line->Attribute("ascii");
         if (lineId && display) m_texts.insert_or_assign(lineId, display);
     }
+    return true;
 }
 
 const std::string& ZantyText::findString(const std::string& id) const {

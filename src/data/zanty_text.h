@@ -17,7 +17,9 @@ class ZantyText {
 public:
     // Loads the language's file through the search paths unless it is the one loaded. An
     // unknown language stops the program with "illegal language ", an unreadable file with
-    // "NOT opened file [<name>] ok". Returns 1.
+    // "NOT opened file [<name>] ok". A damaged file (not well-formed, or refused as hostile) is
+    // named with the reason: English is loaded in place of another language, and a damaged
+    // English file stops the program with "damaged file [english.xml]: <reason>". Returns 1.
     int loadTextFile(LanguageID id);
     // The text for id, or an empty text. Valid until the next load.
     const std::string& findString(const std::string& id) const;
@@ -25,8 +27,9 @@ public:
     LanguageID languageId() const { return m_languageId; }
     std::size_t size() const { return m_texts.size(); }
 
-    // Replaces the catalogue with the entries of a language file's text.
-    void parse(std::string_view text);
+    // Replaces the catalogue with the entries of a language file's text; false, with the
+    // catalogue empty and `reason` saying why, for a damaged text.
+    bool parse(std::string_view text, std::string* reason = nullptr);
 
 private:
     std::map<std::string, std::string, std::less<>> m_texts;

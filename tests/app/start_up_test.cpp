@@ -256,7 +256,67 @@ TEST_F(StartUpTest, ShutDownWaitsForARunningComputerMove) {
     EXPECT_EQ(s_calcThread.load(), nullptr);
 }
 
+// The shipped texts and designs in a content folder of the test's own, with `file` replaced.
+std::string contentWith(const TempFolder& folder, const std::string& file,
+                        const std::string& text) {
+    const std::string content = folder.path() + "content/";
+    std::filesystem::create_directories(content + "globals");
+    for (const char* shipped :
+         {"english.xml", "russian.xml", "graphics.xml", "graphics-gomoku.xml"})
+        std::filesystem::copy_file(std::string(kContentRoot) + "/globals/" + shipped,
+                                   content + "globals/" + shipped,
+                                   std::filesystem::copy_options::overwrite_existing);
+    folder.write("content/globals/" + file, text);
+    return content;
+}
+
+TEST_F(StartUpTest, ADamagedLanguageFileGivesTheEnglishTextsAndSaysSo) {
+    stage::FileUtils::getInstance()->setResourceRoots(
+        {contentWith(folder, "russian.xml", "<text><line id=\"play\" ascii=\"\xD0\"/></text>")});
+    folder.write("VavIraZav.stats", "language=5\n");
+    std::FILE* log = std::tmpfile();
+    g_output = log;
+    initRAV();
+    g_output = stdout;
+    std::rewind(log);
+    std::string written;
+    for (int c; (c = std::fgetc(log)) != EOF;) written += static_cast<char>(c);
+    std::fclose(log);
+    EXPECT_EQ(g_text->findString("play"), "Play");
+    EXPECT_NE(written.find("text: damaged file [russian.xml]: "), std::string::npos) << written;
+}
+
 using StartUpDeathTest = StartUpTest;
+
+TEST_F(StartUpDeathTest, ADamagedEnglishFileStopsStartUpSayingWhy) {
+    const std::string cases[] = {
+        "<text><line id=\"play\" ascii=\"Pl\xFFy\"/></text>",
+        std::string("<text><line id=\"play\" ascii=\"Play\"/>\0</text>", 44),
+        "<text><line id=\"play\" ascii=\"Play\"/>",
+        "<text>" + std::string(100000, '<') + "</text>",
+    };
+    for (const std::string& text : cases) {
+        stage::FileUtils::getInstance()->setResourceRoots(
+            {contentWith(folder, "english.xml", text)});
+        EXPECT_EXIT(initRAV(), ::testing::ExitedWithCode(1),
+                    "^ERROR: damaged file \\[english.xml\\]: .+\n$");
+    }
+}
+
+TEST_F(StartUpDeathTest, ACraftedDesignFileStopsStartUpSayingWhyInsteadOfCrashing) {
+    std::string crafted = "<graphics>";
+    for (int i = 0; i < 3000; ++i) {
+        for (int k = 0; k < 30; ++k) crafted += "<a>";
+        crafted += "<?xml version=\"";
+        for (int k = 0; k < 32; ++k) crafted += "</a>";
+        crafted += "\"?>";
+    }
+    crafted += "</graphics>";
+    stage::FileUtils::getInstance()->setResourceRoots(
+        {contentWith(folder, "graphics.xml", crafted)});
+    EXPECT_EXIT(initRAV(), ::testing::ExitedWithCode(1),
+                "^ERROR: damaged file \\[graphics.xml\\]: .+\n$");
+}
 
 TEST_F(StartUpDeathTest, MissingLanguageFileStopsStartUp) {
     folder.write("globals/graphics.xml", "<graphics/>");

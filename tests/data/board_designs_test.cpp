@@ -126,14 +126,26 @@ TEST(DesignParsing, LaterPieceDesignReplacesEarlierOne) {
 }
 
 TEST(DesignParsing, OnlyAGraphicsDocumentHoldsDesigns) {
+    const BoardDesigns designs = parseBoardDesigns(R"(<designs><board board="b"/></designs>)");
+    EXPECT_TRUE(designs.boards.empty());
+}
+
+TEST(DesignParsing, DamagedTextYieldsNothingAndSaysWhy) {
+    std::string hiding = "<graphics>";
+    for (int i = 0; i < 300; ++i)
+        hiding += std::string("<a>") + "<?xml version=\"" + "</a></a>" + "\"?>";
     for (const std::string& text :
-         {std::string(R"(<designs><board board="b"/></designs>)"), std::string("<graphics"),
-          std::string(""), "<graphics>" + std::string(4000, '<') + "</graphics>",
+         {std::string("<graphics"), std::string(""),
+          "<graphics>" + std::string(4000, '<') + "</graphics>",
           // A multi-byte character cut off at the very end.
-          designFile(boardElement("a", "P")) + "<\xD0"}) {
-        const BoardDesigns designs = parseBoardDesigns(text);
+          designFile(boardElement("a", "P")) + "<\xD0",
+          // A declaration inside the content hides end tags from a guard that skips quotes.
+          hiding + "</graphics>"}) {
+        std::string damage;
+        const BoardDesigns designs = parseBoardDesigns(text, &damage);
         EXPECT_TRUE(designs.boards.empty()) << text.substr(0, 40);
         EXPECT_TRUE(designs.pieceDesigns.empty());
+        EXPECT_NE(damage, "") << text.substr(0, 40);
     }
 }
 

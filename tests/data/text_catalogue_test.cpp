@@ -1,6 +1,9 @@
 #include "data/zanty_text.h"
 #include "data_fixture.h"
 
+#include "app/diagnostics.h"
+
+#include <cstdio>
 #include <set>
 
 namespace data_test {
@@ -16,6 +19,7 @@ struct CatalogueCase {
     const char* name;
     std::string xml;
     std::map<std::string, std::string> expected;
+    bool intact = true;
 };
 
 class CatalogueParsing : public ::testing::TestWithParam<CatalogueCase> {};
@@ -29,7 +33,9 @@ std::map<std::string, std::string> entriesOf(const ZantyText& text,
 
 TEST_P(CatalogueParsing, KeepsTheLinesOfTheTextNode) {
     ZantyText text;
-    text.parse(GetParam().xml);
+    std::string reason;
+    EXPECT_EQ(text.parse(GetParam().xml, &reason), GetParam().intact) << reason;
+    EXPECT_EQ(reason.empty(), GetParam().intact) << reason;
     EXPECT_EQ(text.size(), GetParam().expected.size());
     EXPECT_EQ(entriesOf(text, GetParam().expected), GetParam().expected);
 }
@@ -54,15 +60,19 @@ INSTANTIATE_TEST_SUITE_P(
                       R"(<text><!-- c --><item id="x" ascii="X"/><line id="a"/>)"
                       R"(<line ascii="B"/><line id="c" ascii="C"/></text>)",
                       {{"c", "C"}}},
+        CatalogueCase{"first_child_named_text",
+                      R"(<!-- a comment first --><text><line id="a" ascii="1"/></text>)",
+                      {{"a", "1"}}},
         CatalogueCase{
-            "first_text_node_only",
+            "second_document_element_refused",
             R"(<text><line id="a" ascii="1"/></text><text><line id="b" ascii="2"/></text>)",
-            {{"a", "1"}}},
+            {},
+            false},
         CatalogueCase{"text_node_inside_another_is_not_seen",
                       R"(<root><text><line id="a" ascii="1"/></text></root>)",
                       {}},
         CatalogueCase{"no_text_node", R"(<graphics/>)", {}},
-        CatalogueCase{"not_xml", "just words", {}},
+        CatalogueCase{"not_xml", "just words", {}, false},
         CatalogueCase{"nesting_within_limits_loads",
                       R"(<text><line id="a" ascii="1"/>)" + repeat("<b>", 20) + repeat("</b>", 20) +
                           R"(<!-- <x><x><x> --><line id="b" ascii="/>"/></text>)",
@@ -70,14 +80,34 @@ INSTANTIATE_TEST_SUITE_P(
         CatalogueCase{"self_closing_mark_inside_quotes_still_nests",
                       "<text>" + repeat(R"(<b x="/>">)", 200000) +
                           R"(<line id="a" ascii="1"/></text>)",
-                      {}},
+                      {},
+                      false},
         CatalogueCase{
-            "cut_off_utf8_refused", "<text><line id=\"a\" ascii=\"1\"/></text>\n<\xD0", {}},
+            "cut_off_utf8_refused", "<text><line id=\"a\" ascii=\"1\"/></text>\n<\xD0", {}, false},
+        CatalogueCase{"stray_continuation_byte_refused",
+                      "<text><line id=\"a\" ascii=\"\x80\"/></text>",
+                      {},
+                      false},
+        // Ways past a guard that does not read the text as TinyXML does.
         CatalogueCase{
-            "stray_continuation_byte_refused", "<text><line id=\"a\" ascii=\"\x80\"/></text>", {}},
+            "declaration_hiding_end_tags",
+            "<text>" +
+                repeat(repeat("<a>", 30) + "<?xml version=\"" + repeat("</a>", 32) + "\"?>", 3000) +
+                "</text>",
+            {},
+            false},
+        CatalogueCase{"unknown_node_then_quote",
+                      "<text><=\"" + repeat("<b>", 100000) + "\"></text>",
+                      {},
+                      false},
+        CatalogueCase{"end_tag_then_endless_comment",
+                      "<text></<!--" + repeat("<b>", 100000) + "</text>",
+                      {},
+                      false},
         CatalogueCase{"nested_absurdly_deep",
                       "<text>" + repeat("<b>", 200000) + "<line id=\"a\" ascii=\"1\"/></text>",
-                      {}}),
+                      {},
+                      false}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST(Catalogue, MissingIdGivesEmptyText) {
@@ -121,6 +151,37 @@ TEST_F(LanguageDeathTest, UnknownLanguageStopsTheProgram) {
         EXPECT_EXIT(ZantyText().loadTextFile(id), ::testing::ExitedWithCode(1),
                     "^ERROR: illegal language \n$")
             << id;
+    }
+}
+
+TEST_F(LanguageLoading, DamagedLanguageFileFallsBackToEnglishSayingSo) {
+    folder.write("russian.xml", "<text><line id=\"yes\" ascii=\"D\xFF\"/></text>");
+    std::FILE* log = std::tmpfile();
+    g_output = log;
+    ZantyText text;
+    text.loadTextFile(kRussian);
+    g_output = stdout;
+    EXPECT_EQ(text.languageId(), kEnglish);
+    EXPECT_EQ(text.findString("play"), "Play");
+    std::rewind(log);
+    char line[512] = {};
+    ASSERT_NE(std::fgets(line, sizeof line, log), nullptr);
+    std::fclose(log);
+    EXPECT_EQ(std::string(line).rfind("text: damaged file [russian.xml]: ", 0), 0u) << line;
+    EXPECT_NE(std::string(line).find("; English instead"), std::string::npos) << line;
+}
+
+TEST_F(LanguageDeathTest, DamagedEnglishFileStopsTheProgramSayingWhy) {
+    const std::string damaged[] = {
+        std::string("<text><line id=\"play\" ascii=\"P\0\"/></text>", 41),
+        "<text><line id=\"play\" ascii=\"Play\"/>", // cut off
+        "<text><line id=\"play\" ascii=\"Pl\xC3\"/></text>",
+    };
+    for (const std::string& file : damaged) {
+        folder.write("english.xml", file);
+        EXPECT_EXIT(ZantyText().loadTextFile(kEnglish), ::testing::ExitedWithCode(1),
+                    "^ERROR: damaged file \\[english.xml\\]: .+ at line 1\n$")
+            << file;
     }
 }
 
