@@ -3,11 +3,10 @@
 #include "stage/audio_engine.h"
 #include "stage/director.h"
 #include "stage/file_utils.h"
+#include "stage/picture_header.h"
 #include "stage/sprite_frame_cache.h"
 
-#include <array>
 #include <filesystem>
-#include <fstream>
 
 namespace app_test {
 
@@ -22,23 +21,13 @@ private:
     stage::Size m_size;
 };
 
-std::uint32_t bigEndian(const unsigned char* bytes) {
-    return std::uint32_t{bytes[0]} << 24 | std::uint32_t{bytes[1]} << 16 |
-           std::uint32_t{bytes[2]} << 8 | bytes[3];
-}
-
 } // namespace
 
 std::shared_ptr<stage::Texture> PngSizeGraphics::loadTexture(const std::string& fullPath) {
-    // Signature (8 bytes), IHDR length and type (8), then width and height.
-    std::array<unsigned char, 24> header{};
-    std::ifstream in(fullPath, std::ios::binary);
-    if (!in.read(reinterpret_cast<char*>(header.data()), header.size())) return nullptr;
-    constexpr std::array<unsigned char, 8> kSignature = {0x89, 'P',  'N',  'G',
-                                                         '\r', '\n', 0x1A, '\n'};
-    if (!std::equal(kSignature.begin(), kSignature.end(), header.begin())) return nullptr;
-    return std::make_shared<SizedTexture>(stage::Size{static_cast<float>(bigEndian(&header[16])),
-                                                      static_cast<float>(bigEndian(&header[20]))});
+    const auto size = stage::pngSize(fullPath);
+    if (!size) return nullptr;
+    return std::make_shared<SizedTexture>(
+        stage::Size{static_cast<float>(size->width), static_cast<float>(size->height)});
 }
 
 void AppTest::SetUp() {

@@ -8,6 +8,7 @@
 
 #include <SDL_image.h>
 #include <cstring>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace stage::test {
@@ -185,6 +186,58 @@ TEST_F(OffscreenTest, PicturesKeptPastTheBackEndAreEmptiedWithIt) {
     host.reset(); // the renderer and every texture it made are gone
     EXPECT_EQ(texture->handle(), nullptr);
     SpriteFrameCache::getInstance()->removeAllSpriteFrames();
+}
+
+// A PNG file of exactly the signature and header chunk, claiming any size: decoding it would
+// first allocate the claimed pixels.
+std::string pngClaiming(std::uint32_t width, std::uint32_t height) {
+    std::string png("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
+    for (const std::uint32_t value : {width, height})
+        for (int shift = 24; shift >= 0; shift -= 8)
+            png += static_cast<char>(value >> shift & 0xFF);
+    png += std::string("\x08\x06\0\0\0", 5);                        // 8-bit RGBA
+    png += std::string("\0\0\0\0\0\0\0\0IEND\xae\x42\x60\x82", 16); // no data at all
+    return png;
+}
+
+TEST_F(OffscreenTest, PicturesBeyondTheLargestTextureAreRefusedBeforeDecoding) {
+    const unsigned largest = host->graphics().largestPicture();
+    EXPECT_LE(largest, sdl::SdlGraphics::kPictureCap);
+    EXPECT_GE(largest, 2048u) << "the game's own sheets must fit";
+    struct Case {
+        const char* name;
+        std::function<bool(const std::string&)> write;
+        bool loads;
+    };
+    const auto surfaceOf = [](int width, int height) {
+        return [width, height](const std::string& path) {
+            SDL_Surface* s =
+                SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+            const bool saved = s && IMG_SavePNG(s, path.c_str()) == 0;
+            SDL_FreeSurface(s);
+            return saved;
+        };
+    };
+    const auto bytes = [this](std::string text) {
+        return [this, text](const std::string& path) {
+            folder.write(path.substr(folder.path().size() + 1), text);
+            return true;
+        };
+    };
+    const Case cases[] = {
+        {"largest.png", surfaceOf(static_cast<int>(largest), 2), true},
+        {"one_wider.png", surfaceOf(static_cast<int>(largest) + 1, 2), false},
+        {"one_higher.png", surfaceOf(2, static_cast<int>(largest) + 1), false},
+        {"claims_20000.png", bytes(pngClaiming(20000, 20000)), false},
+        {"claims_4_billion.png", bytes(pngClaiming(0xFFFFFFFFu, 1)), false},
+        {"claims_nothing.png", bytes(pngClaiming(0, 0)), false},
+        {"not_a_png.png", bytes("GIF89a and then some more bytes"), false},
+    };
+    for (const Case& c : cases) {
+        const std::string path = folder.file(c.name);
+        ASSERT_TRUE(c.write(path)) << c.name;
+        EXPECT_EQ(host->graphics().loadTexture(path) != nullptr, c.loads) << c.name;
+    }
 }
 
 TEST_F(OffscreenTest, LabelWithAMissingOrBrokenFontIsNull) {

@@ -1,6 +1,10 @@
 #include "stage/sdl/sdl_graphics.h"
 
+#include "stage/picture_header.h"
+
 #include <SDL_image.h>
+#include <algorithm>
+#include <cstdio>
 
 namespace stage::sdl {
 
@@ -21,7 +25,27 @@ SdlGraphics::~SdlGraphics() {
         if (auto texture = weak.lock()) texture->release();
 }
 
+unsigned SdlGraphics::largestPicture() const {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(m_renderer, &info) != 0) return kPictureCap;
+    const int reported = std::min(info.max_texture_width, info.max_texture_height);
+    // A software renderer reports no limit.
+    return reported > 0 ? std::min(static_cast<unsigned>(reported), kPictureCap) : kPictureCap;
+}
+
 std::shared_ptr<Texture> SdlGraphics::loadTexture(const std::string& fullPath) {
+    // Checked before decoding: a hostile header could otherwise cost gigabytes.
+    const std::optional<PictureSize> size = pngSize(fullPath);
+    if (!size) {
+        std::fprintf(stderr, "picture %s is not a PNG file: not loaded\n", fullPath.c_str());
+        return nullptr;
+    }
+    const unsigned largest = largestPicture();
+    if (size->width == 0 || size->height == 0 || size->width > largest || size->height > largest) {
+        std::fprintf(stderr, "picture %s is %ux%u, beyond the largest of %ux%u: not loaded\n",
+                     fullPath.c_str(), size->width, size->height, largest, largest);
+        return nullptr;
+    }
     SDL_Surface* surface = IMG_Load(fullPath.c_str());
     if (!surface) return nullptr;
     auto texture = createTexture(surface);

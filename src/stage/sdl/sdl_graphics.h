@@ -33,12 +33,20 @@ private:
 // goes, it destroys every SDL texture it made, and the objects left behind draw nothing.
 class SdlGraphics : public GraphicsBackend {
 public:
+    // Well above the largest sheet the game ships (2048 pixels a side) and within what every
+    // phone's GPU takes; 64 MB at four bytes a pixel.
+    static constexpr unsigned kPictureCap = 4096;
+
     explicit SdlGraphics(SDL_Renderer* renderer) : m_renderer(renderer) {}
     ~SdlGraphics() override;
     SdlGraphics(const SdlGraphics&) = delete;
     SdlGraphics& operator=(const SdlGraphics&) = delete;
 
+    // Refuses, naming the file on the error stream, anything but a PNG file, and a picture
+    // wider or higher than `largestPicture`, before decoding it.
     std::shared_ptr<Texture> loadTexture(const std::string& fullPath) override;
+    // The renderer's largest texture side, at most kPictureCap.
+    unsigned largestPicture() const;
     // Uploads a picture made in memory; null when the renderer refuses it.
     std::shared_ptr<SdlTexture> createTexture(SDL_Surface* surface);
     Size renderSize() const override;
