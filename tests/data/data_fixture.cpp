@@ -1,6 +1,5 @@
 #include "data_fixture.h"
 
-
 namespace data_test {
 
 void DataTest::SetUp() {

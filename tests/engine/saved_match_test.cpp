@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <set>
 
+#include "board_tables.h"
 #include "engine_fixture.h"
 
 using namespace enginetest;
@@ -129,6 +133,25 @@ TEST(SavedMatchTest, PushGamesRefuseIllegalPushes) {
     EXPECT_TRUE(engine->resumeFromBytes(good));
     EXPECT_EQ(engine->state().currentPly, 3);
     EXPECT_EQ(engine->state().lastPush, 3);
+}
+
+// The fuzzer starts from these files; they must stay blocks a game really saved, of every board
+// type, or the fuzzer would spend its time on blocks refused at the first check.
+TEST(SavedMatchTest, FuzzSeedsAreRealSavedGamesOfEveryBoard) {
+    std::set<int> boardTypes;
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(VAV_RESUME_CORPUS)) {
+        std::ifstream in(entry.path(), std::ios::binary);
+        const std::vector<unsigned char> block{std::istreambuf_iterator<char>(in), {}};
+        auto engine = newEngine(0);
+        EXPECT_TRUE(engine->resumeFromBytes(block)) << entry.path();
+        EXPECT_EQ(engine->saveToBytes(), block) << entry.path();
+        boardTypes.insert(engine->state().boardType);
+        ++files;
+    }
+    EXPECT_GE(files, 6);
+    for (const int code : {3, 4, 5, 6, 15, kPushBoardCode})
+        EXPECT_TRUE(boardTypes.contains(boardTypeForCode(code))) << "board " << code;
 }
 
 } // namespace
