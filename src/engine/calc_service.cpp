@@ -48,9 +48,7 @@ void ThreadedAiCalcMove(CTicTacEngine* engine, int opponentId) {
 
 void ThreadedCalcHint(CTicTacEngine* engine) {
     std::lock_guard<std::mutex> lock(calc::mutex);
-    engine->Kv_ReadyForCalculateMove(kHintCharacter.level, kHintCharacter.code, nullptr,
-                                     kCalculationFlags);
-    engine->Kv_CalculateMove();
+    engine->calculateHint();
     s_calcDone.store(1, std::memory_order_release);
 }
 

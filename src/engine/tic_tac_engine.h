@@ -10,6 +10,8 @@
 //   tic_tac_search_root.cpp   what a search keeps of its root and the root's children
 //   tic_tac_calc_move.cpp     the computer's move: openings, loose moves, search budget,
 //                             heuristic skew and playout rewards
+//   tic_tac_hint.cpp          the hint: the hint character's move, kept from missing a win
+//                             or a block in one
 //   tic_tac_saved_match.cpp   saving the state as bytes and resuming from them
 
 #include <cstddef>
@@ -79,6 +81,10 @@ public:
 
     // The computer's move.
     int Kv_CalculateMove() override;
+    // The hint for the side to move, left as the chosen move: the hint character's move,
+    // unless the mover can win at once (then a winning move) or the opponent could win next
+    // move where the mover may block (then a block, the search's favourite among several).
+    void calculateHint();
     int determineHeuristicSkew() override;
     void calculateScoreDifference(double (&rewards)[2]) override;
     void updateMCTSresults() override {}
@@ -126,6 +132,15 @@ private:
     bool historyReplays();
     bool lineHasShape(int cell, int step, bool strict) const;
     bool doubleThreesBanned() const;
+
+    // Hint helpers.
+    // Plays the move for the side to move; whether it won. The caller restores the state.
+    bool winsForMover(const CGameSpecificMove& move);
+    // The mover's wins in one; failing those, the moves that leave the opponent no win in one
+    // (on the push board only when some move would); else none. The state is left as it was.
+    int hintCandidates(CGameSpecificMove* out);
+    // The index of the candidate the last search visited most, else 0.
+    int preferredCandidate(const CGameSpecificMove* candidates, int count) const;
 
     // Plausibility helpers.
     // cellsCurrent: the line cache has just been given the board.

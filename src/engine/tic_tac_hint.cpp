@@ -1,0 +1,103 @@
+// The hint: the move the hint character's search chooses, unless it lets the game slip in one
+// move. A player asks for a hint to be told what to do; a hint that misses a win in one, or that
+// leaves the opponent a win in one where a block exists, would be plainly wrong. The computer
+// characters never come here: a weak character that misses a block keeps its character.
+
+#include "board_tables.h"
+#include "characters.h"
+#include "tic_tac_engine.h"
+
+namespace {
+
+bool contains(const CGameSpecificMove* moves, int count, int cell) {
+    for (int i = 0; i < count; ++i)
+        if (moves[i].cell == cell) return true;
+    return false;
+}
+
+} // namespace
+
+bool CTicTacEngine::winsForMover(const CGameSpecificMove& move) {
+    const int mover = m_state.sideToMove;
+    CGameSpecificMove trial = move;
+    Kv_PlayMove(1, trial, 1);
+    return m_state.gameStatus == mover + 3;
+}
+
+int CTicTacEngine::hintCandidates(CGameSpecificMove* out) {
+    CGameSpecificMove legal[kGridCells];
+    CGameSpecificMove* list = legal;
+    const int legalCount = Kv_GenerateMoves(1, &list);
+    const CGameState saved = m_state;
+    const int mover = saved.sideToMove;
+
+    // 1. The mover's own wins in one.
+    int count = 0;
+    for (int i = 0; i < legalCount; ++i) {
+        if (winsForMover(legal[i])) out[count++] = legal[i];
+        Eu_FastCopyState(m_state, saved);
+    }
+    if (count > 0) return count;
+
+    // 2. Moves that keep the opponent from winning next move.
+    if (m_state.boardType == kPushBoardType) {
+        // A push changes three cells and which pushes may follow: each push is tried with every
+        // reply. Only when some pushes lose at once are the others the candidates.
+        for (int i = 0; i < legalCount; ++i) {
+            CGameSpecificMove push = legal[i];
+            Kv_PlayMove(1, push, 1);
+            const CGameState afterPush = m_state;
+            CGameSpecificMove replies[kPushCount + 1];
+            CGameSpecificMove* replyList = replies;
+            const int replyCount = Kv_GenerateMoves(1, &replyList);
+            // A push that completes a line for both sides has already lost.
+            bool safe = m_state.gameStatus == 1;
+            for (int r = 0; r < replyCount && safe; ++r) {
+                safe = !winsForMover(replies[r]);
+                Eu_FastCopyState(m_state, afterPush);
+            }
+            if (safe) out[count++] = legal[i];
+            Eu_FastCopyState(m_state, saved);
+        }
+        return count < legalCount ? count : 0;
+    }
+    // The cells where a stone of the opponent completes a line, where the mover may play.
+    const int opponent = 1 - mover;
+    for (int row = 0; row < saved.boardSize; ++row) {
+        for (int column = 0; column < saved.boardSize; ++column) {
+            const int cell = row * kGridWidth + column;
+            if (saved.cells[cell] != kEmptyCell || !contains(legal, legalCount, cell)) continue;
+            m_state.sideToMove = opponent;
+            if (winsForMover({cell, opponent})) out[count++] = {cell, mover};
+            Eu_FastCopyState(m_state, saved);
+        }
+    }
+    return count;
+}
+
+int CTicTacEngine::preferredCandidate(const CGameSpecificMove* candidates, int count) const {
+    int preferred = 0;
+    int mostVisits = -1;
+    // A move chosen without a search leaves an older tree behind, which says nothing of this one.
+    if (m_root == nullptr || m_state.pickedWithoutSearch != 0) return preferred;
+    for (const CMCTSNode* child = m_root->firstChild; child; child = child->nextSibling) {
+        for (int i = 0; i < count; ++i) {
+            if (child->move.cell == candidates[i].cell && child->visits > mostVisits) {
+                mostVisits = child->visits;
+                preferred = i;
+            }
+        }
+    }
+    return preferred;
+}
+
+void CTicTacEngine::calculateHint() {
+    Kv_ReadyForCalculateMove(kHintCharacter.level, kHintCharacter.code, nullptr, kCalculationFlags);
+    Kv_CalculateMove();
+    CGameSpecificMove chosen;
+    if (m_state.gameStatus != 1 || Kv_GetChosenMove(chosen) == 0) return;
+    CGameSpecificMove candidates[kGridCells];
+    const int count = hintCandidates(candidates);
+    if (count == 0 || contains(candidates, count, chosen.cell)) return;
+    m_chosenMove = candidates[preferredCandidate(candidates, count)];
+}
