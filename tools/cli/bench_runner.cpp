@@ -20,7 +20,10 @@ std::optional<BenchMeasurement> measureCase(CTicTacEngine& engine, const BenchCa
     for (int run = 0; run < runs; ++run) {
         if (setUpPosition(engine, position) >= 0 || gameResult(engine) != GameResult::InProgress)
             return std::nullopt;
-        const ComputedMove computed = computeMove(engine, character);
+        // The hint rows measure the hint the game gives, with its check for wins in one.
+        const ComputedMove computed = benchCase.player == BenchPlayer::Hint
+                                          ? computeHint(engine)
+                                          : computeMove(engine, character);
         if (run == 0) result.first = computed;
         result.repeatable = result.repeatable && computed.found == result.first.found &&
                             computed.move.cell == result.first.move.cell &&

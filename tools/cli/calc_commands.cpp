@@ -25,6 +25,12 @@ constexpr const char* kCalcHelp =
     "side to move, and prints the move, whether it was picked without search, the\n"
     "iterations, the root children and the milliseconds, one per line.\n";
 
+constexpr const char* kHintHelp =
+    "usage: vavirazav-cli hint --board B --moves M [--seed S] [--game-seed G]\n"
+    "Computes the hint the game gives the side to move: the hint character's move (level 10,\n"
+    "code 0), unless it misses a win in one or a block of the opponent's win in one. Prints\n"
+    "it as calc prints a move.\n";
+
 constexpr const char* kPlausibleHelp =
     "usage: vavirazav-cli plausible --board B --moves M [--depth D] [--level L]\n"
     "                               [--code 0xHEX] [--flags F] [--seed S] [--game-seed G]\n"
@@ -91,6 +97,16 @@ std::vector<std::string_view> withExtra(std::string_view extra) {
     return names;
 }
 
+void printComputed(const ComputedMove& computed, int boardCode, std::ostream& out) {
+    out << "move: " << (computed.found ? moveName(computed.move.cell, boardCode) : "none") << '\n';
+    out << "pickedWithoutSearch: " << (computed.pickedWithoutSearch ? 1 : 0) << '\n';
+    out << "iterations: " << computed.iterations << '\n';
+    out << "rootChildren: " << computed.rootChildren << '\n';
+    char ms[32];
+    std::snprintf(ms, sizeof ms, "%.3f", computed.milliseconds);
+    out << "ms: " << ms << '\n';
+}
+
 } // namespace
 
 int calcCommand(Words words, std::ostream& out) {
@@ -103,15 +119,21 @@ int calcCommand(Words words, std::ostream& out) {
     const Calculator calculator = calculatorOptions(args, true);
     const auto engine = makeEngine();
     setUpOrFail(*engine, position);
-    const ComputedMove computed = computeMove(*engine, calculator.character, calculator.flags);
-    out << "move: " << (computed.found ? moveName(computed.move.cell, position.boardCode) : "none")
-        << '\n';
-    out << "pickedWithoutSearch: " << (computed.pickedWithoutSearch ? 1 : 0) << '\n';
-    out << "iterations: " << computed.iterations << '\n';
-    out << "rootChildren: " << computed.rootChildren << '\n';
-    char ms[32];
-    std::snprintf(ms, sizeof ms, "%.3f", computed.milliseconds);
-    out << "ms: " << ms << '\n';
+    printComputed(computeMove(*engine, calculator.character, calculator.flags), position.boardCode,
+                  out);
+    return 0;
+}
+
+int hintCommand(Words words, std::ostream& out) {
+    const Arguments args(words, {"board", "moves", "seed", "game-seed"}, {"help"});
+    if (args.has("help")) {
+        out << kHintHelp << kPositionHelp;
+        return 0;
+    }
+    const Position position = positionOptions(args);
+    const auto engine = makeEngine();
+    setUpOrFail(*engine, position);
+    printComputed(computeHint(*engine), position.boardCode, out);
     return 0;
 }
 

@@ -14,6 +14,7 @@ int playCommand(Words args, std::istream& in, std::ostream& out);
 int matchCommand(Words args, std::ostream& out, std::ostream& progress);
 int benchCommand(Words args, std::ostream& out);
 int calcCommand(Words args, std::ostream& out);
+int hintCommand(Words args, std::ostream& out);
 int plausibleCommand(Words args, std::ostream& out);
 
 } // namespace cli

@@ -1,5 +1,8 @@
 #include "common_options.h"
 
+#include <chrono>
+#include <unistd.h>
+
 #include "engine_driver.h"
 
 namespace cli {
@@ -25,6 +28,15 @@ int boardOption(const Arguments& args, bool allowPush, int fallback) {
 int requiredBoardOption(const Arguments& args, bool allowPush) {
     if (!args.has("board")) throw UsageError("--board is required");
     return boardOption(args, allowPush, 0);
+}
+
+std::uint32_t clockSeed() {
+    const auto micros = std::chrono::duration_cast<std::chrono::microseconds>(
+                            std::chrono::system_clock::now().time_since_epoch())
+                            .count();
+    const std::uint64_t mixed = static_cast<std::uint64_t>(micros) * 0x9E3779B97F4A7C15ull ^
+                                static_cast<std::uint64_t>(::getpid());
+    return static_cast<std::uint32_t>(mixed ^ (mixed >> 32));
 }
 
 std::uint32_t seedOption(const Arguments& args, const char* name, std::uint32_t fallback) {

@@ -11,6 +11,10 @@ namespace cli {
 int boardOption(const Arguments& args, bool allowPush, int fallback);
 int requiredBoardOption(const Arguments& args, bool allowPush);
 
+// A seed for a session given none: the wall clock in microseconds and the process, so that two
+// sessions started in the same second differ.
+std::uint32_t clockSeed();
+
 // A 32-bit seed option, decimal or hexadecimal.
 std::uint32_t seedOption(const Arguments& args, const char* name, std::uint32_t fallback);
 

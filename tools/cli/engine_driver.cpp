@@ -50,13 +50,15 @@ bool isPlayableMove(const CTicTacEngine& engine, int boardCode, int cellOrPush) 
     return engine.state().cells[cellOrPush] == kEmptyCell;
 }
 
-ComputedMove computeMove(CTicTacEngine& engine, const SCharacter& character, int flags) {
+namespace {
+
+// Times one calculation for the side to move and reads the move it chose.
+template <typename Calculation>
+ComputedMove timedCalculation(CTicTacEngine& engine, Calculation calculate) {
     using Clock = std::chrono::steady_clock;
     ComputedMove result;
     const auto start = Clock::now();
-    engine.Kv_ReadyForCalculateMove(character.level, character.code, nullptr, flags);
-    while (engine.Kv_CalculateMove() == 0) {
-    }
+    calculate();
     result.found = engine.Kv_GetChosenMove(result.move) != 0;
     result.milliseconds = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     result.pickedWithoutSearch = engine.state().pickedWithoutSearch != 0;
@@ -66,6 +68,20 @@ ComputedMove computeMove(CTicTacEngine& engine, const SCharacter& character, int
         result.rootChildren = engine.rootChildCount();
     }
     return result;
+}
+
+} // namespace
+
+ComputedMove computeMove(CTicTacEngine& engine, const SCharacter& character, int flags) {
+    return timedCalculation(engine, [&] {
+        engine.Kv_ReadyForCalculateMove(character.level, character.code, nullptr, flags);
+        while (engine.Kv_CalculateMove() == 0) {
+        }
+    });
+}
+
+ComputedMove computeHint(CTicTacEngine& engine) {
+    return timedCalculation(engine, [&] { engine.calculateHint(); });
 }
 
 GameResult gameResult(CTicTacEngine& engine) {

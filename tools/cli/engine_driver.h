@@ -47,6 +47,8 @@ struct ComputedMove {
 // position is left as it was.
 ComputedMove computeMove(CTicTacEngine& engine, const SCharacter& character,
                          int flags = kCalculationFlags);
+// The hint the game gives the side to move, as computeMove reads a move.
+ComputedMove computeHint(CTicTacEngine& engine);
 
 enum class GameResult { InProgress, SideZeroWon, SideOneWon, Drawn };
 GameResult gameResult(CTicTacEngine& engine);

@@ -15,6 +15,7 @@ constexpr const char* kOverview =
     "  match      two computer characters against each other, or a round robin of all twelve\n"
     "  bench      timed calculations on fixed positions, with a behaviour signature\n"
     "  calc       one computer move for a position, with its search figures\n"
+    "  hint       the hint the game gives for a position\n"
     "  plausible  the plausible-move list of a position\n";
 
 int dispatch(const std::string& command, cli::Words args) {
@@ -22,6 +23,7 @@ int dispatch(const std::string& command, cli::Words args) {
     if (command == "match") return cli::matchCommand(args, std::cout, std::cerr);
     if (command == "bench") return cli::benchCommand(args, std::cout);
     if (command == "calc") return cli::calcCommand(args, std::cout);
+    if (command == "hint") return cli::hintCommand(args, std::cout);
     if (command == "plausible") return cli::plausibleCommand(args, std::cout);
     throw cli::UsageError("unknown command '" + command + "'");
 }

@@ -1,12 +1,13 @@
 #include "play_session.h"
 
-#include <ctime>
 #include <istream>
 #include <memory>
 #include <ostream>
 #include <string>
 
 #include "board_drawing.h"
+#include "common_options.h"
+#include "computer_game.h"
 #include "engine_driver.h"
 #include "move_names.h"
 
@@ -41,9 +42,12 @@ public:
         : m_options(options), m_in(in), m_out(out), m_engine(makeEngine()),
           m_character(
               opponentCharacter(options.boardCode, options.opponentId).value_or(kHintCharacter)),
-          m_humanSide(options.humanFirst ? 0 : 1),
-          m_gameSeed(options.seed.value_or(static_cast<std::uint32_t>(std::time(nullptr)))) {
-        if (options.seed) m_engine->random().Ra_SetRandomSeed(static_cast<int>(*options.seed));
+          m_humanSide(options.humanFirst ? 0 : 1), m_gameSeed(options.seed.value_or(0)) {
+        // Without a seed, a new one from the clock for both the game and the computer's draws.
+        const GameSeeds seeds =
+            options.seed ? GameSeeds{*options.seed, *options.seed} : seedsForGame(clockSeed(), 0);
+        m_gameSeed = seeds.game;
+        m_engine->random().Ra_SetRandomSeed(static_cast<int>(seeds.random));
     }
 
     int run() {
@@ -186,7 +190,7 @@ private:
             m_out << "The game is over: type new, undo or quit.\n";
             return;
         }
-        const ComputedMove computed = computeMove(*m_engine, kHintCharacter);
+        const ComputedMove computed = computeHint(*m_engine);
         if (!computed.found) {
             m_out << "No hint: the engine finds no move.\n";
             return;

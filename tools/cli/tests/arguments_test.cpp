@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "arguments.h"
+#include "common_options.h"
 
 namespace {
 
@@ -40,6 +43,24 @@ TEST(Arguments, ParsesDecimalHexAndNegativeWholeWords) {
     EXPECT_EQ(cli::parseInteger("4294967295"), 4294967295ll);
     EXPECT_FALSE(cli::parseInteger("0x1g").has_value());
     EXPECT_FALSE(cli::parseInteger(" 1").has_value());
+}
+
+} // namespace
+
+namespace {
+
+// Sessions started without a seed within one second must not play alike: the seed follows
+// the clock to the microsecond.
+TEST(ClockSeed, DiffersWithinOneSecond) {
+    std::set<std::uint32_t> seeds;
+    auto last = std::chrono::system_clock::now();
+    for (int i = 0; i < 50; ++i) {
+        while (std::chrono::system_clock::now() - last < std::chrono::microseconds(2)) {
+        }
+        last = std::chrono::system_clock::now();
+        seeds.insert(cli::clockSeed());
+    }
+    EXPECT_EQ(seeds.size(), 50u);
 }
 
 } // namespace

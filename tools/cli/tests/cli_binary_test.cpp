@@ -131,12 +131,19 @@ TEST(CliBinary, ABadLineIsEchoedShort) {
 }
 
 TEST(CliBinary, EverySubcommandHasHelp) {
-    for (const char* command : {"play", "match", "bench", "calc", "plausible"}) {
+    for (const char* command : {"play", "match", "bench", "calc", "hint", "plausible"}) {
         const CliRun run = runCli(std::string(command) + " --help");
         EXPECT_EQ(run.status, 0) << command;
         EXPECT_EQ(run.output.rfind("usage: vavirazav-cli " + std::string(command), 0), 0u)
             << run.output;
     }
+}
+
+TEST(CliBinary, HintBlocksWhereTheCharactersSearchAloneWouldNot) {
+    // The hint character's search alone plays b3 here on most seeds; d5 is the only defence.
+    const std::string position = "--board 6 --moves d2,a4,d3,d1,d4 --seed 1";
+    EXPECT_EQ(lines(runCli("hint " + position).output).at(0), "move: d5");
+    EXPECT_NE(lines(runCli("calc --level 10 --code 0 " + position).output).at(0), "move: d5");
 }
 
 TEST(CliBinary, ScriptedTwoPlayerGameEndsInAWin) {
