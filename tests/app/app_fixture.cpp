@@ -1,5 +1,7 @@
 #include "app_fixture.h"
 
+#include "app/diagnostics.h"
+
 #include "stage/audio_engine.h"
 #include "stage/director.h"
 #include "stage/file_utils.h"
@@ -28,6 +30,19 @@ std::shared_ptr<stage::Texture> PngSizeGraphics::loadTexture(const std::string& 
     if (!size) return nullptr;
     return std::make_shared<SizedTexture>(
         stage::Size{static_cast<float>(size->width), static_cast<float>(size->height)});
+}
+
+std::string messagesDuring(const std::function<void()>& work) {
+    std::FILE* log = std::tmpfile();
+    std::FILE* before = g_output;
+    g_output = log;
+    work();
+    g_output = before;
+    std::rewind(log);
+    std::string written;
+    for (int c; (c = std::fgetc(log)) != EOF;) written += static_cast<char>(c);
+    std::fclose(log);
+    return written;
 }
 
 void AppTest::SetUp() {

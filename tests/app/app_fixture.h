@@ -6,6 +6,7 @@
 #include "stage/backend.h"
 #include "temp_folder.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
@@ -25,6 +26,9 @@ public:
     void drawQuad(const stage::Quad&) override {}
     void endFrame() override {}
 };
+
+// What `work` wrote through `message`.
+std::string messagesDuring(const std::function<void()>& work);
 
 class AppTest : public ::testing::Test {
 protected:

@@ -224,14 +224,7 @@ TEST_F(StartUpTest, SheetsThatCannotBeLoadedAreNamed) {
                                    folder.path() + "content/globals/" + file);
     folder.write("content/low/ui/sheet.plist", "not a sheet");
     stage::FileUtils::getInstance()->setResourceRoots({folder.path() + "content"});
-    std::FILE* log = std::tmpfile();
-    g_output = log;
-    initRAV();
-    g_output = stdout;
-    std::rewind(log);
-    std::string written;
-    for (int c; (c = std::fgetc(log)) != EOF;) written += static_cast<char>(c);
-    std::fclose(log);
+    const std::string written = messagesDuring(initRAV);
     std::string expected;
     for (const std::string& sheet : startUpSpriteSheets())
         expected += "could not load the sprite sheet " + sheet + "\n";
@@ -274,14 +267,7 @@ TEST_F(StartUpTest, ADamagedLanguageFileGivesTheEnglishTextsAndSaysSo) {
     stage::FileUtils::getInstance()->setResourceRoots(
         {contentWith(folder, "russian.xml", "<text><line id=\"play\" ascii=\"\xD0\"/></text>")});
     folder.write("VavIraZav.stats", "language=5\n");
-    std::FILE* log = std::tmpfile();
-    g_output = log;
-    initRAV();
-    g_output = stdout;
-    std::rewind(log);
-    std::string written;
-    for (int c; (c = std::fgetc(log)) != EOF;) written += static_cast<char>(c);
-    std::fclose(log);
+    const std::string written = messagesDuring(initRAV);
     EXPECT_EQ(g_text->findString("play"), "Play");
     EXPECT_NE(written.find("text: damaged file [russian.xml]: "), std::string::npos) << written;
 }
