@@ -1,0 +1,326 @@
+#pragma once
+// level: the controller of one match scene, or of the demo game behind the title. It sets up
+// a game on the engine, decides whose turn it is, turns touches into moves, starts the
+// computer's move and the hint on the worker and polls them, records the result, and chains
+// game after game in the same scene. Everything that moves is driven from `cycle`, called
+// once per frame, by comparing the platform clock with deadlines kept here.
+//
+// Thread rule: everything here runs on the main thread. While a worker computes (states 6 and
+// 21) the controller reads nothing of the engine but the completion flag, and every button
+// that would change the game is refused outside the play and game-over states.
+//
+// The class is split by concern, one file each:
+//   level.cpp                 construction, the state stack, `cycle`
+//   level_flow.cpp            set-up, turn starts, game end, the per-state steps
+//   level_geometry.cpp        board geometry and turning a touch into a move
+//   level_results.cpp         results, the rate prompt, the interstitial test
+//   level_saved_match.cpp     saving and resuming an interrupted match
+//   level_board.cpp           background, furniture, buttons, board, pieces, win line
+//   level_buttons.cpp         the match buttons and undo
+//   level_hud_minimal.cpp     the few HUD effects the flow relies on, until the HUD is drawn
+//   level_suggestions_minimal.cpp  no pop-up, until the suggestions are built
+//   level_dialogs_minimal.cpp      no dialog, until the in-match dialogs are built
+
+#include "match/level_state.h"
+#include "stage/geometry.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+class BoardManager;
+class CTicTacEngine;
+class ConfigManager;
+class System;
+class TLayer;
+class ZantyText;
+struct CGameState;
+
+namespace stage {
+class Label;
+class Menu;
+class MenuItemSprite;
+class Node;
+class Sprite;
+} // namespace stage
+
+// What a match needs of the game's long-lived objects; `levelLayer::createScene` hands them in.
+struct MatchServices {
+    ConfigManager& config;
+    ZantyText& text;
+    System& system;
+    CTicTacEngine& engine;
+    BoardManager& ticTacBoards;
+    BoardManager& gomokuBoards;
+};
+
+// A cell of the board as the screen counts it: row 0 at the top.
+struct BoardCell {
+    int column = 0;
+    int row = 0;
+};
+
+class level {
+public:
+    // Sets up the first game; outside the demo shows the banner advert. "wins_and_draws" = 0.
+    level(TLayer* layer, bool demo, MatchServices services);
+    ~level();
+    level(const level&) = delete;
+    level& operator=(const level&) = delete;
+
+    // --- construction, state stack, frame step (level.cpp) ---
+    void cycle();
+    void setState(int state);
+    void pushState(int state);
+    void popState();
+    int topState() const { return m_stateStack.back(); }
+    const std::vector<int>& stateStack() const { return m_stateStack; }
+    bool gameOver() const;
+    bool buttonAllowed() const;
+    bool isPaused() const;
+    bool demoComplete() const;
+
+    // --- flow (level_flow.cpp) ---
+    void initNewGame();
+    void startPlayerOneMove();
+    void startPlayerTwoMove();
+    void startAiMove();
+    // The game is over (then "playing" is removed and, outside the demo, the store saved).
+    bool gameComplete();
+    BoardManager& boardManager();
+    // The quit or rate dialog has closed.
+    void resetAfterSubMenu();
+    // The overline warning has closed.
+    void cancelSubMenuLock();
+    // Called by the quit dialogs before leaving; sends and stores nothing.
+    void reportLevelQuitAnalytics() {}
+
+    // --- geometry and input (level_geometry.cpp) ---
+    void calcBoardDimensions();
+    void setTouched(stage::Vec2 point);
+    bool checkTouchPositionAndPlay();
+    // The centre of a cell on the screen.
+    stage::Vec2 cellCentre(BoardCell cell) const;
+
+    // --- results (level_results.cpp) ---
+    void updatePlayStats(int winStats);
+    void doInterstitialTest();
+
+    // --- saved match (level_saved_match.cpp) ---
+    void saveLevelState();
+    void WriteLevelStateFile(const std::string& path);
+    // False, with "playing" cleared and the store saved, when no usable saved match exists.
+    bool restoreLevelState();
+
+    // --- board rendering (level_board.cpp) ---
+    void buildInitialRenderList(bool animate);
+    void buildInitialDemoRenderList();
+    void renderGameBackground();
+    void tileGameBackground();
+    void renderStaticScreenFurniture();
+    void renderBoardStuff(bool animate);
+    void preparePlayPieceRenderList();
+    void initNewPieceAnimation();
+    void renderHintPiece();
+    void flipHintFade();
+    void initWinLineImagery();
+    void initRestartGameImagery();
+    void playPlaySFX();
+    void resetBlink();
+    void renderBlinking();
+    void startLongBlink();
+    bool isDigitalBoard();
+    bool isZenBoard();
+    bool isSandBoard();
+    bool isChalk();
+    std::string givePieceTextures();
+
+    // --- buttons and undo (level_buttons.cpp) ---
+    void undoButtonLive();
+    void hintCallback();
+    void undoCallback();
+    void quitMenuCallback();
+    void optionsMenuCallback();
+    void changeBoardCallback();
+    void drawCallback();
+    void restartCallback();
+    void returnToMenuCallback();
+
+    // --- HUD effects the flow relies on (level_hud_minimal.cpp) ---
+    void initGameStartImagery();
+    void initGameOverImagery();
+    void initFadeDemoOut();
+    void renderPanel();
+    void renderPeople();
+    void renderInfo();
+    void renderThinking();
+    void renderBoredThinking();
+    void buttonAlphaControl();
+    void resetThinkGraphics();
+
+    // --- suggestions (level_suggestions_minimal.cpp) ---
+    void calcChartPosition(bool afterGame);
+    int isPopup();
+    void buildSwapSplash();
+    void zoomSwapSplashText();
+    void doSwapChartSplash();
+    void buildNormalSplash();
+    void clearSplashes();
+
+    // --- in-match dialogs (level_dialogs_minimal.cpp); each false when none was opened ---
+    bool openQuitDialog();
+    bool openRateDialog();
+    bool openWarnDialog();
+
+    // Read access for the layer, the dialogs, the scripted driver and the tests.
+    bool isDemo() const { return m_demo; }
+    int boardSize() const { return m_boardSize; }
+    int players() const { return m_players; }
+    int whoFirst() const { return m_whoFirst; }
+    int player1Score() const { return m_player1Score; }
+    int player2Score() const { return m_player2Score; }
+    bool warnLock() const { return m_warnLock; }
+    bool undoLive() const { return m_undoLive; }
+    bool undoLossAvailable() const { return m_undoLossAvailable; }
+    int result() const { return m_result; }
+    float cellSize() const { return m_cellSize; }
+    stage::Node* renderRoot() const { return m_renderRoot.get(); }
+    const std::vector<stage::Sprite*>& pieceNodes() const { return m_pieceNodes; }
+    stage::Sprite* hintPiece() const { return m_hintPiece; }
+    stage::Sprite* lastMoveMarker() const { return m_lastMoveMarker; }
+    // Whether the match waits for a person's move, or the game is over.
+    bool waitsForPerson() const;
+
+private:
+    std::uint32_t now() const;
+    const CGameState& gameState() const;
+    // Stops a running calculation at its next safe point and waits for the worker: nothing may
+    // set up, restore or save the engine under it.
+    void quiesceWorker();
+    // Per-state steps (level_flow.cpp).
+    void stepNewGame();
+    void stepStartShown();
+    void stepStartHold();
+    void stepPlayerOne();
+    void stepPlayerTwo();
+    void stepAiThinking();
+    void stepGameEnd();
+    void stepGameOver();
+    void stepVanishPieces();
+    void stepBlinkPiece();
+    void stepHintShown();
+    void stepHintThinking();
+    void stepSettle();
+    void stepCloseDialogs();
+    void stepRatePrompt();
+    void addGameWeight();
+    void showOfferDrawIfDrawn();
+    // Board helpers (level_board.cpp).
+    void createButtons(bool animate);
+    void placeDecorations();
+    void placeOrdinaryDecorations(std::uint32_t& r);
+    void placeInnerDecorations(std::uint32_t& r);
+    void forgetRenderNodes();
+    stage::Sprite* addBoardSprite(const std::string& frame, stage::Vec2 at, float globalZ);
+    void takeBackLoss();
+    void takeBackMoves();
+
+    // --- set at construction ---
+    TLayer* m_layer;
+    bool m_demo;
+    MatchServices m_services;
+
+    // --- the game and its flow (level_flow.cpp, level.cpp) ---
+    int m_boardSize = 3;
+    int m_players = 0;
+    int m_whoFirst = 1;
+    std::vector<int> m_stateStack;
+    bool m_touched = false;
+    stage::Vec2 m_touchPos;
+    std::uint32_t m_deadline = 0;
+    std::uint32_t m_demoDeadline = 0;
+    std::uint32_t m_demoAiReady = 0;
+    bool m_blinkOn = false;
+    std::uint32_t m_blinkDeadline = 0;
+    int m_blinkCount = 0;
+    int m_vanishCount = 0;
+    int m_player1Score = 0;
+    int m_player2Score = 0;
+    int m_lastWinner = 0;
+    int m_result = 0;
+    bool m_humanWon = false;
+    bool m_drawn = false;
+    int m_thinkMode = 0;
+    int m_thinkCycleDone = 0;
+    bool m_undoLive = false;
+    bool m_undoLossAvailable = false;
+    bool m_warnLock = false;
+    bool m_warnShown = false;
+    bool m_drawOfferShown = false;
+    bool m_drawAgreed = false;
+    int m_popupKind = 0;
+    bool m_ratePromptDone = false;
+    bool m_weightUpdated = false;
+    bool m_leaving = false;
+    int m_boardRandom = 0;
+
+    // --- results (level_results.cpp) ---
+    std::string m_lossKeyOverall;
+    std::string m_lossKeyBoard;
+    int m_lossPrevOverall = 0;
+    int m_lossPrevBoard = 0;
+    int m_gamesVsOpponent = 0;
+
+    // --- hint (level_flow.cpp, level_board.cpp) ---
+    BoardCell m_hintCell;
+    bool m_hintFadeUp = false;
+    bool m_hintFadeRunning = false;
+
+    // --- geometry (level_geometry.cpp, level_board.cpp) ---
+    float m_cellSize = 0;
+    float m_pieceScale = 1;
+    float m_dividerScale = 1;
+    stage::Vec2 m_cellOrigin;
+
+    // --- board rendering (level_board.cpp); non-owning pointers into m_renderRoot ---
+    std::shared_ptr<stage::Node> m_renderRoot;
+    std::shared_ptr<stage::Menu> m_buttonMenu;
+    float m_buttonScale = 1;
+    float m_buttonRowY = 0;
+    float m_topBarBottom = 0;
+    float m_logoTop = 0;
+    float m_logoCentreY = 0;
+    float m_panelBase = 0;
+    float m_panelTop = 0;
+    std::vector<stage::Sprite*> m_dividerNodes;
+    std::vector<stage::Sprite*> m_innerDividers;
+    std::vector<stage::Sprite*> m_pieceNodes;
+    std::vector<BoardCell> m_vanishOrder;
+    stage::Sprite* m_lastMoveMarker = nullptr;
+    stage::Sprite* m_hintPiece = nullptr;
+    stage::Sprite* m_winLine = nullptr;
+    int m_blinkPhase = 0;
+    std::uint32_t m_blinkTime = 0;
+    stage::MenuItemSprite* m_optionsButton = nullptr;
+    stage::MenuItemSprite* m_boardButton = nullptr;
+    stage::MenuItemSprite* m_exitButton = nullptr;
+    stage::MenuItemSprite* m_hintButton = nullptr;
+    stage::MenuItemSprite* m_restartButton = nullptr;
+    stage::MenuItemSprite* m_menuButton = nullptr;
+    stage::MenuItemSprite* m_undoButton = nullptr;
+    stage::MenuItemSprite* m_drawButton = nullptr;
+    stage::Label* m_toWinLabel = nullptr;
+    stage::Vec2 m_boardButtonPos, m_drawPos, m_undoPos, m_restartPos, m_menuPos;
+
+    // --- HUD (level_hud_minimal.cpp); null until the HUD draws them ---
+    stage::Label* m_bannerA = nullptr;
+    stage::Label* m_bannerB = nullptr;
+    stage::Label* m_boardSizeLabel = nullptr;
+    stage::Label* m_boardSizeTail = nullptr;
+    int m_p1CloudPhase = 0;
+    int m_p2CloudPhase = 0;
+    int m_hintCloudPhase = 0;
+    std::uint32_t m_thinkCycleStart = 0;
+    bool m_thinkCycleRunning = false;
+};

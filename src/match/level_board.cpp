@@ -1,0 +1,676 @@
+// The board on the match screen: background, edge and logo furniture, the buttons and the
+// goal caption, the grid of the current design with its decorations, the pieces, the
+// last-move marker, the hint piece, the winning line, the restart animation and the piece
+// sounds. All of it hangs under m_renderRoot, rebuilt whenever the screen is.
+
+#include "match/level.h"
+
+#include "app/system.h"
+#include "data/board_manager.h"
+#include "stage/actions.h"
+#include "stage/ease.h"
+#include "stage/label.h"
+#include "stage/menu.h"
+#include "stage/sprite.h"
+#include "stage/sprite_frame_cache.h"
+#include "tic_tac_engine.h"
+#include "ui/catalogue_text.h"
+#include "ui/frame_sprite.h"
+#include "ui/t_layer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+namespace {
+
+// The size a frame was drawn at; 1 x 1 for a frame no sheet has, so scales stay finite.
+stage::Size frameSize(const std::string& name) {
+    const auto frame = stage::SpriteFrameCache::getInstance()->getSpriteFrameByName(name);
+    if (!frame || frame->originalSize.width <= 0 || frame->originalSize.height <= 0) return {1, 1};
+    return frame->originalSize;
+}
+
+// A node and everything under it drawn at one global depth (a button with its pictures and
+// caption).
+void setGlobalZTree(stage::Node* node, float z) {
+    node->setGlobalZOrder(z);
+    for (const auto& child : node->getChildren()) setGlobalZTree(child.get(), z);
+}
+
+constexpr stage::Color3B kIceBlue{129, 233, 255};
+// Bounds the search for a free decoration place, as the ordinary layout's search is bounded.
+constexpr int kDecorationTries = 10016;
+
+} // namespace
+
+bool level::isDigitalBoard() {
+    return givePieceTextures() == "OX-digital";
+}
+bool level::isZenBoard() {
+    return givePieceTextures() == "OX-zen";
+}
+bool level::isSandBoard() {
+    return givePieceTextures() == "OX-sand";
+}
+bool level::isChalk() {
+    return givePieceTextures() == "OX-chalk";
+}
+std::string level::givePieceTextures() {
+    return boardManager().pieceDesign();
+}
+
+stage::Sprite* level::addBoardSprite(const std::string& frame, stage::Vec2 at, float globalZ) {
+    auto sprite = frameSprite(frame);
+    sprite->setPosition(at);
+    sprite->setGlobalZOrder(globalZ);
+    stage::Sprite* raw = sprite.get();
+    m_renderRoot->addChild(sprite);
+    return raw;
+}
+
+// Every handle into the old render root goes with it.
+void level::forgetRenderNodes() {
+    m_dividerNodes.clear();
+    m_innerDividers.clear();
+    m_pieceNodes.clear();
+    m_vanishOrder.clear();
+    m_lastMoveMarker = nullptr;
+    m_hintPiece = nullptr;
+    m_winLine = nullptr;
+    m_toWinLabel = nullptr;
+    m_bannerA = m_bannerB = m_boardSizeLabel = m_boardSizeTail = nullptr;
+    m_optionsButton = m_boardButton = m_exitButton = m_hintButton = nullptr;
+    m_restartButton = m_menuButton = m_undoButton = m_drawButton = nullptr;
+}
+
+void level::buildInitialRenderList(bool animate) {
+    // 1. A new root; the old one goes only if it is still on the layer.
+    if (m_renderRoot && m_renderRoot->getParent()) m_renderRoot->removeFromParent();
+    m_renderRoot = stage::Node::create();
+    m_layer->addChild(m_renderRoot);
+    forgetRenderNodes();
+    // 2. Background, panel, furniture.
+    renderGameBackground();
+    renderPanel();
+    renderStaticScreenFurniture();
+    // 3. The buttons.
+    if (m_buttonMenu) {
+        m_buttonMenu->removeAllChildren();
+    } else {
+        m_buttonMenu = stage::Menu::create();
+        m_buttonMenu->setPosition(0, 0);
+        m_buttonMenu->setGlobalZOrder(30);
+        m_layer->addChild(m_buttonMenu);
+    }
+    createButtons(animate);
+    // 4. The goal caption.
+    const float rw = static_cast<float>(m_services.system.renderWidth());
+    const std::string goal =
+        catalogueText("start" + std::to_string(m_boardSize)) + " " + catalogueText("towin");
+    if (auto caption = stage::Label::createWithTTF(goal, "comic.ttf", rw * 0.07f)) {
+        caption->enableOutline({0, 0, 0, 255}, 3);
+        caption->setAnchorPoint({0.5f, 0.5f});
+        caption->setPosition(rw / 2, m_buttonRowY);
+        caption->setGlobalZOrder(20);
+        const stage::Color3B pop = boardManager().getBoardIndex().popColour;
+        caption->setTextColor({pop.r, pop.g, pop.b, 255});
+        caption->setName("towin");
+        m_toWinLabel = caption.get();
+        m_renderRoot->addChild(caption);
+        if (animate) m_layer->bounceIn(m_toWinLabel, BOUNCE_FROM_TOP, 0);
+    }
+    // 5. Geometry: the board centred between the button row and the undo row.
+    const int n = m_boardSize;
+    const bool gomoku = n == 15;
+    const float width = rw * (gomoku ? (m_services.system.using43AspectRatio() ? 0.8f : 0.9f)
+                                     : (n == 3 ? 0.6f : 0.8f));
+    m_cellSize = width / static_cast<float>(n);
+    const float p = m_cellSize;
+    m_pieceScale = p / frameSize("OX-plain_O-0").width * boardManager().scaleAdjust();
+    const float w = frameSize("button_settings").width * m_buttonScale;
+    const float t = m_buttonRowY - w / 2;
+    const float u = m_undoPos.y + w / 2;
+    m_cellOrigin.y = t - (t - u) / 2 + p * static_cast<float>(n - 1) / 2;
+    m_cellOrigin.x = p / 2 + rw / 2 - p * static_cast<float>(n) / 2;
+    m_dividerScale = (width - (gomoku ? p : 0)) / frameSize(givePieceTextures() + "_H-0").width;
+    // 6. The board, the people and the scores.
+    renderBoardStuff(false);
+    renderPeople();
+    renderInfo();
+    // A draw on offer stays on offer across a design change.
+    if (m_drawOfferShown && m_drawButton) {
+        m_drawButton->setVisible(true);
+        m_drawButton->setEnabled(true);
+        if (m_toWinLabel) m_toWinLabel->setOpacity(0);
+    }
+}
+
+void level::createButtons(bool animate) {
+    const float rw = static_cast<float>(m_services.system.renderWidth());
+    const auto add = [this](std::shared_ptr<stage::MenuItemSprite> item, const char* name,
+                            void (level::*callback)(), float z) {
+        item->setName(name);
+        item->setScale(m_buttonScale);
+        item->setCallback([this, callback](stage::MenuItem*) { (this->*callback)(); });
+        m_buttonMenu->addChild(item);
+        setGlobalZTree(item.get(), z);
+        return item.get();
+    };
+    const float settingsWidth = frameSize("button_settings").width;
+    m_buttonScale = rw * 0.08f / settingsWidth;
+    const float w = settingsWidth * m_buttonScale;
+
+    m_optionsButton =
+        add(m_layer->createCustomButton("button_settings", "", false, BUTTON_COLOUR_0, 0),
+            "settings", &level::optionsMenuCallback, 30);
+    m_optionsButton->setAnchorPoint({1, 0.5f});
+    m_optionsButton->setPosition(rw - 0.25f * w, m_buttonRowY);
+
+    m_boardButton = add(m_layer->createCustomButton("button_board", "", false, BUTTON_COLOUR_0, 0),
+                        "board", &level::changeBoardCallback, 30);
+    m_boardButton->setAnchorPoint({0, 0.5f});
+    m_boardButton->setPosition(0.25f * w, m_buttonRowY);
+    m_boardButtonPos = m_boardButton->getPosition();
+    if (animate) m_layer->bounceIn(m_boardButton, BOUNCE_FROM_LEFT, 0);
+
+    m_exitButton = add(m_layer->createCustomButton("button_exit", "", false, BUTTON_COLOUR_0, 0),
+                       "exit", &level::quitMenuCallback, 30);
+    m_exitButton->setAnchorPoint({0, 0.5f});
+    m_exitButton->setPosition(1.5f * w, m_buttonRowY);
+
+    auto draw =
+        m_layer->createCustomButton("button_1x4_yellow", "offer_draw", false, BUTTON_COLOUR_0, 0);
+    if (stage::Node* caption = draw->getChildByTag(0)) caption->setScale(0.8f);
+    if (auto noWin = stage::Label::createWithTTF(catalogueText("offer_draw_no_win"), "comic.ttf",
+                                                 rw * 0.1f)) {
+        noWin->enableOutline({0, 0, 0, 255}, 1);
+        noWin->setHorizontalAlignment(stage::TextHAlignment::Center);
+        noWin->setAnchorPoint({0.5f, 1});
+        noWin->setPosition(0.5f * draw->getContentSize().width,
+                           -0.2f * draw->getContentSize().height);
+        draw->addChild(noWin);
+    }
+    m_drawButton = add(draw, "offer_draw", &level::drawCallback, 20);
+    const float drawHeight = draw->getContentSize().height * m_buttonScale;
+    m_drawPos = m_services.system.hasAds() ? stage::Vec2{rw / 2, m_buttonRowY - drawHeight}
+                                           : stage::Vec2{rw / 2, m_exitButton->getPositionY()};
+    m_drawButton->setPosition(m_drawPos);
+    m_drawButton->setVisible(false);
+    m_drawButton->setEnabled(false);
+
+    m_undoButton = add(m_layer->createCustomButton("button_undo", "", false, BUTTON_COLOUR_0, 0),
+                       "undo", &level::undoCallback, 30);
+    m_undoButton->setPosition(rw / 2, m_panelTop + w);
+    m_undoButton->setOpacity(m_undoLive ? 255 : 50);
+    if (m_boardSize == 15 && m_players != 2) {
+        m_hintButton =
+            add(m_layer->createCustomButton("button_question", "", false, BUTTON_COLOUR_0, 0),
+                "hint", &level::hintCallback, 30);
+        m_hintButton->setPosition(m_undoButton->getPosition());
+        m_layer->setRelativeToVerticalCentre(m_undoButton, LEFT_OF_CENTRE, 0.5f);
+        m_layer->setRelativeToVerticalCentre(m_hintButton, RIGHT_OF_CENTRE, 0.5f);
+        if (animate) m_hintButton->setOpacity(50);
+    }
+    m_undoPos = m_undoButton->getPosition();
+
+    auto restart = m_layer->createCustomButton("button_small", "replay", false, BUTTON_COLOUR_0, 0);
+    if (stage::Node* caption = restart->getChildByTag(0)) caption->setScale(0.6f);
+    m_restartButton = add(restart, "replay", &level::restartCallback, 30);
+    m_restartButton->setPosition(m_undoPos);
+    m_layer->setRelativeToVerticalCentre(m_restartButton, RIGHT_OF_CENTRE, 0.3f);
+    m_restartPos = m_restartButton->getPosition();
+
+    m_menuButton =
+        add(m_layer->createCustomButton("button_small", "menu", false, BUTTON_COLOUR_0, 0), "menu",
+            &level::returnToMenuCallback, 30);
+    m_menuButton->setPosition(m_undoPos);
+    m_layer->setRelativeToVerticalCentre(m_menuButton, LEFT_OF_CENTRE, 0.3f);
+    m_menuPos = m_menuButton->getPosition();
+    for (stage::MenuItemSprite* hidden : {m_restartButton, m_menuButton}) {
+        hidden->setVisible(false);
+        hidden->setEnabled(false);
+    }
+}
+
+void level::renderGameBackground() {
+    const Board board = boardManager().getBoardIndex();
+    if (board.tiled) {
+        tileGameBackground();
+        return;
+    }
+    auto background = frameSprite(board.background);
+    const stage::Size size = frameSize(board.background);
+    background->setAnchorPoint({0, 0});
+    background->setPosition(0, 0);
+    background->setScale(static_cast<float>(m_services.system.renderWidth()) / size.width,
+                         static_cast<float>(m_services.system.renderHeight()) / size.height);
+    background->setGlobalZOrder(0);
+    m_renderRoot->addChild(background);
+}
+
+void level::tileGameBackground() {
+    const std::string frame = boardManager().getBoardIndex().background;
+    const stage::Size tile = frameSize(frame);
+    const float rw = static_cast<float>(m_services.system.renderWidth());
+    const float rh = static_cast<float>(m_services.system.renderHeight());
+    const int columns = static_cast<int>(rw / tile.width + 1);
+    const int rows = static_cast<int>(rh / tile.height + 1);
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            auto piece = frameSprite(frame);
+            piece->setAnchorPoint({0, 0});
+            // One pixel of overlap, so that no seam shows between the tiles.
+            piece->setPosition(static_cast<float>(column) * (tile.width - 1),
+                               rh - tile.height - static_cast<float>(row) * (tile.height - 1));
+            piece->setGlobalZOrder(0);
+            m_renderRoot->addChild(piece);
+        }
+    }
+}
+
+void level::renderStaticScreenFurniture() {
+    const Board board = boardManager().getBoardIndex();
+    const float rw = static_cast<float>(m_services.system.renderWidth());
+    const float rh = static_cast<float>(m_services.system.renderHeight());
+    const bool ads = m_services.system.hasAds();
+    float edgeAllowance = 0;
+    if (board.edged) {
+        const stage::Size strip = frameSize(board.edge + "_h");
+        const float f = rw / strip.width;
+        auto edge = frameSprite(board.edge + "_h");
+        edge->setAnchorPoint({0, 0});
+        edge->setPosition(0, m_panelTop);
+        edge->setScale(f);
+        edge->setGlobalZOrder(20);
+        m_renderRoot->addChild(edge);
+        m_panelTop += strip.height * f;
+        if (!ads) {
+            auto shadow = frameSprite(board.edge + "_h_shadow");
+            shadow->setAnchorPoint({0, 1});
+            shadow->setPosition(0, rh);
+            shadow->setScale(f);
+            shadow->setGlobalZOrder(20);
+            m_renderRoot->addChild(shadow);
+        }
+        edgeAllowance = f * strip.height * 1.5f;
+    }
+    const std::string logoFrame =
+        (m_boardSize == 15 ? std::string("logo_go_moku") : board.logo) + "_p";
+    const stage::Size logoSize = frameSize(logoFrame);
+    float scale = 1;
+    float top = 0;
+    if (ads) {
+        scale = std::min(m_services.system.bannerHeight() / logoSize.height, 1.0f);
+        top = rh - 0.1f * scale * logoSize.height;
+    } else {
+        scale = std::min(rw * 0.5f / logoSize.width, 1.0f);
+        top = rh - edgeAllowance;
+        auto logo = frameSprite(logoFrame);
+        logo->setAnchorPoint({0.5f, 1});
+        logo->setScale(scale);
+        logo->setPosition(rw / 2, top);
+        logo->setGlobalZOrder(20);
+        m_renderRoot->addChild(logo);
+    }
+    m_logoTop = top;
+    m_logoCentreY = top - scale * logoSize.height / 2;
+    m_topBarBottom = top - scale * logoSize.height;
+    m_buttonRowY = m_topBarBottom - rw * 0.07f;
+}
+
+void level::renderBoardStuff(bool animate) {
+    BoardManager& boards = boardManager();
+    const Board board = boards.getBoardIndex();
+    const std::string sheet = board.pieceSheet;
+    const float rw = static_cast<float>(m_services.system.renderWidth());
+    const int n = m_boardSize;
+    const float p = m_cellSize;
+    const stage::Vec2 o = m_cellOrigin;
+    const float centreY = o.y + p / 2 - p * static_cast<float>(n) / 2;
+    const bool gomoku = n == 15;
+    // 1. The centre picture of an ordinary board.
+    if (!gomoku && !m_demo && board.hasCentral) {
+        stage::Sprite* central = addBoardSprite(board.central, {rw / 2, centreY}, 0);
+        central->setScale(p * static_cast<float>(n + 1) / frameSize(board.central).width);
+    }
+    const auto addDivider = [&](const std::string& frame, stage::Vec2 at, bool vertical) {
+        stage::Sprite* line = addBoardSprite(frame, at, 10);
+        if (gomoku)
+            line->setScale(m_dividerScale);
+        else if (vertical)
+            line->setScaleY(m_dividerScale);
+        else
+            line->setScaleX(m_dividerScale);
+        const auto opacity = static_cast<std::uint8_t>(std::clamp(board.dividerOpacity, 0, 255));
+        if (animate) {
+            line->setOpacity(0);
+            m_layer->fadeTo(line, opacity, 0.3f);
+        } else {
+            line->setOpacity(opacity);
+        }
+        m_dividerNodes.push_back(line);
+        return line;
+    };
+    if (gomoku) {
+        // 2. Every line of the Gomoku board.
+        for (int i = 0; i < n; ++i) {
+            const float fi = static_cast<float>(i);
+            addDivider(sheet + "_V-0", {o.x + p * fi, o.y - p * static_cast<float>(n - 1) / 2},
+                       true);
+            addDivider(sheet + "_H-0", {rw / 2, o.y - p * fi}, false);
+        }
+    } else {
+        // 3. The inner dividers of an ordinary board, cycling through the design's variants.
+        const int variants = std::max(1, boards.numDividers());
+        int k = 0;
+        for (int i = 0; i + 1 < n; ++i) {
+            const float fi = static_cast<float>(i);
+            m_innerDividers.push_back(addDivider(sheet + "_V-" + std::to_string(k),
+                                                 {o.x + p / 2 + p * fi, centreY}, true));
+            addDivider(sheet + "_H-" + std::to_string(k), {rw / 2, o.y - p * fi - p / 2}, false);
+            k = (k + 1) % variants;
+        }
+    }
+    // 4. Decorations.
+    if (!m_demo && board.decor > 0) placeDecorations();
+}
+
+void level::placeDecorations() {
+    std::uint32_t r = static_cast<std::uint32_t>(m_boardRandom);
+    if (isChalk() || m_services.system.using43AspectRatio())
+        placeInnerDecorations(r);
+    else
+        placeOrdinaryDecorations(r);
+}
+
+// Above and below the board, never over the centre of the screen.
+void level::placeOrdinaryDecorations(std::uint32_t& r) {
+    const int decor = boardManager().getBoardIndex().decor;
+    const std::string sheet = givePieceTextures();
+    const int n = m_boardSize;
+    const float p = m_cellSize;
+    const float rw = static_cast<float>(m_services.system.renderWidth());
+    const std::uint32_t jitter = std::max<std::uint32_t>(1, static_cast<std::uint32_t>(p / 2));
+    std::set<std::uint32_t> usedIndices;
+    for (const bool above : {true, false}) {
+        const std::uint32_t wanted = r % 3;
+        std::uint32_t placed = 0;
+        std::set<std::uint32_t> usedColumns;
+        for (int tries = 0; placed < wanted && tries < kDecorationTries; ++tries) {
+            const std::uint32_t column = r % static_cast<std::uint32_t>(n);
+            r = 2 * r;
+            if (usedColumns.contains(column)) continue;
+            const std::uint32_t index = r % static_cast<std::uint32_t>(decor) + 1;
+            if (usedIndices.contains(index)) continue;
+            usedColumns.insert(column);
+            usedIndices.insert(index);
+            ++placed;
+            const float x = m_cellOrigin.x + p * static_cast<float>(column) +
+                            (p / 2 - static_cast<float>(r % jitter));
+            const float y = above ? m_cellOrigin.y + p : m_cellOrigin.y - p * static_cast<float>(n);
+            if (std::fabs(x - rw / 2) <= p) continue;
+            stage::Sprite* d =
+                addBoardSprite(sheet + "_decoration_" + std::to_string(index), {x, y}, 10);
+            d->setScale(0.5f);
+        }
+    }
+}
+
+// Inside the board, faint: the chalk design and the 4:3 screens.
+void level::placeInnerDecorations(std::uint32_t& r) {
+    const int decor = boardManager().getBoardIndex().decor;
+    const std::string sheet = givePieceTextures();
+    const int n = m_boardSize;
+    const float p = m_cellSize;
+    const std::uint32_t spanX =
+        std::max<std::uint32_t>(1, static_cast<std::uint32_t>(p * static_cast<float>(n)));
+    const std::uint32_t spanY =
+        std::max<std::uint32_t>(1, static_cast<std::uint32_t>(p * static_cast<float>(n - 1)));
+    // No more than there are decorations to choose from.
+    const std::uint32_t wanted = std::min<std::uint32_t>(r % 3, static_cast<std::uint32_t>(decor));
+    std::set<std::uint32_t> used;
+    for (std::uint32_t k = 0; k < wanted; ++k) {
+        std::uint32_t r0 = r;
+        std::uint32_t index = 0;
+        bool found = false;
+        for (int tries = 0; tries < kDecorationTries && !found; ++tries) {
+            r0 = r;
+            index = r % static_cast<std::uint32_t>(decor) + 1;
+            r = 2 * r;
+            found = !used.contains(index);
+        }
+        if (!found) return;
+        used.insert(index);
+        stage::Sprite* d = addBoardSprite(sheet + "_decoration_" + std::to_string(index),
+                                          {m_cellOrigin.x + static_cast<float>((2 * r0) % spanX),
+                                           m_cellOrigin.y - static_cast<float>((4 * r0) % spanY)},
+                                          10);
+        d->setScale(0.5f);
+        d->setOpacity(128);
+        r = 8 * r0;
+    }
+}
+
+void level::preparePlayPieceRenderList() {
+    // 1. The pieces and the hint go; they are drawn again from the engine's record.
+    for (stage::Sprite* piece : m_pieceNodes) piece->removeFromParent();
+    m_pieceNodes.clear();
+    m_vanishOrder.clear();
+    m_winLine = nullptr;
+    if (m_hintPiece) m_hintPiece->removeFromParent();
+    m_hintPiece = nullptr;
+    const CGameState& state = gameState();
+    const Board board = boardManager().getBoardIndex();
+    const std::string sheet = board.pieceSheet;
+    const bool gomoku = m_boardSize == 15;
+    // 2. The last-move marker.
+    if (!m_demo) {
+        if (m_lastMoveMarker) m_lastMoveMarker->removeFromParent();
+        m_lastMoveMarker = nullptr;
+        if (state.currentPly > 0 && !board.lastMove.empty()) {
+            const int cell = state.history[state.currentPly - 1].cell;
+            stage::Sprite* marker = addBoardSprite(
+                board.lastMove, cellCentre({cell % kGridWidth, cell / kGridWidth}), 10);
+            const float factor = isZenBoard() ? 1.3f : gomoku ? 2.3f : 1.0f;
+            marker->setScale(m_cellSize / frameSize(board.lastMove).width * factor);
+            marker->setName("lastmove");
+            if (gomoku && board.background == "board-8") marker->setColor(kIceBlue);
+            marker->setOpacity(
+                static_cast<std::uint8_t>(std::clamp(board.lastMoveOpacity, 0, 255)));
+            m_lastMoveMarker = marker;
+        }
+    }
+    // 3. Every move of the record, X and O each cycling through their variants.
+    const int variants = gomoku ? 1 : std::max(1, boardManager().numPieces());
+    int xVariant = 0;
+    int oVariant = 0;
+    for (int ply = 0; ply < state.currentPly; ++ply) {
+        const int cell = state.history[ply].cell;
+        const bool x = ply % 2 == 0;
+        int& variant = x ? xVariant : oVariant;
+        const std::string frame = sheet + (x ? "_X-" : "_O-") + std::to_string(variant);
+        variant = (variant + 1) % variants;
+        const BoardCell at{cell % kGridWidth, cell / kGridWidth};
+        stage::Sprite* piece = addBoardSprite(frame, cellCentre(at), 10);
+        piece->setScale(m_pieceScale);
+        m_pieceNodes.push_back(piece);
+        m_vanishOrder.push_back(at);
+    }
+}
+
+void level::initNewPieceAnimation() {
+    if (isDigitalBoard()) {
+        m_blinkOn = true;
+        m_blinkDeadline = now() + 50;
+        m_blinkCount = 5;
+        pushState(LS_BLINK_PIECE);
+        return;
+    }
+    if (m_pieceNodes.empty()) return;
+    m_pieceNodes.back()->setOpacity(0);
+    m_layer->fadeIn(m_pieceNodes.back(), 0.3f);
+}
+
+void level::renderHintPiece() {
+    const std::string frame = givePieceTextures() + (m_whoFirst == 1 ? "_X-0" : "_O-0");
+    m_hintPiece = addBoardSprite(frame, cellCentre(m_hintCell), 20);
+    m_hintPiece->setScale(m_pieceScale);
+    m_hintFadeUp = false;
+    m_hintFadeRunning = false;
+}
+
+void level::flipHintFade() {
+    m_hintFadeUp = !m_hintFadeUp;
+    m_hintFadeRunning = false;
+}
+
+void level::initWinLineImagery() {
+    const CGameState& state = gameState();
+    if (state.winLineFirst < 0 || state.winLineLast < 0) return;
+    BoardCell a{state.winLineFirst % kGridWidth, state.winLineFirst / kGridWidth};
+    BoardCell b{state.winLineLast % kGridWidth, state.winLineLast / kGridWidth};
+    if (a.row > b.row) std::swap(a, b);
+    if (isDigitalBoard()) {
+        m_blinkOn = true;
+        m_blinkDeadline = now() + 150;
+        const int steps = std::max(std::abs(b.column - a.column), b.row - a.row);
+        const int dc = steps ? (a.column - b.column) / steps : 0;
+        const int dr = steps ? (a.row - b.row) / steps : 0;
+        for (int k = 0; k <= steps; ++k) {
+            const BoardCell on{b.column + dc * k, b.row + dr * k};
+            for (std::size_t i = 0; i < m_vanishOrder.size(); ++i)
+                if (m_vanishOrder[i].column == on.column && m_vanishOrder[i].row == on.row)
+                    m_layer->blink(m_pieceNodes[i], 15);
+        }
+        return;
+    }
+    int length = 0;
+    float rotation = 0;
+    if (a.column == b.column) {
+        length = b.row - a.row + 1;
+    } else if (a.row == b.row) {
+        length = std::abs(b.column - a.column) + 1;
+        rotation = 90;
+    } else if (a.column < b.column) {
+        length = b.column - a.column + 2;
+        rotation = 315;
+    } else {
+        length = a.column - b.column + 2;
+        rotation = 45;
+    }
+    const std::string frame = boardManager().winTexture();
+    const stage::Vec2 from = cellCentre(a);
+    const stage::Vec2 to = cellCentre(b);
+    stage::Sprite* line = addBoardSprite(frame, {(from.x + to.x) / 2, (from.y + to.y) / 2}, 20);
+    line->setRotation(rotation);
+    line->setScale(m_cellSize * static_cast<float>(length) / frameSize(frame).height);
+    line->setOpacity(0);
+    m_layer->fadeIn(line, 0.3f);
+    m_pieceNodes.push_back(line);
+    m_winLine = line;
+}
+
+void level::initRestartGameImagery() {
+    for (stage::MenuItemSprite* button : {m_menuButton, m_restartButton}) {
+        if (!button) continue;
+        button->setEnabled(false);
+        m_layer->fadeOut(button, 0.3f);
+    }
+    if (m_optionsButton) m_layer->fadeTo(m_optionsButton, 50, 0.5f);
+    if (m_bannerA) {
+        m_layer->flyOut(m_bannerA, BOUNCE_TO_TOP, 0);
+        m_layer->fadeOut(m_bannerA, 0.4f);
+    }
+    if (m_bannerB) {
+        m_layer->flyOut(m_bannerB, BOUNCE_TO_BOTTOM, 0);
+        m_layer->fadeOut(m_bannerB, 0.4f);
+    }
+    if (m_lastMoveMarker) m_layer->fadeOut(m_lastMoveMarker, 0.4f);
+    clearSplashes();
+    if (m_undoButton) {
+        m_undoButton->setOpacity(50);
+        if (m_boardSize == 15 && m_players != 2) {
+            m_undoButton->runAction(
+                stage::EaseBackOut::create(stage::MoveTo::create(0.5f, m_undoPos)));
+            if (m_hintButton) m_layer->fadeTo(m_hintButton, 50, 0.5f);
+        } else {
+            m_layer->fadeTo(m_undoButton, 50, 0.5f);
+        }
+    }
+    if (isDigitalBoard() && m_boardSize != 15) {
+        m_blinkDeadline = now() + 150;
+        setState(LS_NEXT_GAME);
+        pushState(LS_VANISH_PIECES);
+        for (stage::Sprite* piece : m_pieceNodes) {
+            piece->stopAllActions();
+            piece->setVisible(true);
+        }
+        m_vanishCount = 0;
+        return;
+    }
+    for (stage::Sprite* piece : m_pieceNodes) m_layer->fadeOut(piece, 0.3f);
+    m_deadline = now() + 500;
+    setState(LS_NEXT_GAME);
+    pushState(LS_RESTART_WAIT);
+}
+
+void level::playPlaySFX() {
+    if (m_demo) return;
+    const Board board = boardManager().getBoardIndex();
+    m_services.system.playSFX(gameState().currentPly % 2 == 1 ? board.soundX : board.soundO);
+}
+
+void level::buildInitialDemoRenderList() {
+    if (m_renderRoot && m_renderRoot->getParent()) m_renderRoot->removeFromParent();
+    m_renderRoot = stage::Node::create();
+    m_layer->addChild(m_renderRoot);
+    forgetRenderNodes();
+    calcBoardDimensions();
+    const float rw = static_cast<float>(m_services.system.renderWidth());
+    const float rh = static_cast<float>(m_services.system.renderHeight());
+    const float p = m_cellSize;
+    const float n = static_cast<float>(m_boardSize);
+    m_cellOrigin.x = p / 2 + rw / 2 - p * n / 2;
+    m_cellOrigin.y =
+        m_services.system.using43AspectRatio() ? rh * 0.45f + p * n / 2 : rh / 2 + p * n * 0.4f;
+    renderBoardStuff(true);
+}
+
+// The opponent's blink. Its face is drawn with the avatars; the timing lives here.
+void level::resetBlink() {
+    m_blinkPhase = 1;
+    m_blinkTime = now() + 5000;
+    m_lastWinner = 0;
+}
+
+void level::renderBlinking() {
+    if (m_players == 2) return;
+    switch (m_blinkPhase) {
+    case 0:
+        m_blinkTime = now() + static_cast<std::uint32_t>(std::rand() % 10000);
+        m_blinkPhase = 1;
+        break;
+    case 1:
+        if (now() < m_blinkTime) break;
+        renderPeople();
+        m_blinkTime = now() + 100;
+        m_blinkPhase = 2;
+        break;
+    case 2:
+        if (now() < m_blinkTime) break;
+        renderPeople();
+        m_blinkPhase = 0;
+        break;
+    case 3:
+        m_blinkTime = now() + 3500;
+        m_blinkPhase = 2;
+        break;
+    default:
+        break;
+    }
+}
+
+void level::startLongBlink() {
+    m_blinkPhase = 3;
+}

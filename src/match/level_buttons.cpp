@@ -1,0 +1,191 @@
+// The match buttons: hint, undo (and taking back a lost game), quit, settings, change board,
+// offer draw, restart and menu. Each acts only in the states its guard names; a refused press
+// plays nothing.
+
+#include "match/level.h"
+
+#include "app/globals.h"
+#include "app/system.h"
+#include "calc_service.h"
+#include "data/board_manager.h"
+#include "data/config_manager.h"
+#include "data/people.h"
+#include "data/statistics_keys.h"
+#include "stage/actions.h"
+#include "stage/director.h"
+#include "stage/ease.h"
+#include "stage/menu.h"
+#include "tic_tac_engine.h"
+#include "ui/pop_scene_with_transition.h"
+#include "ui/t_layer.h"
+
+#include <cstdlib>
+
+namespace keys = statistics_keys;
+
+void level::undoButtonLive() {
+    if (m_demo || !level_states::isPlay(topState())) return;
+    const int ply = gameState().currentPly;
+    // Against the computer, its opening move alone cannot be taken back.
+    const bool computerOpened = m_players != 2 && m_whoFirst == 2;
+    const bool live = ply > 0 && !(computerOpened && ply == 1);
+    if (live == m_undoLive) return;
+    m_undoLive = live;
+    if (m_undoButton) m_layer->fadeTo(m_undoButton, live ? 255 : 50, 0.5f);
+}
+
+void level::hintCallback() {
+    if (!buttonAllowed()) return;
+    m_services.system.playSFX("select.mp3");
+    m_thinkMode = 2;
+    // A hint found in no time still waits for one whole thinking cycle.
+    m_thinkCycleDone = 0;
+    startHintThread(m_services.engine);
+    pushState(LS_HINT_THINKING);
+    if (m_hintButton) m_hintButton->setEnabled(false);
+}
+
+void level::undoCallback() {
+    if (gameOver()) {
+        if (m_undoLossAvailable) takeBackLoss();
+        return;
+    }
+    if (!buttonAllowed()) return;
+    if (m_boardSize == 15 && m_players != 2 && m_hintButton && !m_hintButton->isEnabled()) return;
+    if (gameState().currentPly <= 0 || !m_undoLive) return;
+    m_services.system.playSFX("select.mp3");
+    takeBackMoves();
+}
+
+void level::takeBackMoves() {
+    CTicTacEngine& engine = m_services.engine;
+    if (m_players != 2) {
+        engine.Kv_RewindMoves(1, 2);
+        startPlayerOneMove();
+    } else {
+        const bool playerOneWasToMove = topState() == LS_PLAYER_ONE;
+        engine.Kv_RewindMoves(1, 1);
+        if (playerOneWasToMove)
+            startPlayerTwoMove();
+        else
+            startPlayerOneMove();
+    }
+    preparePlayPieceRenderList();
+    undoButtonLive();
+}
+
+void level::takeBackLoss() {
+    ConfigManager& config = m_services.config;
+    m_player2Score -= 1;
+    for (const auto& [key, previous] : {std::pair{m_lossKeyOverall, m_lossPrevOverall},
+                                        std::pair{m_lossKeyBoard, m_lossPrevBoard}}) {
+        if (previous == 0)
+            config.clear(key);
+        else
+            config.set(key, previous);
+    }
+    m_services.engine.Kv_RewindMoves(1, 2);
+    startPlayerOneMove();
+    m_layer->removeChildByName("endpieces");
+    if (m_restartButton) {
+        m_restartButton->setEnabled(false);
+        m_layer->bounceOut(m_restartButton, BOUNCE_TO_RIGHT, 0);
+    }
+    if (m_menuButton) {
+        m_menuButton->setEnabled(false);
+        m_layer->bounceOut(m_menuButton, BOUNCE_TO_LEFT, 0);
+    }
+    if (m_bannerA) {
+        m_layer->flyOut(m_bannerA, BOUNCE_TO_TOP, 0);
+        m_layer->fadeOut(m_bannerA, 0.4f);
+    }
+    if (m_bannerB) {
+        m_layer->flyOut(m_bannerB, BOUNCE_TO_BOTTOM, 0);
+        m_layer->fadeOut(m_bannerB, 0.4f);
+    }
+    if (m_toWinLabel) m_layer->fadeIn(m_toWinLabel, 0.4f);
+    clearSplashes();
+    m_popupKind = 0;
+    if (m_drawButton) m_drawButton->setOpacity(255);
+    if (m_boardButton) {
+        m_boardButton->setPosition(m_boardButtonPos);
+        m_layer->bounceIn(m_boardButton, BOUNCE_FROM_LEFT, 0);
+    }
+    if (m_boardSize == 15 && m_undoButton) {
+        m_undoButton->runAction(stage::EaseBackOut::create(stage::MoveTo::create(0.5f, m_undoPos)));
+        if (m_hintButton) m_layer->fadeInFromZero(m_hintButton, 0.5f);
+    }
+    if (m_undoButton) {
+        m_undoButton->setEnabled(false);
+        stage::MenuItemSprite* undo = m_undoButton;
+        m_undoButton->runAction(
+            stage::Sequence::create(stage::DelayTime::create(0.5f),
+                                    stage::CallFunc::create([undo] { undo->setEnabled(true); })));
+    }
+    preparePlayPieceRenderList();
+    resetThinkGraphics();
+    renderInfo();
+    m_services.system.playSFX("select.mp3");
+    m_undoLossAvailable = false;
+    // The game goes on: it is a match in progress again, and is saved as one.
+    config.set(keys::kPlaying, 1);
+    config.saveToIni();
+}
+
+void level::quitMenuCallback() {
+    if (!buttonAllowed() || !openQuitDialog()) return;
+    m_services.system.playSFX("select.mp3");
+    pushState(LS_CLOSE_DIALOGS);
+    pushState(LS_SUB_MENU);
+}
+
+void level::optionsMenuCallback() {
+    // The in-match options screen comes with the in-match dialogs; until then there is none.
+}
+
+void level::changeBoardCallback() {
+    if (!level_states::isBoardChange(topState())) return;
+    m_services.system.playSFX("select.mp3");
+    if (m_boardButton) m_boardButton->setEnabled(false);
+    boardManager().incCurrentBoard();
+    m_boardRandom = std::rand();
+    buildInitialRenderList(false);
+    preparePlayPieceRenderList();
+    m_p1CloudPhase = 2;
+    if (m_players == 2) m_p2CloudPhase = 2;
+    if (m_boardSize == 15 && m_players != 2 && m_hintButton) m_hintButton->setEnabled(true);
+    m_services.config.saveToIni();
+}
+
+void level::drawCallback() {
+    // Only a draw on offer, and only while a person is to move: a decided game cannot be drawn
+    // again, and nothing may read the engine under a running calculation.
+    if (!m_drawOfferShown || !buttonAllowed()) return;
+    m_drawOfferShown = false;
+    if (m_drawButton) m_drawButton->setEnabled(false);
+    m_drawAgreed = true;
+    setState(LS_GAME_END);
+    m_services.config.clear(keys::kPlaying);
+    m_services.config.saveToIni();
+}
+
+void level::restartCallback() {
+    if (!m_restartButton || !m_restartButton->isEnabled() || m_leaving) return;
+    m_services.system.playSFX("select.mp3");
+    m_restartButton->setEnabled(false);
+    setState(LS_RESTART);
+}
+
+void level::returnToMenuCallback() {
+    // A second tap or key during the slide would pop a second scene.
+    if (m_leaving) return;
+    m_leaving = true;
+    m_services.system.playSFX("select.mp3");
+    for (stage::MenuItemSprite* button : {m_restartButton, m_menuButton})
+        if (button) button->setEnabled(false);
+    if (m_services.system.hasAds()) m_services.system.endBannerAds();
+    doInterstitialTest();
+    m_services.config.clear(keys::kPlaying);
+    m_services.config.saveToIni();
+    popSceneWithTransition(0.25f);
+}

@@ -1,0 +1,60 @@
+// Where the cells of the board lie on the screen, and which cell a touch plays.
+
+#include "match/level.h"
+
+#include "app/system.h"
+#include "data/board_manager.h"
+#include "stage/sprite_frame_cache.h"
+#include "tic_tac_engine.h"
+
+namespace {
+
+float frameWidth(const std::string& name) {
+    const auto frame = stage::SpriteFrameCache::getInstance()->getSpriteFrameByName(name);
+    return frame && frame->originalSize.width > 0 ? frame->originalSize.width : 1;
+}
+
+} // namespace
+
+void level::calcBoardDimensions() {
+    const float width =
+        static_cast<float>(m_services.system.renderWidth()) * (m_boardSize == 3 ? 0.6f : 0.8f);
+    m_cellSize = width / static_cast<float>(m_boardSize);
+    m_pieceScale = m_cellSize / frameWidth("OX-plain_O-0") * boardManager().scaleAdjust();
+    m_dividerScale = width / frameWidth(boardManager().pieceDesign() + "_H-0");
+}
+
+void level::setTouched(stage::Vec2 point) {
+    m_touched = true;
+    m_touchPos = point;
+}
+
+stage::Vec2 level::cellCentre(BoardCell cell) const {
+    return {m_cellOrigin.x + static_cast<float>(cell.column) * m_cellSize,
+            m_cellOrigin.y - static_cast<float>(cell.row) * m_cellSize};
+}
+
+bool level::checkTouchPositionAndPlay() {
+    const CGameState& state = gameState();
+    const int n = state.boardSize;
+    if (n <= 0) return false;
+    const float capture = 0.4f * m_cellSize * m_cellSize;
+    for (int row = 0; row < n; ++row) {
+        for (int column = 0; column < n; ++column) {
+            const stage::Vec2 centre = cellCentre({column, row});
+            const float dx = m_touchPos.x - centre.x;
+            const float dy = m_touchPos.y - centre.y;
+            const int cell = row * kGridWidth + column;
+            if (dx * dx + dy * dy >= capture || state.cells[cell] != kEmptyCell) continue;
+            CGameSpecificMove move{cell, state.sideToMove};
+            if (m_services.engine.Kv_AddMoveToHistory(1, move, 0) == 0) return false;
+            playPlaySFX();
+            if (state.overlineMade != 0 && !m_warnShown && openWarnDialog()) {
+                m_warnLock = true;
+                m_warnShown = true;
+            }
+            return true;
+        }
+    }
+    return false;
+}

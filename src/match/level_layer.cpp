@@ -1,0 +1,56 @@
+#include "match/level_layer.h"
+
+#include "app/globals.h"
+#include "data/board_manager.h"
+#include "data/config_manager.h"
+#include "data/zanty_text.h"
+#include "stage/event_listener.h"
+#include "stage/scene.h"
+#include "tic_tac_engine.h"
+
+levelLayer* g_levelTLayer = nullptr;
+
+std::shared_ptr<stage::Scene> levelLayer::createScene() {
+    auto scene = stage::Scene::create();
+    auto layer =
+        std::make_shared<levelLayer>(MatchServices{*g_confMan, *g_text, *g_system, *g_QorvTicTac,
+                                                   *g_ticTacBoardManager, *g_gomokuBoardManager});
+    g_levelTLayer = layer.get();
+    scene->addChild(layer);
+    return scene;
+}
+
+levelLayer::levelLayer(MatchServices services) {
+    auto touches = stage::EventListenerTouchOneByOne::create();
+    touches->setSwallowTouches(true);
+    touches->onTouchBegan = [this](const stage::Touch& touch) {
+        m_level->setTouched(touch.getLocation());
+        return true;
+    };
+    addEventListener(std::move(touches));
+    scheduleUpdate();
+    m_level = std::make_unique<level>(this, false, services);
+}
+
+levelLayer::~levelLayer() {
+    // A released layer must not be found by the background hook or the dialogs.
+    if (g_levelTLayer == this) g_levelTLayer = nullptr;
+}
+
+void levelLayer::update(float) {
+    m_level->cycle();
+}
+
+void levelLayer::onKeyReleased(stage::KeyCode key) {
+    if (m_level->gameOver()) {
+        m_level->returnToMenuCallback();
+        return;
+    }
+    if (key == stage::KeyCode::Back && m_level->buttonAllowed() && !m_level->warnLock() &&
+        !m_level->isPaused())
+        m_level->quitMenuCallback();
+}
+
+void levelLayer::killQuitMenu() {
+    m_level->resetAfterSubMenu();
+}

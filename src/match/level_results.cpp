@@ -1,0 +1,101 @@
+// The result of a game in the statistics, the weight of the games played, the prompt to rate
+// the game and the pacing of the full-screen advert.
+
+#include "match/level.h"
+
+#include "app/globals.h"
+#include "app/system.h"
+#include "data/config_manager.h"
+#include "data/people.h"
+#include "data/statistics_keys.h"
+#include "stage/menu.h"
+
+#include <array>
+
+namespace keys = statistics_keys;
+
+namespace {
+
+// What a finished game adds to "GamesPlayedWeight": a win of player one or a draw, and
+// anything else.
+struct GameWeight {
+    int boardCode, winOrDraw, other;
+};
+constexpr std::array<GameWeight, 5> kWeights = {
+    {{3, 25, 6}, {4, 30, 7}, {5, 35, 8}, {6, 50, 12}, {15, 100, 25}}};
+
+// The weight above which a prompt may come, by "currentThresholdLevel".
+constexpr std::array<int, 4> kRateThresholds = {200, 500, 1000, 2000};
+
+bool interstitialDue(int boardCode, int count) {
+    switch (boardCode) {
+    case 3:
+        return count % 10 == 0;
+    case 4:
+        return count % 5 == 0;
+    case 5:
+    case 6:
+        return count % 3 == 0;
+    case 15:
+        return count % 2 == 0;
+    default:
+        return false;
+    }
+}
+
+keys::Result resultOf(int winStats) {
+    return winStats == 0   ? keys::Result::Beat
+           : winStats == 1 ? keys::Result::Lost
+                           : keys::Result::Drew;
+}
+
+} // namespace
+
+void level::updatePlayStats(int winStats) {
+    ConfigManager& config = m_services.config;
+    if (winStats == 0) m_humanWon = true;
+    const std::string reference = g_people->player2ref();
+    const keys::Result result = resultOf(winStats);
+    m_lossKeyOverall = keys::opponentResult(reference, result);
+    m_lossKeyBoard = keys::boardResult(m_boardSize, reference, result);
+    const keys::RememberedCounts before = keys::countResult(config, m_boardSize, reference, result);
+    m_lossPrevOverall = before.opponent;
+    m_lossPrevBoard = before.board;
+    m_gamesVsOpponent = config.getInt(keys::boardTotal(m_boardSize, reference));
+    config.saveToIni();
+}
+
+void level::addGameWeight() {
+    if (m_weightUpdated) return;
+    m_weightUpdated = true;
+    for (const GameWeight& w : kWeights) {
+        if (w.boardCode != m_boardSize) continue;
+        ConfigManager& config = m_services.config;
+        const int weight = (m_humanWon || m_drawn) ? w.winOrDraw : w.other;
+        config.set(keys::kGamesPlayedWeight, config.getInt(keys::kGamesPlayedWeight) + weight);
+    }
+}
+
+void level::stepRatePrompt() {
+    if (m_ratePromptDone || now() < m_deadline) return;
+    m_ratePromptDone = true;
+    ConfigManager& config = m_services.config;
+    if (config.getInt(keys::kRated) != 0 || !m_humanWon) return;
+    const int weight = config.getInt(keys::kGamesPlayedWeight);
+    const int threshold = config.getInt(keys::kCurrentThresholdLevel);
+    if (threshold < 0 || threshold > 3 || weight <= kRateThresholds[threshold]) return;
+    // The level is used up only by a prompt the player actually sees.
+    if (!openRateDialog()) return;
+    config.set(keys::kCurrentThresholdLevel, threshold + 1);
+    for (stage::MenuItemSprite* button : {m_restartButton, m_menuButton})
+        if (button) button->setEnabled(false);
+    pushState(LS_CLOSE_DIALOGS);
+    pushState(LS_SUB_MENU);
+}
+
+void level::doInterstitialTest() {
+    ConfigManager& config = m_services.config;
+    const int count = config.getInt(keys::kInterCount) + 1;
+    config.set(keys::kInterCount, count);
+    if (interstitialDue(m_boardSize, count)) m_services.system.startInterstitial();
+}

@@ -1,0 +1,58 @@
+#pragma once
+// A whole match headless: the real content, the real store in a scratch folder, the real
+// worker, an offscreen SDL renderer and a virtual clock that advances 1/60 s per frame. A
+// computer move or a hint counts as finished in the frame its worker completes, so nothing
+// depends on the machine's speed.
+
+#include "app/scripted_system.h"
+#include "match/level.h"
+#include "temp_folder.h"
+
+#include <gtest/gtest.h>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "stage/sdl/sdl_host.h"
+
+class levelLayer;
+
+namespace match_test {
+
+using data_test::TempFolder;
+
+class MatchTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Starts the game (start-up over the store written so far) at the given screen size.
+    void startUp(float width = 540, float height = 960);
+    // Writes "key=value" lines into the store before start-up.
+    void store(const std::map<std::string, std::string>& entries);
+    // A new match scene, run as the only scene.
+    void openMatch();
+    // One frame, after the worker of the last frame has finished.
+    void frame();
+    void waitMs(int ms);
+    // Frames until a person is to move or the game is over; fails after 120 s.
+    void waitTurn();
+    void tapCell(const char* name);
+    void tapAt(stage::Vec2 point);
+    // The named button of the match, pressed as a finger would.
+    void tapButton(const std::string& name);
+    void shutDown();
+
+    level& match();
+    levelLayer& layer();
+    const CGameState& engineState() const;
+    std::map<std::string, std::string> storedFile() const;
+
+    TempFolder folder;
+    ScriptedAnswers answers;
+    std::int64_t clockMs = 100000;
+    std::unique_ptr<stage::sdl::SdlHost> host;
+    std::shared_ptr<stage::Node> scene;
+};
+
+} // namespace match_test

@@ -1,0 +1,250 @@
+// Whole matches played as a person would, checked on the screen's controller and in the store
+// file the game leaves behind.
+
+#include "match_fixture.h"
+
+#include "app/globals.h"
+#include "calc_service.h"
+#include "data/board_manager.h"
+#include "data/config_manager.h"
+#include "match/level_layer.h"
+#include "stage/director.h"
+#include "tic_tac_engine.h"
+
+#include <filesystem>
+#include <optional>
+
+namespace match_test {
+namespace {
+
+// The cell a simple player takes on 3x3: a win, else a block, else the centre, else the first
+// free cell.
+std::string simpleMove(const CGameState& s) {
+    static const int lines[8][3] = {{0, 1, 2},   {20, 21, 22}, {40, 41, 42}, {0, 20, 40},
+                                    {1, 21, 41}, {2, 22, 42},  {0, 21, 42},  {2, 21, 40}};
+    const auto pick = [&](int side) -> std::optional<int> {
+        for (const auto& line : lines) {
+            int own = 0, empty = -1;
+            for (const int c : line) {
+                if (s.cells[c] == side)
+                    ++own;
+                else if (s.cells[c] == kEmptyCell)
+                    empty = c;
+            }
+            if (own == 2 && empty >= 0) return empty;
+        }
+        return std::nullopt;
+    };
+    std::optional<int> cell = pick(s.sideToMove);
+    if (!cell) cell = pick(1 - s.sideToMove);
+    if (!cell && s.cells[21] == kEmptyCell) cell = 21;
+    for (int c : {0, 2, 40, 42, 1, 20, 22, 41})
+        if (!cell && s.cells[c] == kEmptyCell) cell = c;
+    return std::string(1, static_cast<char>('a' + *cell % 20)) + std::to_string(*cell / 20 + 1);
+}
+
+TEST_F(MatchTest, TwoPlayerWinIsScoredAndTheNextGameStartsWithPlayerTwo) {
+    store({{"players", "2"}, {"board_size", "3"}});
+    startUp();
+    openMatch();
+    waitTurn();
+    EXPECT_EQ(match().topState(), LS_PLAYER_ONE);
+    for (const char* cell : {"a1", "a2", "b1", "b2", "c1"}) {
+        tapCell(cell);
+        waitTurn();
+    }
+    EXPECT_EQ(match().topState(), LS_GAME_OVER);
+    EXPECT_EQ(match().result(), 3);
+    EXPECT_EQ(match().player1Score(), 1);
+    EXPECT_EQ(match().pieceNodes().size(), 6u) << "five stones and the winning line";
+    auto saved = storedFile();
+    EXPECT_FALSE(saved.contains("playing"));
+    EXPECT_EQ(saved["who_first"], "2first");
+    waitMs(600);
+    EXPECT_EQ(g_confMan->getInt("GamesPlayedWeight"), 6) << "a two-player win counts light";
+    tapButton("replay");
+    waitTurn();
+    EXPECT_EQ(match().topState(), LS_PLAYER_TWO);
+    EXPECT_EQ(match().whoFirst(), 2);
+    EXPECT_EQ(engineState().currentPly, 0);
+    EXPECT_EQ(g_confMan->getString("playing"), "1");
+}
+
+TEST_F(MatchTest, AGameAgainstTheComputerIsRecordedUnderItsResult) {
+    store({{"players", "1"}, {"board_size", "3"}, {"opponentID", "1"}});
+    startUp();
+    openMatch();
+    waitTurn();
+    while (!match().gameOver()) {
+        ASSERT_EQ(match().topState(), LS_PLAYER_ONE);
+        const int ply = engineState().currentPly;
+        tapCell(simpleMove(engineState()).c_str());
+        waitTurn();
+        ASSERT_GT(engineState().currentPly, ply);
+    }
+    const char* suffix[] = {"_beat", "_lost", "_drew"};
+    ASSERT_GE(match().result(), 0);
+    ASSERT_LE(match().result(), 2);
+    const auto saved = storedFile();
+    EXPECT_EQ(saved.at(std::string("opponent1") + suffix[match().result()]), "1");
+    EXPECT_EQ(saved.at(std::string("3_opponent1") + suffix[match().result()]), "1");
+    EXPECT_EQ(saved.at("3_opponent1_total"), "1");
+    EXPECT_FALSE(saved.contains("playing"));
+    const int weight = match().result() == 1 ? 6 : 25;
+    EXPECT_EQ(g_confMan->getInt("GamesPlayedWeight"), weight);
+    EXPECT_EQ(match().undoLossAvailable(), match().result() == 1);
+}
+
+TEST_F(MatchTest, UndoTakesBackOneMoveWithTwoPlayersAndTwoAgainstTheComputer) {
+    store({{"players", "2"}, {"board_size", "4"}});
+    startUp();
+    openMatch();
+    waitTurn();
+    tapCell("a1");
+    waitTurn();
+    tapCell("b2");
+    waitTurn();
+    ASSERT_EQ(engineState().currentPly, 2);
+    waitMs(600);
+    tapButton("undo");
+    frame();
+    EXPECT_EQ(engineState().currentPly, 1);
+    EXPECT_EQ(match().topState(), LS_PLAYER_TWO) << "back to the player who made it";
+    EXPECT_EQ(match().pieceNodes().size(), 1u);
+    shutDown();
+
+    store({{"players", "1"}, {"board_size", "4"}, {"opponentID", "3"}});
+    startUp();
+    openMatch();
+    waitTurn();
+    tapCell("a1");
+    waitTurn();
+    ASSERT_EQ(engineState().currentPly, 2);
+    waitMs(600);
+    tapButton("undo");
+    frame();
+    EXPECT_EQ(engineState().currentPly, 0);
+    EXPECT_EQ(match().topState(), LS_PLAYER_ONE);
+    EXPECT_EQ(match().lastMoveMarker(), nullptr);
+}
+
+TEST_F(MatchTest, ASavedMatchResumesAtItsPositionWithTheSamePlayerToMove) {
+    store({{"players", "1"}, {"board_size", "5"}, {"opponentID", "2"}});
+    startUp();
+    openMatch();
+    waitTurn();
+    tapCell("c3");
+    waitTurn();
+    tapCell("a1");
+    waitTurn();
+    ASSERT_EQ(engineState().currentPly, 4);
+    const std::vector<int> cells(std::begin(engineState().cells), std::end(engineState().cells));
+    match().saveLevelState();
+    EXPECT_EQ(std::filesystem::file_size(folder.file("VavIraZav.resume")), kSavedStateBytes);
+    shutDown();
+
+    startUp();
+    openMatch();
+    ASSERT_TRUE(match().restoreLevelState());
+    EXPECT_EQ(engineState().currentPly, 4);
+    EXPECT_EQ(std::vector<int>(std::begin(engineState().cells), std::end(engineState().cells)),
+              cells);
+    EXPECT_EQ(match().topState(), LS_PLAYER_ONE);
+    EXPECT_EQ(match().pieceNodes().size(), 4u);
+}
+
+TEST_F(MatchTest, AnUnusableSavedMatchIsRefusedAndNoMatchIsInProgressAfterwards) {
+    struct Case {
+        const char* name;
+        std::string boardSize;
+        std::size_t bytes;
+    };
+    const Case cases[] = {
+        {"one byte short", "5", kSavedStateBytes - 1},
+        {"another board's game", "4", kSavedStateBytes},
+    };
+    for (const Case& c : cases) {
+        store({{"players", "1"}, {"board_size", "5"}, {"opponentID", "2"}});
+        startUp();
+        openMatch();
+        waitTurn();
+        tapCell("c3");
+        waitTurn();
+        match().saveLevelState();
+        shutDown();
+        std::filesystem::resize_file(folder.file("VavIraZav.resume"), c.bytes);
+        auto saved = storedFile();
+        saved["board_size"] = c.boardSize;
+        store(saved);
+        startUp();
+        openMatch();
+        EXPECT_FALSE(match().restoreLevelState()) << c.name;
+        EXPECT_FALSE(storedFile().contains("playing")) << c.name;
+        shutDown();
+    }
+}
+
+TEST_F(MatchTest, ATouchPlaysTheFreeCellWithinItsCaptureCircle) {
+    store({{"players", "2"}, {"board_size", "3"}});
+    startUp(1080, 1920);
+    openMatch();
+    waitTurn();
+    ASSERT_FLOAT_EQ(match().cellSize(), 216);
+    // 140 pixels left of a1, off the board: 140^2 = 19600 is beyond 0.4 x 216^2 = 18662.4.
+    const stage::Vec2 a1 = match().cellCentre({0, 0});
+    tapAt({a1.x - 140, a1.y});
+    frame();
+    EXPECT_EQ(engineState().currentPly, 0);
+    tapAt({a1.x - 130, a1.y});
+    frame();
+    ASSERT_EQ(engineState().currentPly, 1);
+    EXPECT_EQ(engineState().cells[0], 0) << "130 pixels from a1 plays a1";
+    // Half-way between b1 and b2, both free: the upper row is met first.
+    const stage::Vec2 b1 = match().cellCentre({1, 0});
+    tapAt({b1.x, b1.y - 108});
+    frame();
+    ASSERT_EQ(engineState().currentPly, 2);
+    EXPECT_EQ(engineState().cells[1], 1);
+}
+
+TEST_F(MatchTest, EveryBoardDesignIsDrawnAtBothShapesOfScreen) {
+    for (const auto& [width, height] : {std::pair{540.0f, 960.0f}, std::pair{768.0f, 1024.0f}}) {
+        for (const int board : {5, 15}) {
+            store({{"players", "1"}, {"board_size", std::to_string(board)}, {"opponentID", "1"}});
+            startUp(width, height);
+            BoardManager& designs = board == 15 ? *g_gomokuBoardManager : *g_ticTacBoardManager;
+            for (std::size_t d = 0; d < designs.boardCount(); ++d) {
+                SCOPED_TRACE(std::to_string(board) + " design " + std::to_string(d));
+                g_confMan->set(designs.selectionKey(), "board-" + std::to_string(d));
+                openMatch();
+                waitTurn();
+                tapCell("c3");
+                waitTurn();
+                EXPECT_EQ(engineState().currentPly, 2);
+                EXPECT_EQ(match().pieceNodes().size(), 2u);
+                EXPECT_NE(match().lastMoveMarker(), nullptr);
+            }
+            shutDown();
+        }
+    }
+}
+
+// Pictures of a match for people to look at: a 6x6 game under way, in the build tree.
+TEST_F(MatchTest, ScreenshotOfASixBySixMatchInProgress) {
+    store({{"players", "2"}, {"board_size", "6"}, {"selectedBoard-graphics.xml", "board-1"}});
+    startUp();
+    openMatch();
+    waitTurn();
+    for (const char* cell : {"c3", "d4", "d3", "c4", "e2", "b5", "f1"}) {
+        tapCell(cell);
+        waitTurn();
+    }
+    waitMs(1000);
+    stage::Director::getInstance()->drawScene();
+    const std::string path = std::string(VAV_SHOT_FOLDER) + "/match-6x6.png";
+    ASSERT_TRUE(host->saveScreenshot(path));
+    EXPECT_GT(std::filesystem::file_size(path), 10000u);
+}
+
+} // namespace
+} // namespace match_test
