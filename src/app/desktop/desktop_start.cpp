@@ -6,7 +6,7 @@
 #include "stage/file_utils.h"
 
 DesktopHostStart useDesktopHost(const DesktopOptions& options, const std::string& executablePath,
-                                DesktopShell& shell) {
+                                DesktopShell& shell, WallClock clock) {
     stage::FileUtils& files = *stage::FileUtils::getInstance();
     files.setResourceRoots({contentRoot(options, executablePath)});
     const DesktopFolders folders = desktopFolders(options, processEnvironment);
@@ -18,8 +18,8 @@ DesktopHostStart useDesktopHost(const DesktopOptions& options, const std::string
     // With the folder locked no other copy is writing there: these are left from a crash.
     for (const char* name : {kStoreFileName, kResumeFileName, kPermissionFileName})
         files.removeStaleTemporaries(folders.internal + name);
-    setSystemFactory([options, folders, &shell] {
-        return std::make_unique<SystemDesktop>(options, folders, shell);
+    setSystemFactory([options, folders, &shell, clock] {
+        return std::make_unique<SystemDesktop>(options, folders, shell, clock);
     });
     return {std::move(lock), {}};
 }

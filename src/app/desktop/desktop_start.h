@@ -3,6 +3,7 @@
 
 #include "app/desktop/data_folder_lock.h"
 #include "app/desktop/desktop_folders.h"
+#include "app/system.h"
 
 #include <memory>
 #include <string>
@@ -19,6 +20,7 @@ struct DesktopHostStart {
 // Looks up content in the content root (--content, or next to the executable), makes the
 // internal folder, locks it against a second running copy, removes what interrupted saves left
 // there, and has start-up create a SystemDesktop on the desktop's folders (or under
-// --data-dir). The shell must live as long as the platform services.
+// --data-dir). The shell must live as long as the platform services; `clock` is the one the
+// game's millisecond clock reads (a virtual one for scripted runs).
 DesktopHostStart useDesktopHost(const DesktopOptions& options, const std::string& executablePath,
-                                DesktopShell& shell);
+                                DesktopShell& shell, WallClock clock = systemWallClock());

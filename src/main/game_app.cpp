@@ -1,0 +1,63 @@
+#include "main/game_app.h"
+
+#include "app/globals.h"
+#include "app/start_up.h"
+#include "calc_service.h"
+#include "data/config_manager.h"
+#include "data/people.h"
+#include "data/statistics_keys.h"
+#include "data/zanty_text.h"
+#include "match/level_layer.h"
+#include "stage/director.h"
+
+namespace keys = statistics_keys;
+
+GameApp::~GameApp() {
+    if (!m_started) return;
+    // Nothing may free the engine under a running calculation.
+    stopCalcAndWait();
+    closeRAV();
+}
+
+bool GameApp::applicationDidFinishLaunching() {
+    stage::Director* director = stage::Director::getInstance();
+    director->setAnimationInterval(1.0 / 60);
+    initRAV();
+    m_started = true;
+    applyShortcuts();
+    director->runWithScene(levelLayer::createScene());
+    return true;
+}
+
+void GameApp::applyShortcuts() {
+    ConfigManager& config = *g_confMan;
+    if (m_options.board) config.set(keys::kBoardSize, *m_options.board);
+    if (m_options.twoPlayers) config.set(keys::kPlayers, 2);
+    if (m_options.opponent) {
+        config.set(keys::kPlayers, 1);
+        People(config, *g_text).changeOpponent(*m_options.opponent);
+    }
+    if (!config.exists(keys::kPlayers)) config.set(keys::kPlayers, 1);
+    // A match against the computer always has its opponent stored, as the menu stores it.
+    if (config.getInt(keys::kPlayers) != 2 && !config.exists(keys::kOpponentId))
+        People(config, *g_text).changeOpponent(1);
+    if (m_options.language) {
+        config.set(keys::kLanguage, *m_options.language);
+        g_text->loadTextFile(*m_options.language);
+    }
+}
+
+void GameApp::applicationDidEnterBackground() {
+    stage::Director::getInstance()->stopAnimation();
+    // The computer's move ends with its best move so far, and the match is saved only once the
+    // worker has played it: a snapshot taken under the worker would be torn.
+    requestCalcStop();
+    waitForCalcSafePoint();
+    if (g_levelTLayer && g_confMan->exists(keys::kPlaying) &&
+        g_confMan->getInt(keys::kPlaying) != 0)
+        g_levelTLayer->controller().saveLevelState();
+}
+
+void GameApp::applicationWillEnterForeground() {
+    stage::Director::getInstance()->startAnimation();
+}

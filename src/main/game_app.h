@@ -1,0 +1,25 @@
+#pragma once
+// GameApp: the application delegate of the desktop program. When launching has finished it
+// starts the game and opens a match; going to the background it stops a running computer
+// move at its next safe point and saves a match in progress; it shuts the game down when it
+// goes.
+
+#include "main/game_options.h"
+#include "stage/application.h"
+
+class GameApp : public stage::Application {
+public:
+    explicit GameApp(GameOptions options) : m_options(std::move(options)) {}
+    ~GameApp() override;
+
+    bool applicationDidFinishLaunching() override;
+    void applicationDidEnterBackground() override;
+    void applicationWillEnterForeground() override;
+
+private:
+    // The switches' board, opponent and language, stored as the menus would store them.
+    void applyShortcuts();
+
+    GameOptions m_options;
+    bool m_started = false;
+};

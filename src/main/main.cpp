@@ -1,0 +1,80 @@
+// vavirazav: the game in a desktop window, or offscreen driven by a script.
+#include "app/desktop/desktop_options.h"
+#include "app/desktop/desktop_shell.h"
+#include "app/desktop/desktop_start.h"
+#include "main/game_app.h"
+#include "main/game_options.h"
+#include "main/script_runner.h"
+#include "stage/file_utils.h"
+#include "stage/sdl/sdl_host.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: vavirazav [--board 3|4|5|6|15] [--opponent 1..12 | --two-players] [--size WxH]\n"
+    "                 [--data-dir DIR] [--lang en|ru]\n"
+    "       vavirazav --offscreen [--size WxH] [--data-dir DIR] --script FILE\n"
+    "Opens a match at once: the board and opponent of the switches, else the ones last played.\n"
+    "With --offscreen --script the game runs without a window, following FILE line by line\n"
+    "(wait MS, wait-turn, tap X Y, tap-cell c3, tap-node NAME, key back, background,\n"
+    "foreground, screenshot FILE.png, quit).\n";
+
+int fail(const std::string& message) {
+    std::fprintf(stderr, "vavirazav: %s\n", message.c_str());
+    return 2;
+}
+
+bool hasDisplay() {
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    if (driver && *driver && std::strcmp(driver, "x11") != 0 && std::strcmp(driver, "wayland") != 0)
+        return true;
+    const char* x = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x && *x) || (wayland && *wayland);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+            std::fputs(kUsage, stdout);
+            return 0;
+        }
+    const stage::sdl::HostOptions hostOptions = stage::sdl::parseHostOptions(argc, argv);
+    if (!hostOptions.error.empty()) return fail(hostOptions.error);
+    const DesktopOptions desktopOptions = parseDesktopOptions(hostOptions.rest);
+    if (!desktopOptions.error.empty()) return fail(desktopOptions.error);
+    const GameOptions gameOptions = parseGameOptions(hostOptions.rest);
+    if (!gameOptions.error.empty()) return fail(gameOptions.error);
+    const bool scripted = !gameOptions.script.empty();
+    if (scripted && !hostOptions.offscreen) return fail("--script runs with --offscreen");
+    if (!hostOptions.offscreen && !hasDisplay())
+        return fail("no display found; run with --offscreen --script FILE, or "
+                    "'./play --terminal' for the game in the terminal");
+
+    ParsedScript script;
+    if (scripted) {
+        const auto text = stage::FileUtils::getInstance()->getStringFromFile(gameOptions.script);
+        if (!text) return fail("cannot read the script " + gameOptions.script);
+        script = parseScript(*text);
+        if (!script.error.empty()) return fail("script " + script.error);
+    }
+
+    SdlDesktopShell shell(!hostOptions.offscreen);
+    VirtualClock clock;
+    const DesktopHostStart start =
+        scripted ? useDesktopHost(desktopOptions, argv[0], shell, clock.wallClock())
+                 : useDesktopHost(desktopOptions, argv[0], shell);
+    if (!start.error.empty()) return fail(start.error);
+
+    stage::sdl::SdlHost host(hostOptions);
+    GameApp app(gameOptions);
+    if (!host.open("VavIraZav", app.glContextAttrs())) return fail(host.error());
+    if (scripted) return ScriptRunner(host, app, clock).run(script);
+    return host.run(app);
+}

@@ -1,0 +1,94 @@
+#include "main/script.h"
+
+#include <charconv>
+#include <sstream>
+
+namespace {
+
+std::vector<std::string> wordsOf(const std::string& line) {
+    std::istringstream in(line);
+    std::vector<std::string> words;
+    for (std::string word; in >> word;) words.push_back(word);
+    return words;
+}
+
+bool readFraction(const std::string& text, float& value) {
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size() && value >= 0 && value <= 1;
+}
+
+bool readMilliseconds(const std::string& text, int& value) {
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size() && value >= 0;
+}
+
+bool isCellName(const std::string& text) {
+    if (text.size() < 2 || text.size() > 3 || text[0] < 'a' || text[0] > 'o') return false;
+    for (std::size_t i = 1; i < text.size(); ++i)
+        if (text[i] < '0' || text[i] > '9') return false;
+    return true;
+}
+
+// The step of one line, or the reason it is none.
+std::string parseStep(const std::vector<std::string>& w, ScriptStep& step) {
+    using Kind = ScriptStep::Kind;
+    const std::string& verb = w[0];
+    const auto arguments = [&](std::size_t count) { return w.size() == count + 1; };
+    if (verb == "wait") {
+        step.kind = Kind::Wait;
+        if (!arguments(1) || !readMilliseconds(w[1], step.milliseconds))
+            return "wait takes a number of milliseconds";
+    } else if (verb == "wait-turn" && arguments(0)) {
+        step.kind = Kind::WaitTurn;
+    } else if (verb == "tap") {
+        step.kind = Kind::Tap;
+        if (!arguments(2) || !readFraction(w[1], step.x) || !readFraction(w[2], step.y))
+            return "tap takes two fractions of the window, 0 to 1";
+    } else if (verb == "tap-cell") {
+        step.kind = Kind::TapCell;
+        if (!arguments(1) || !isCellName(w[1])) return "tap-cell takes a cell such as c3";
+        step.text = w[1];
+    } else if (verb == "tap-node") {
+        step.kind = Kind::TapNode;
+        if (!arguments(1)) return "tap-node takes a node's name";
+        step.text = w[1];
+    } else if (verb == "key") {
+        step.kind = Kind::KeyBack;
+        if (!arguments(1) || w[1] != "back") return "the only key is back";
+    } else if (verb == "background" && arguments(0)) {
+        step.kind = Kind::Background;
+    } else if (verb == "foreground" && arguments(0)) {
+        step.kind = Kind::Foreground;
+    } else if (verb == "screenshot") {
+        step.kind = Kind::Screenshot;
+        if (!arguments(1)) return "screenshot takes a file name";
+        step.text = w[1];
+    } else if (verb == "quit" && arguments(0)) {
+        step.kind = Kind::Quit;
+    } else {
+        return "not a step: " + verb.substr(0, 40);
+    }
+    return {};
+}
+
+} // namespace
+
+ParsedScript parseScript(const std::string& text) {
+    ParsedScript script;
+    std::istringstream in(text);
+    int number = 0;
+    for (std::string line; std::getline(in, line);) {
+        ++number;
+        const std::vector<std::string> words = wordsOf(line);
+        if (words.empty() || words[0][0] == '#') continue;
+        ScriptStep step;
+        step.line = number;
+        const std::string why = parseStep(words, step);
+        if (!why.empty()) {
+            script.error = "line " + std::to_string(number) + ": " + why;
+            return script;
+        }
+        script.steps.push_back(step);
+    }
+    return script;
+}

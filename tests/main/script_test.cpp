@@ -1,0 +1,136 @@
+// The script format of the headless game, and the program run as a tester runs it.
+
+#include "app/desktop/data_folder_lock.h"
+#include "main/game_options.h"
+#include "main/script.h"
+#include "temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <sys/wait.h>
+
+namespace {
+
+using Kind = ScriptStep::Kind;
+
+TEST(Script, ReadsEveryStep) {
+    const ParsedScript script = parseScript("# comment\n\nwait 250\nwait-turn\ntap 0.5 0.25\n"
+                                            "tap-cell c3\ntap-node replay\nkey back\nbackground\n"
+                                            "foreground\nscreenshot out.png\nquit\n");
+    ASSERT_EQ(script.error, "");
+    ASSERT_EQ(script.steps.size(), 10u);
+    EXPECT_EQ(script.steps[0].kind, Kind::Wait);
+    EXPECT_EQ(script.steps[0].milliseconds, 250);
+    EXPECT_EQ(script.steps[0].line, 3);
+    EXPECT_EQ(script.steps[2].kind, Kind::Tap);
+    EXPECT_FLOAT_EQ(script.steps[2].y, 0.25f);
+    EXPECT_EQ(script.steps[3].text, "c3");
+    EXPECT_EQ(script.steps[4].text, "replay");
+    EXPECT_EQ(script.steps[8].text, "out.png");
+    EXPECT_EQ(script.steps[9].kind, Kind::Quit);
+}
+
+TEST(Script, NamesTheFirstLineThatIsNoStep) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"wait-turn\njump 3\n", "line 2: not a step: jump"},
+        {"wait -5\n", "line 1: wait takes a number of milliseconds"},
+        {"tap 1.5 0\n", "line 1: tap takes two fractions of the window, 0 to 1"},
+        {"tap-cell z9\n", "line 1: tap-cell takes a cell such as c3"},
+        {"key enter\n", "line 1: the only key is back"},
+        {"screenshot\n", "line 1: screenshot takes a file name"},
+        {"quit now\n", "line 1: not a step: quit"},
+    };
+    for (const auto& [text, error] : cases) EXPECT_EQ(parseScript(text).error, error) << text;
+}
+
+TEST(GameOptions, ShortcutsAndTheirErrors) {
+    const GameOptions good = parseGameOptions(
+        {"--board", "15", "--opponent", "12", "--data-dir", "/x", "--lang", "ru", "--host-eu"});
+    EXPECT_EQ(good.error, "");
+    EXPECT_EQ(good.board, 15);
+    EXPECT_EQ(good.opponent, 12);
+    EXPECT_EQ(good.language, 5);
+    for (const std::vector<std::string>& bad :
+         std::vector<std::vector<std::string>>{{"--board", "7"},
+                                               {"--opponent", "13"},
+                                               {"--lang", "fr"},
+                                               {"--board"},
+                                               {"--fly"},
+                                               {"--two-players", "--opponent", "2"}})
+        EXPECT_NE(parseGameOptions(bad).error, "") << bad[0];
+}
+
+struct GameRun {
+    int status;
+    std::string output;
+};
+
+GameRun runGame(const std::string& arguments,
+                const std::string& environment = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy") {
+    const std::string command = environment + " " + VAV_GAME_PATH + " " + arguments + " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    std::string output;
+    char buffer[4096];
+    for (std::size_t n; pipe && (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+        output.append(buffer, n);
+    const int status = pipe ? pclose(pipe) : -1;
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+}
+
+class GameProgram : public ::testing::Test {
+protected:
+    std::string script(const std::string& text) {
+        folder.write("game.txt", text);
+        return folder.file("game.txt");
+    }
+    std::string dataArguments() const { return "--offscreen --data-dir " + folder.path() + "data"; }
+    data_test::TempFolder folder;
+};
+
+TEST_F(GameProgram, AScriptedGameLeavesItsStoreAndItsSavedMatch) {
+    const std::string path = script("wait-turn\ntap-cell b2\nwait-turn\nbackground\n"
+                                    "screenshot " +
+                                    folder.file("shot.png") + "\nquit\n");
+    const GameRun run = runGame(dataArguments() + " --board 3 --opponent 4 --script " + path);
+    ASSERT_EQ(run.status, 0) << run.output;
+    const std::string stats = folder.read("data/VavIraZav.stats").value_or("");
+    for (const char* line :
+         {"board_size=3\n", "opponentID=4\n", "players=1\n", "playing=1\n", "interCount=1\n"})
+        EXPECT_NE(stats.find(line), std::string::npos) << line << stats;
+    EXPECT_EQ(std::filesystem::file_size(folder.file("data/VavIraZav.resume")), 3648u);
+    EXPECT_GT(std::filesystem::file_size(folder.file("shot.png")), 10000u);
+}
+
+TEST_F(GameProgram, AScriptThatCannotRunSaysWhereAndExitsTwo) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"wait-turn\nfly away\n", "script line 2: not a step: fly"},
+        {"wait-turn\ntap-cell e5\n", "script line 2: e5 is not on the 3x3 board"},
+        {"tap-node nothing-of-that-name\n", "script line 1: no visible node nothing-of-that-name"},
+    };
+    for (const auto& [text, expected] : cases) {
+        const GameRun run = runGame(dataArguments() + " --board 3 --script " + script(text));
+        EXPECT_EQ(run.status, 2) << text;
+        EXPECT_NE(run.output.find(expected), std::string::npos) << run.output;
+    }
+}
+
+TEST_F(GameProgram, WithoutADisplayTheWindowedGameSaysHowToRunItAndExitsTwo) {
+    const GameRun run = runGame("--data-dir " + folder.path() + "data",
+                                "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.output.find("no display found"), std::string::npos) << run.output;
+}
+
+TEST_F(GameProgram, ASecondCopyOnTheSameDataFolderIsRefused) {
+    std::filesystem::create_directories(folder.file("data"));
+    const DataFolderLock first(folder.path() + "data/");
+    ASSERT_TRUE(first.held());
+    const GameRun run = runGame(dataArguments() + " --script " + script("quit\n"));
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.output.find("VavIraZav is already running with its files in "), std::string::npos)
+        << run.output;
+}
+
+} // namespace
