@@ -229,6 +229,82 @@ TEST_F(MatchTest, EveryBoardDesignIsDrawnAtBothShapesOfScreen) {
     }
 }
 
+TEST_F(MatchTest, TheFirstMoveAlternatesOverThreeGames) {
+    store({{"players", "2"}, {"board_size", "3"}});
+    startUp();
+    openMatch();
+    std::vector<int> starters;
+    for (int game = 0; game < 3; ++game) {
+        waitTurn();
+        starters.push_back(match().whoFirst());
+        EXPECT_EQ(match().topState(), game % 2 == 0 ? LS_PLAYER_ONE : LS_PLAYER_TWO);
+        // Whoever starts takes the top row.
+        for (const char* cell : {"a1", "a2", "b1", "b2", "c1"}) {
+            tapCell(cell);
+            waitTurn();
+        }
+        ASSERT_TRUE(match().gameOver());
+        waitMs(600);
+        if (game < 2) tapButton("replay");
+    }
+    EXPECT_EQ(starters, (std::vector<int>{1, 2, 1}));
+    EXPECT_EQ(match().player1Score(), 2);
+    EXPECT_EQ(match().player2Score(), 1);
+}
+
+TEST_F(MatchTest, ADrawIsOfferedOnABlockedBoardAndCountsAsADraw) {
+    store({{"players", "2"}, {"board_size", "4"}});
+    startUp();
+    openMatch();
+    waitTurn();
+    // X a1 c2 b3 d4, O b1 d2 c3 a4: every line holds both.
+    for (const char* cell : {"a1", "b1", "c2", "d2", "b3", "c3", "d4", "a4"}) {
+        tapCell(cell);
+        waitTurn();
+    }
+    ASSERT_EQ(match().topState(), LS_PLAYER_ONE);
+    waitMs(600);
+    tapButton("offer_draw");
+    tapButton("offer_draw"); // a second tap of a double tap records nothing more
+    waitTurn();
+    EXPECT_EQ(match().topState(), LS_GAME_OVER);
+    EXPECT_EQ(match().result(), 2);
+    EXPECT_EQ(g_confMan->getInt("GamesPlayedWeight"), 30);
+    EXPECT_FALSE(storedFile().contains("playing"));
+}
+
+TEST_F(MatchTest, ALossTakenBackRestoresTheCountsAndTheGameGoesOn) {
+    store({{"players", "1"}, {"board_size", "3"}, {"opponentID", "12"}});
+    startUp();
+    openMatch();
+    waitTurn();
+    // Opponent 12 beats a player who fills the edges.
+    for (const char* cell : {"b1", "a2", "c2", "b3", "a1", "c3", "a3", "c1"}) {
+        if (match().gameOver()) break;
+        if (engineState().cells[(cell[1] - '1') * 20 + (cell[0] - 'a')] != kEmptyCell) continue;
+        tapCell(cell);
+        waitTurn();
+    }
+    ASSERT_TRUE(match().gameOver());
+    ASSERT_EQ(match().result(), 1) << "the computer must have won";
+    EXPECT_EQ(storedFile().at("opponent12_lost"), "1");
+    const int ply = engineState().currentPly;
+    tapButton("undo");
+    frame();
+    EXPECT_EQ(engineState().currentPly, ply) << "not before the buttons come back";
+    waitMs(600);
+    tapButton("undo");
+    frame();
+    EXPECT_EQ(engineState().currentPly, ply - 2);
+    EXPECT_EQ(match().topState(), LS_PLAYER_ONE);
+    EXPECT_EQ(match().player2Score(), 0);
+    const auto saved = storedFile();
+    EXPECT_FALSE(saved.contains("opponent12_lost"));
+    EXPECT_FALSE(saved.contains("3_opponent12_lost"));
+    EXPECT_EQ(saved.at("3_opponent12_total"), "1");
+    EXPECT_EQ(saved.at("playing"), "1") << "the game goes on and can be resumed";
+}
+
 // Pictures of a match for people to look at: a 6x6 game under way, in the build tree.
 TEST_F(MatchTest, ScreenshotOfASixBySixMatchInProgress) {
     store({{"players", "2"}, {"board_size", "6"}, {"selectedBoard-graphics.xml", "board-1"}});
@@ -244,6 +320,29 @@ TEST_F(MatchTest, ScreenshotOfASixBySixMatchInProgress) {
     const std::string path = std::string(VAV_SHOT_FOLDER) + "/match-6x6.png";
     ASSERT_TRUE(host->saveScreenshot(path));
     EXPECT_GT(std::filesystem::file_size(path), 10000u);
+}
+
+// The winning line of a Gomoku game in two designs: a diagonal of five.
+TEST_F(MatchTest, ScreenshotsOfAGomokuWinLine) {
+    for (const char* design : {"board-1", "board-2"}) {
+        store({{"players", "2"},
+               {"board_size", "15"},
+               {"selectedBoard-graphics-gomoku.xml", design}});
+        startUp();
+        openMatch();
+        waitTurn();
+        for (const char* cell : {"f6", "h4", "g7", "i4", "h8", "j4", "i9", "k4", "j10"}) {
+            tapCell(cell);
+            waitTurn();
+        }
+        ASSERT_EQ(match().result(), 3);
+        waitMs(1000);
+        stage::Director::getInstance()->drawScene();
+        const std::string path =
+            std::string(VAV_SHOT_FOLDER) + "/match-gomoku-win-" + design + ".png";
+        ASSERT_TRUE(host->saveScreenshot(path));
+        shutDown();
+    }
 }
 
 } // namespace
