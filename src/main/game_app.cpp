@@ -9,6 +9,7 @@
 #include "data/zanty_text.h"
 #include "match/level_layer.h"
 #include "stage/director.h"
+#include "stage/scene.h"
 
 namespace keys = statistics_keys;
 
@@ -25,8 +26,18 @@ bool GameApp::applicationDidFinishLaunching() {
     initRAV();
     m_started = true;
     applyShortcuts();
-    director->runWithScene(levelLayer::createScene());
+    director->runWithScene(openMatch());
     return true;
+}
+
+std::shared_ptr<stage::Scene> GameApp::openMatch() {
+    const bool interrupted =
+        g_confMan->exists(keys::kPlaying) && g_confMan->getInt(keys::kPlaying) != 0;
+    std::shared_ptr<stage::Scene> scene = levelLayer::createScene();
+    if (!interrupted || g_levelTLayer->controller().restoreLevelState()) return scene;
+    // No usable saved match: that scene was set up as a resume, so a fresh one replaces it.
+    scene.reset();
+    return levelLayer::createScene();
 }
 
 void GameApp::applyShortcuts() {

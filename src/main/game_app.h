@@ -1,11 +1,18 @@
 #pragma once
 // GameApp: the application delegate of the desktop program. When launching has finished it
-// starts the game and opens a match; going to the background it stops a running computer
+// starts the game and opens a match, resuming the one left in progress when there is one;
+// going to the background it stops a running computer
 // move at its next safe point and saves a match in progress; it shuts the game down when it
 // goes.
 
 #include "main/game_options.h"
 #include "stage/application.h"
+
+#include <memory>
+
+namespace stage {
+class Scene;
+}
 
 class GameApp : public stage::Application {
 public:
@@ -19,6 +26,7 @@ public:
 private:
     // The switches' board, opponent and language, stored as the menus would store them.
     void applyShortcuts();
+    std::shared_ptr<stage::Scene> openMatch();
 
     GameOptions m_options;
     bool m_started = false;

@@ -103,6 +103,22 @@ TEST_F(GameProgram, AScriptedGameLeavesItsStoreAndItsSavedMatch) {
     EXPECT_GT(std::filesystem::file_size(folder.file("shot.png")), 10000u);
 }
 
+// Sent to the background while the computer thinks, then closed as a phone would kill it: the
+// next start resumes the same position with the same player to move.
+TEST_F(GameProgram, AMatchLeftDuringTheComputersMoveResumesWhereItWas) {
+    const std::string arguments = dataArguments() + " --board 15 --opponent 12 --script ";
+    GameRun run =
+        runGame(arguments + script("wait-turn\ntap-cell h8\nwait 16\nbackground\nquit\n"));
+    ASSERT_EQ(run.status, 0) << run.output;
+    const auto first = folder.read("data/VavIraZav.resume");
+    ASSERT_TRUE(first);
+    EXPECT_NE(folder.read("data/VavIraZav.stats")->find("playing=1\n"), std::string::npos);
+    run = runGame(dataArguments() + " --script " + script("wait-turn\nbackground\nquit\n"));
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(folder.read("data/VavIraZav.resume"), first)
+        << "the same two stones, and player one to move";
+}
+
 TEST_F(GameProgram, AScriptThatCannotRunSaysWhereAndExitsTwo) {
     const std::pair<std::string, std::string> cases[] = {
         {"wait-turn\nfly away\n", "script line 2: not a step: fly"},
