@@ -305,6 +305,29 @@ TEST_F(MatchTest, ALossTakenBackRestoresTheCountsAndTheGameGoesOn) {
     EXPECT_EQ(saved.at("playing"), "1") << "the game goes on and can be resumed";
 }
 
+TEST_F(MatchTest, AtGameOverAnyKeyLeavesTheMatchOnce) {
+    store({{"players", "1"}, {"board_size", "3"}, {"opponentID", "5"}});
+    startUp();
+    openMatch();
+    waitTurn();
+    tapCell("b2");
+    frame();
+    ASSERT_EQ(match().topState(), LS_AI_THINKING);
+    stage::Director::getInstance()->keyReleased(stage::KeyCode::Back);
+    frame();
+    EXPECT_FALSE(stage::Director::getInstance()->isEnded()) << "the computer's turn ignores keys";
+    while (!match().gameOver()) {
+        waitTurn();
+        if (!match().gameOver()) tapCell(simpleMove(engineState()).c_str());
+    }
+    const int starts = g_confMan->getInt("interCount");
+    stage::Director::getInstance()->keyReleased(stage::KeyCode::Enter);
+    stage::Director::getInstance()->keyReleased(stage::KeyCode::Back);
+    EXPECT_TRUE(stage::Director::getInstance()->isEnded());
+    EXPECT_EQ(g_confMan->getInt("interCount"), starts + 1) << "left once";
+    EXPECT_FALSE(storedFile().contains("playing"));
+}
+
 // Pictures of a match for people to look at: a 6x6 game under way, in the build tree.
 TEST_F(MatchTest, ScreenshotOfASixBySixMatchInProgress) {
     store({{"players", "2"}, {"board_size", "6"}, {"selectedBoard-graphics.xml", "board-1"}});
