@@ -7,6 +7,7 @@
 #include "data/people.h"
 #include "data/statistics_keys.h"
 #include "data/zanty_text.h"
+#include "main/script_recorder.h"
 #include "match/level_layer.h"
 #include "stage/director.h"
 #include "stage/scene.h"
@@ -59,6 +60,7 @@ void GameApp::applyShortcuts() {
 }
 
 void GameApp::applicationDidEnterBackground() {
+    if (m_recorder) m_recorder->background();
     stage::Director::getInstance()->stopAnimation();
     // The computer's move ends with its best move so far, and the match is saved only once the
     // worker has played it: a snapshot taken under the worker would be torn.
@@ -70,5 +72,6 @@ void GameApp::applicationDidEnterBackground() {
 }
 
 void GameApp::applicationWillEnterForeground() {
+    if (m_recorder) m_recorder->foreground();
     stage::Director::getInstance()->startAnimation();
 }

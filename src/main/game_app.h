@@ -14,9 +14,13 @@ namespace stage {
 class Scene;
 }
 
+class ScriptRecorder;
+
 class GameApp : public stage::Application {
 public:
     explicit GameApp(GameOptions options) : m_options(std::move(options)) {}
+    // Going to the background and back is recorded too.
+    void setRecorder(ScriptRecorder* recorder) { m_recorder = recorder; }
     ~GameApp() override;
 
     bool applicationDidFinishLaunching() override;
@@ -29,5 +33,6 @@ private:
     std::shared_ptr<stage::Scene> openMatch();
 
     GameOptions m_options;
+    ScriptRecorder* m_recorder = nullptr;
     bool m_started = false;
 };

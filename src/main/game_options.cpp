@@ -33,7 +33,8 @@ GameOptions parseGameOptions(const std::vector<std::string>& arguments) {
             continue;
         }
         const bool takesValue = argument == "--board" || argument == "--opponent" ||
-                                argument == "--lang" || argument == "--script";
+                                argument == "--lang" || argument == "--script" ||
+                                argument == "--record";
         if (!takesValue) {
             options.error = "unknown option " + argument + " (try --help)";
             return options;
@@ -61,8 +62,10 @@ GameOptions parseGameOptions(const std::vector<std::string>& arguments) {
                 options.language = 5;
             else
                 options.error = "--lang must be en or ru";
-        } else {
+        } else if (argument == "--script") {
             options.script = value;
+        } else {
+            options.record = value;
         }
         if (!options.error.empty()) return options;
     }

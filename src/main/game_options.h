@@ -12,6 +12,7 @@ struct GameOptions {
     bool twoPlayers = false;     // --two-players
     std::optional<int> language; // --lang en|ru: 0 or 5
     std::string script;          // --script FILE (with --offscreen)
+    std::string record;          // --record FILE: what the player does, as a script
     std::string error;           // set when a switch is malformed or unknown
 };
 

@@ -4,24 +4,29 @@
 #include "app/desktop/desktop_start.h"
 #include "main/game_app.h"
 #include "main/game_options.h"
+#include "main/script_recorder.h"
 #include "main/script_runner.h"
 #include "stage/file_utils.h"
 #include "stage/sdl/sdl_host.h"
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <memory>
 
 namespace {
 
 constexpr const char* kUsage =
     "usage: vavirazav [--board 3|4|5|6|15] [--opponent 1..12 | --two-players] [--size WxH]\n"
-    "                 [--data-dir DIR] [--lang en|ru]\n"
+    "                 [--data-dir DIR] [--lang en|ru] [--record FILE]\n"
     "       vavirazav --offscreen [--size WxH] [--data-dir DIR] --script FILE\n"
     "Opens a match at once: the board and opponent of the switches, else the ones last played.\n"
     "With --offscreen --script the game runs without a window, following FILE line by line\n"
     "(wait MS, wait-turn, tap X Y, tap-cell c3, tap-node NAME, key back, background,\n"
-    "foreground, screenshot FILE.png, quit).\n";
+    "foreground, screenshot FILE.png, quit). --record FILE writes what the player does in the\n"
+    "window as such a script, so that a fault can be replayed.\n";
 
 int fail(const std::string& message) {
     std::fprintf(stderr, "vavirazav: %s\n", message.c_str());
@@ -53,6 +58,8 @@ int main(int argc, char** argv) {
     if (!gameOptions.error.empty()) return fail(gameOptions.error);
     const bool scripted = !gameOptions.script.empty();
     if (scripted && !hostOptions.offscreen) return fail("--script runs with --offscreen");
+    if (!gameOptions.record.empty() && hostOptions.offscreen)
+        return fail("--record records a game in a window");
     if (!hostOptions.offscreen && !hasDisplay())
         return fail("no display found; run with --offscreen --script FILE, or "
                     "'./play --terminal' for the game in the terminal");
@@ -76,5 +83,23 @@ int main(int argc, char** argv) {
     GameApp app(gameOptions);
     if (!host.open("VavIraZav", app.glContextAttrs())) return fail(host.error());
     if (scripted) return ScriptRunner(host, app, clock).run(script);
-    return host.run(app);
+    std::ofstream recording;
+    std::unique_ptr<ScriptRecorder> recorder;
+    if (!gameOptions.record.empty()) {
+        recording.open(gameOptions.record);
+        if (!recording) return fail("cannot write " + gameOptions.record);
+        recorder = std::make_unique<ScriptRecorder>(recording, [] {
+            return std::chrono::duration_cast<std::chrono::milliseconds>(
+                       std::chrono::steady_clock::now().time_since_epoch())
+                .count();
+        });
+        stage::Director* director = stage::Director::getInstance();
+        director->setInputObserver([&recorder, director](const stage::Director::InputEvent& e) {
+            recorder->record(e, director->getVisibleSize());
+        });
+        app.setRecorder(recorder.get());
+    }
+    const int status = host.run(app);
+    stage::Director::getInstance()->setInputObserver(nullptr);
+    return status;
 }

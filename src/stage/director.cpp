@@ -154,6 +154,7 @@ Scene* Director::inputScene() const {
 }
 
 void Director::touchBegan(int id, Vec2 location) {
+    if (m_inputObserver) m_inputObserver({InputEvent::Kind::TouchBegan, location});
     if (Scene* scene = inputScene()) m_events.touchBegan(*scene, id, location);
 }
 
@@ -174,11 +175,13 @@ void Director::keyPressed(KeyCode key) {
 }
 
 void Director::keyReleased(KeyCode key) {
+    if (m_inputObserver) m_inputObserver({InputEvent::Kind::KeyReleased, {}, key});
     if (Scene* scene = inputScene()) m_events.keyReleased(*scene, key);
 }
 
 void Director::reset() {
     purge();
+    m_inputObserver = nullptr;
     m_ended = false;
     m_animating = true;
     m_displayStats = false;

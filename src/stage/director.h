@@ -4,6 +4,7 @@
 #include "stage/geometry.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -68,6 +69,18 @@ public:
     void mainLoop(float dt);
     std::uint64_t getTotalFrames() const { return m_frames; }
 
+    // What a host's input observer is told: a touch beginning (where) or a key released.
+    struct InputEvent {
+        enum class Kind { TouchBegan, KeyReleased } kind;
+        Vec2 location;
+        KeyCode key = KeyCode::None;
+    };
+    // Sees every touch that begins and every key released, before the scene does (a recorder
+    // of what the player did); none by default.
+    void setInputObserver(std::function<void(const InputEvent&)> observer) {
+        m_inputObserver = std::move(observer);
+    }
+
     // Input from the host; ignored while a transition runs or no scene runs.
     void touchBegan(int id, Vec2 location);
     void touchMoved(int id, Vec2 location);
@@ -90,6 +103,7 @@ private:
     GraphicsBackend* m_graphics = nullptr;
     FontBackend* m_fonts = nullptr;
     std::vector<std::string> m_fallbackFonts;
+    std::function<void(const InputEvent&)> m_inputObserver;
     Size m_visibleSize{540, 960};
     double m_animationInterval = 1.0 / 60;
     bool m_displayStats = false;

@@ -3,12 +3,14 @@
 #include "app/desktop/data_folder_lock.h"
 #include "main/game_options.h"
 #include "main/script.h"
+#include "main/script_recorder.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <filesystem>
+#include <sstream>
 #include <sys/wait.h>
 
 namespace {
@@ -43,6 +45,30 @@ TEST(Script, NamesTheFirstLineThatIsNoStep) {
         {"quit now\n", "line 1: not a step: quit"},
     };
     for (const auto& [text, error] : cases) EXPECT_EQ(parseScript(text).error, error) << text;
+}
+
+TEST(ScriptRecorder, WritesWhatThePlayerDidAsAScriptThatReplays) {
+    std::ostringstream out;
+    std::int64_t millis = 5000;
+    ScriptRecorder recorder(out, [&millis] { return millis; });
+    using Event = stage::Director::InputEvent;
+    const stage::Size window{540, 960};
+    millis += 1200;
+    recorder.record({Event::Kind::TouchBegan, {270, 720}}, window);
+    millis += 30;
+    recorder.record({Event::Kind::KeyReleased, {}, stage::KeyCode::Enter}, window);
+    recorder.record({Event::Kind::KeyReleased, {}, stage::KeyCode::Back}, window);
+    millis += 400;
+    recorder.background();
+    recorder.foreground();
+    EXPECT_EQ(out.str(), "# recorded by vavirazav --record\nwait 1200\ntap 0.5000 0.2500\n"
+                         "wait 30\nkey back\nwait 400\nbackground\nforeground\n");
+    const ParsedScript replay = parseScript(out.str());
+    ASSERT_EQ(replay.error, "");
+    ASSERT_EQ(replay.steps.size(), 7u);
+    EXPECT_EQ(replay.steps[1].kind, Kind::Tap);
+    EXPECT_FLOAT_EQ(replay.steps[1].x, 0.5f);
+    EXPECT_FLOAT_EQ(replay.steps[1].y, 0.25f);
 }
 
 TEST(GameOptions, ShortcutsAndTheirErrors) {
