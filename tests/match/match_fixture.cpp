@@ -8,6 +8,7 @@
 #include "stage/director.h"
 #include "stage/file_utils.h"
 #include "stage/menu.h"
+#include "stage/recording_audio.h"
 #include "stage/sdl/sdl_host.h"
 #include "stage/sprite_frame_cache.h"
 #include "tic_tac_engine.h"
@@ -116,6 +117,14 @@ void MatchTest::shutDown() {
     delete g_system;
     g_system = nullptr;
     setSystemFactory(nullptr);
+}
+
+int MatchTest::soundsPlayed(const std::string& name) const {
+    const auto* audio = dynamic_cast<const stage::RecordingAudio*>(&host->audio());
+    if (!audio) return -1;
+    int count = 0;
+    for (const auto& effect : audio->effects()) count += effect.path.ends_with("/" + name) ? 1 : 0;
+    return count;
 }
 
 level& MatchTest::match() {

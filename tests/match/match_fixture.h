@@ -42,6 +42,8 @@ protected:
     // The named button of the match, pressed as a finger would.
     void tapButton(const std::string& name);
     void shutDown();
+    // How often the named sound was asked for so far.
+    int soundsPlayed(const std::string& name) const;
 
     level& match();
     levelLayer& layer();

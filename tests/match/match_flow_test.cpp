@@ -328,6 +328,58 @@ TEST_F(MatchTest, AtGameOverAnyKeyLeavesTheMatchOnce) {
     EXPECT_FALSE(storedFile().contains("playing"));
 }
 
+TEST_F(MatchTest, TheComputerAnswersAfterAWholeThinkingCycleAndTouchesMeanwhileAreDropped) {
+    store({{"players", "1"}, {"board_size", "5"}, {"opponentID", "1"}});
+    startUp();
+    openMatch();
+    waitTurn();
+    const std::int64_t tapped = clockMs;
+    tapCell("c3");
+    frame();
+    ASSERT_EQ(match().topState(), LS_AI_THINKING);
+    for (const char* cell : {"a1", "b1", "e5"}) {
+        tapCell(cell);
+        frame();
+    }
+    // The worker plays its move into the engine at once; the screen shows it only after a cycle.
+    while (match().pieceNodes().size() < 2) frame();
+    EXPECT_GE(clockMs - tapped, 1200) << "one full cloud cycle at least";
+    tapCell("a5"); // on the frame the computer's stone appears: swallowed
+    waitTurn();
+    waitMs(200);
+    EXPECT_EQ(engineState().currentPly, 2) << "no touch made meanwhile became a move";
+    EXPECT_EQ(match().topState(), LS_PLAYER_ONE);
+}
+
+TEST_F(MatchTest, AHintShowsAfterAWholeCycleAndGoesWithTheNextMove) {
+    store({{"players", "1"}, {"board_size", "15"}, {"opponentID", "3"}});
+    startUp();
+    openMatch();
+    waitTurn();
+    tapCell("h8");
+    waitTurn();
+    waitMs(600);
+    const std::int64_t asked = clockMs;
+    tapButton("hint");
+    frame();
+    ASSERT_EQ(match().topState(), LS_HINT_THINKING);
+    while (match().topState() == LS_HINT_THINKING) frame();
+    EXPECT_GE(clockMs - asked, 1200);
+    EXPECT_EQ(match().topState(), LS_HINT_SHOWN);
+    ASSERT_NE(match().hintPiece(), nullptr);
+    waitMs(300);
+    EXPECT_EQ(soundsPlayed("hint.mp3"), 1);
+    tapButton("undo"); // refused while the hint is shown
+    frame();
+    EXPECT_EQ(engineState().currentPly, 2);
+    tapCell("a1");
+    frame();
+    EXPECT_EQ(match().hintPiece(), nullptr);
+    EXPECT_EQ(engineState().currentPly, 3);
+    waitTurn();
+    EXPECT_EQ(engineState().currentPly, 4);
+}
+
 // Pictures of a match for people to look at: a 6x6 game under way, in the build tree.
 TEST_F(MatchTest, ScreenshotOfASixBySixMatchInProgress) {
     store({{"players", "2"}, {"board_size", "6"}, {"selectedBoard-graphics.xml", "board-1"}});
