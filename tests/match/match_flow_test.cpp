@@ -7,9 +7,12 @@
 #include "calc_service.h"
 #include "data/board_manager.h"
 #include "data/config_manager.h"
+#include "data/zanty_text.h"
 #include "match/level_layer.h"
 #include "stage/director.h"
+#include "stage/scene.h"
 #include "tic_tac_engine.h"
+#include "ui/t_layer.h"
 
 #include <filesystem>
 #include <optional>
@@ -378,6 +381,31 @@ TEST_F(MatchTest, AHintShowsAfterAWholeCycleAndGoesWithTheNextMove) {
     EXPECT_EQ(engineState().currentPly, 3);
     waitTurn();
     EXPECT_EQ(engineState().currentPly, 4);
+}
+
+// The computer against itself behind the title: a whole game to its end, and a match the
+// player left in progress is still there afterwards.
+TEST_F(MatchTest, TheDemoGamePlaysToItsEndAndLeavesASavedMatchAlone) {
+    store({{"playing", "1"}, {"board_size", "6"}, {"players", "1"}, {"opponentID", "2"}});
+    startUp();
+    auto title = stage::Scene::create();
+    auto layer = std::make_shared<TLayer>();
+    title->addChild(layer);
+    stage::Director::getInstance()->runWithScene(title);
+    level demo(layer.get(), true,
+               MatchServices{*g_confMan, *g_text, *g_system, *g_QorvTicTac, *g_ticTacBoardManager,
+                             *g_gomokuBoardManager});
+    EXPECT_GE(demo.boardSize(), 3);
+    EXPECT_LE(demo.boardSize(), 5);
+    const std::int64_t limit = clockMs + 200000;
+    while (!demo.demoComplete() && clockMs < limit) {
+        frame();
+        demo.cycle();
+    }
+    ASSERT_TRUE(demo.demoComplete());
+    EXPECT_NE(g_QorvTicTac->Kv_TestGameState(1), 0) << "the game was played to its end";
+    EXPECT_EQ(g_confMan->getString("playing"), "1");
+    EXPECT_EQ(g_confMan->getString("board_size"), "6") << "the demo picks its board for itself";
 }
 
 // Pictures of a match for people to look at: a 6x6 game under way, in the build tree.
