@@ -156,6 +156,29 @@ TEST_F(MatchTest, ASavedMatchResumesAtItsPositionWithTheSamePlayerToMove) {
     EXPECT_EQ(match().pieceNodes().size(), 4u);
 }
 
+TEST_F(MatchTest, MovesTakenBackBeforeASaveStayTakenBackOnResume) {
+    store({{"players", "2"}, {"board_size", "3"}});
+    startUp();
+    openMatch();
+    waitTurn();
+    for (const char* cell : {"a1", "b2", "c3"}) {
+        tapCell(cell);
+        waitTurn();
+    }
+    waitMs(600);
+    tapButton("undo");
+    frame();
+    ASSERT_EQ(engineState().currentPly, 2);
+    match().saveLevelState();
+    shutDown();
+    startUp();
+    openMatch();
+    ASSERT_TRUE(match().restoreLevelState());
+    EXPECT_EQ(engineState().currentPly, 2);
+    EXPECT_EQ(engineState().cells[2 * 20 + 2], kEmptyCell) << "c3 stays taken back";
+    EXPECT_EQ(match().topState(), LS_PLAYER_ONE);
+}
+
 TEST_F(MatchTest, AnUnusableSavedMatchIsRefusedAndNoMatchIsInProgressAfterwards) {
     struct Case {
         const char* name;
