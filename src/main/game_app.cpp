@@ -16,9 +16,20 @@ namespace keys = statistics_keys;
 
 GameApp::~GameApp() {
     if (!m_started) return;
+    // Closing the window leaves a match as going to the background does: it can be resumed.
     // Nothing may free the engine under a running calculation.
-    stopCalcAndWait();
+    saveMatchInProgress();
     closeRAV();
+}
+
+void GameApp::saveMatchInProgress() {
+    // The computer's move ends with its best move so far, and the match is saved only once the
+    // worker has played it: a snapshot taken under the worker would be torn.
+    requestCalcStop();
+    waitForCalcSafePoint();
+    if (g_levelTLayer && g_confMan->exists(keys::kPlaying) &&
+        g_confMan->getInt(keys::kPlaying) != 0)
+        g_levelTLayer->controller().saveLevelState();
 }
 
 bool GameApp::applicationDidFinishLaunching() {

@@ -1,9 +1,8 @@
 #pragma once
 // GameApp: the application delegate of the desktop program. When launching has finished it
 // starts the game and opens a match, resuming the one left in progress when there is one;
-// going to the background it stops a running computer
-// move at its next safe point and saves a match in progress; it shuts the game down when it
-// goes.
+// going to the background, and when the window closes, it stops a running computer move at
+// its next safe point and saves a match in progress; then it shuts the game down.
 
 #include "main/game_options.h"
 #include "stage/application.h"
@@ -31,6 +30,7 @@ private:
     // The switches' board, opponent and language, stored as the menus would store them.
     void applyShortcuts();
     std::shared_ptr<stage::Scene> openMatch();
+    void saveMatchInProgress();
 
     GameOptions m_options;
     ScriptRecorder* m_recorder = nullptr;

@@ -145,6 +145,14 @@ TEST_F(GameProgram, AMatchLeftDuringTheComputersMoveResumesWhereItWas) {
         << "the same two stones, and player one to move";
 }
 
+TEST_F(GameProgram, ClosingTheGameMidMatchKeepsTheMatch) {
+    const GameRun run = runGame(dataArguments() + " --board 4 --two-players --script " +
+                                script("wait-turn\ntap-cell b2\nwait-turn\nquit\n"));
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(std::filesystem::file_size(folder.file("data/VavIraZav.resume")), 3648u);
+    EXPECT_NE(folder.read("data/VavIraZav.stats")->find("playing=1\n"), std::string::npos);
+}
+
 TEST_F(GameProgram, AScriptThatCannotRunSaysWhereAndExitsTwo) {
     const std::pair<std::string, std::string> cases[] = {
         {"wait-turn\nfly away\n", "script line 2: not a step: fly"},
