@@ -431,6 +431,35 @@ TEST_F(MatchTest, TheDemoGamePlaysToItsEndAndLeavesASavedMatchAlone) {
     EXPECT_EQ(g_confMan->getString("board_size"), "6") << "the demo picks its board for itself";
 }
 
+TEST_F(MatchTest, ALossOnGomokuIsTakenBackWithTheUndoAndHintButtonsBack) {
+    store({{"players", "1"}, {"board_size", "15"}, {"opponentID", "12"}});
+    startUp();
+    openMatch();
+    waitTurn();
+    // A player who only fills the edge loses to opponent 12.
+    for (int k = 0; k < 60 && !match().gameOver(); ++k) {
+        const std::string cell =
+            std::string(1, static_cast<char>('a' + (k % 2) * 14)) + std::to_string(k / 2 + 1);
+        if (engineState().cells[(k / 2) * 20 + (k % 2) * 14] != kEmptyCell) continue;
+        tapCell(cell.c_str());
+        waitTurn();
+    }
+    ASSERT_TRUE(match().gameOver());
+    ASSERT_EQ(match().result(), 1);
+    EXPECT_EQ(storedFile().at("15_opponent12_lost"), "1");
+    const int ply = engineState().currentPly;
+    waitMs(600);
+    tapButton("undo");
+    frame();
+    EXPECT_EQ(engineState().currentPly, ply - 2);
+    EXPECT_EQ(match().topState(), LS_PLAYER_ONE);
+    EXPECT_FALSE(storedFile().contains("15_opponent12_lost"));
+    waitMs(600);
+    tapButton("hint"); // the hint button is back in play
+    frame();
+    EXPECT_EQ(match().topState(), LS_HINT_THINKING);
+}
+
 // Pictures of a match for people to look at: a 6x6 game under way, in the build tree.
 TEST_F(MatchTest, ScreenshotOfASixBySixMatchInProgress) {
     store({{"players", "2"}, {"board_size", "6"}, {"selectedBoard-graphics.xml", "board-1"}});
