@@ -1,11 +1,13 @@
 #include "main/script_runner.h"
 
+#include "app/globals.h"
 #include "calc_service.h"
 #include "match/level_layer.h"
 #include "stage/application.h"
 #include "stage/director.h"
 #include "stage/scene.h"
 #include "stage/sdl/sdl_host.h"
+#include "tic_tac_engine.h"
 
 #include <cstdio>
 
@@ -46,6 +48,10 @@ int ScriptRunner::run(const ParsedScript& script) {
         std::fprintf(stderr, "vavirazav: the game could not start\n");
         return 1;
     }
+    // The engine seeds its draws from the wall clock; a script's game draws from its virtual
+    // one, so that the same script plays the same game.
+    g_QorvTicTac->random().Ra_SetRandomSeed(
+        static_cast<int>(m_clock.micros() / 1000 % 2147483646 + 1));
     frame();
     for (const ScriptStep& step : script.steps) {
         if (step.kind == ScriptStep::Kind::Quit) break;

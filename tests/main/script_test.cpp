@@ -10,6 +10,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <sstream>
 #include <sys/wait.h>
 
@@ -151,6 +152,23 @@ TEST_F(GameProgram, ClosingTheGameMidMatchKeepsTheMatch) {
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_EQ(std::filesystem::file_size(folder.file("data/VavIraZav.resume")), 3648u);
     EXPECT_NE(folder.read("data/VavIraZav.stats")->find("playing=1\n"), std::string::npos);
+}
+
+TEST_F(GameProgram, TheSameScriptGivesTheSamePictures) {
+    std::optional<std::string> pictures[2];
+    for (int run = 0; run < 2; ++run) {
+        std::filesystem::remove_all(folder.file("data"));
+        const std::string shot = folder.file("shot" + std::to_string(run) + ".png");
+        const GameRun result =
+            runGame(dataArguments() + " --board 6 --opponent 9 --script " +
+                    script("wait-turn\ntap-cell c3\nwait-turn\ntap-cell d4\nwait-turn\n"
+                           "screenshot " +
+                           shot + "\n"));
+        ASSERT_EQ(result.status, 0) << result.output;
+        pictures[run] = folder.read("shot" + std::to_string(run) + ".png");
+        ASSERT_TRUE(pictures[run]);
+    }
+    EXPECT_TRUE(pictures[0] == pictures[1]) << "the two screenshots differ";
 }
 
 TEST_F(GameProgram, AScriptThatCannotRunSaysWhereAndExitsTwo) {

@@ -63,6 +63,8 @@ void MatchTest::startUp(float width, float height) {
         });
     });
     initRAV();
+    // The engine seeds its draws from the wall clock; the tests play the same games every run.
+    g_QorvTicTac->random().Ra_SetRandomSeed(20261226);
 }
 
 void MatchTest::openMatch() {

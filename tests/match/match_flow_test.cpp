@@ -460,6 +460,28 @@ TEST_F(MatchTest, ALossOnGomokuIsTakenBackWithTheUndoAndHintButtonsBack) {
     EXPECT_EQ(match().topState(), LS_HINT_THINKING);
 }
 
+TEST_F(MatchTest, ADesignChangedDuringPlayRedrawsTheBoardAndTheGameGoesOn) {
+    store({{"players", "1"},
+           {"board_size", "4"},
+           {"opponentID", "6"},
+           {"selectedBoard-graphics.xml", "board-1"}});
+    startUp();
+    openMatch();
+    waitTurn();
+    tapCell("b2");
+    waitTurn();
+    waitMs(600);
+    tapButton("board");
+    frame();
+    EXPECT_EQ(g_ticTacBoardManager->currentBoardKey(), "board-2");
+    EXPECT_EQ(storedFile().at("selectedBoard-graphics.xml"), "board-2") << "saved at once";
+    EXPECT_EQ(match().pieceNodes().size(), 2u);
+    tapCell(engineState().cells[2 * 20 + 2] == kEmptyCell ? "c3" : "d4");
+    waitTurn();
+    EXPECT_EQ(engineState().currentPly, 4);
+    EXPECT_EQ(match().pieceNodes().size(), 4u);
+}
+
 // Pictures of a match for people to look at: a 6x6 game under way, in the build tree.
 TEST_F(MatchTest, ScreenshotOfASixBySixMatchInProgress) {
     store({{"players", "2"}, {"board_size", "6"}, {"selectedBoard-graphics.xml", "board-1"}});
