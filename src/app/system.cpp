@@ -1,5 +1,7 @@
 #include "app/system.h"
 
+#include <ctime>
+
 #include "app/globals.h"
 #include "data/config_manager.h"
 #include "data/statistics_keys.h"
@@ -14,6 +16,14 @@ WallClock systemWallClock() {
         timeval now{};
         gettimeofday(&now, nullptr);
         return WallTime{now.tv_sec, now.tv_usec};
+    };
+}
+
+WallClock monotonicClock() {
+    return [] {
+        timespec now{};
+        clock_gettime(CLOCK_MONOTONIC, &now);
+        return WallTime{now.tv_sec, now.tv_nsec / 1000};
     };
 }
 

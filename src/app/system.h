@@ -19,6 +19,8 @@ struct WallTime {
 };
 using WallClock = std::function<WallTime()>;
 WallClock systemWallClock();
+// A clock that never steps back when the wall clock is set, for the game's deadlines.
+WallClock monotonicClock();
 
 class System {
 public:

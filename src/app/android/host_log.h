@@ -1,0 +1,3 @@
+#pragma once
+// The phone's debug log under the tag "main"; the error stream off the phone.
+void hostLog(const char* text);

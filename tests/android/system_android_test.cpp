@@ -1,0 +1,217 @@
+// SystemANDROID against a real JVM started with -Xcheck:jni and host activities written in Java
+// (stub/): every host operation, the defaults when the host is missing or throws, strings both
+// ways, and local references under load. CTest fails the run on any JNI warning the JVM prints.
+
+#include "app/android/modified_utf8.h"
+#include "app/android/system_android.h"
+#include "stage/file_utils.h"
+#include "temp_folder.h"
+
+#include <gtest/gtest.h>
+#include <jni.h>
+
+#include <filesystem>
+#include <string>
+
+namespace {
+
+JavaVM* s_vm = nullptr;
+JNIEnv* s_env = nullptr;
+
+class JvmEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override {
+        std::string classPath = std::string("-Djava.class.path=") + VAV_STUB_CLASSES;
+        JavaVMOption options[] = {{classPath.data(), nullptr},
+                                  {const_cast<char*>("-Xcheck:jni"), nullptr}};
+        JavaVMInitArgs args{};
+        args.version = JNI_VERSION_1_8;
+        args.nOptions = 2;
+        args.options = options;
+        void* env = nullptr;
+        ASSERT_EQ(JNI_CreateJavaVM(&s_vm, &env, &args), JNI_OK);
+        s_env = static_cast<JNIEnv*>(env);
+    }
+};
+
+// The recording stub's own test helpers.
+jclass stubClass() {
+    return s_env->FindClass("stub/AppActivity");
+}
+
+void resetStub(bool permission, const char* external) {
+    jclass c = stubClass();
+    jmethodID m = s_env->GetStaticMethodID(c, "reset", "(ZLjava/lang/String;)V");
+    jstring ext = external ? s_env->NewStringUTF(external) : nullptr;
+    s_env->CallStaticVoidMethod(c, m, static_cast<jboolean>(permission), ext);
+    EXPECT_FALSE(s_env->ExceptionCheck());
+    if (ext) s_env->DeleteLocalRef(ext);
+    s_env->DeleteLocalRef(c);
+}
+
+std::string stubText(const char* method) {
+    jclass c = stubClass();
+    jmethodID m = s_env->GetStaticMethodID(c, method, "()Ljava/lang/String;");
+    auto text = static_cast<jstring>(s_env->CallStaticObjectMethod(c, m));
+    EXPECT_FALSE(s_env->ExceptionCheck());
+    const char* chars = s_env->GetStringUTFChars(text, nullptr);
+    const std::string out = fromModifiedUtf8(chars);
+    s_env->ReleaseStringUTFChars(text, chars);
+    s_env->DeleteLocalRef(text);
+    s_env->DeleteLocalRef(c);
+    return out;
+}
+
+void setStubField(const char* name, bool value) {
+    jclass c = stubClass();
+    s_env->SetStaticBooleanField(c, s_env->GetStaticFieldID(c, name, "Z"), value);
+    EXPECT_FALSE(s_env->ExceptionCheck());
+    s_env->DeleteLocalRef(c);
+}
+
+void setStubBanner(int height) {
+    jclass c = stubClass();
+    s_env->SetStaticIntField(c, s_env->GetStaticFieldID(c, "banner", "I"), height);
+    EXPECT_FALSE(s_env->ExceptionCheck());
+    s_env->DeleteLocalRef(c);
+}
+
+class SystemAndroidTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        stage::FileUtils::getInstance()->setWritablePath(folder.path() + "int");
+        resetStub(false, (folder.path() + "ext").c_str());
+    }
+    void TearDown() override {
+        stage::FileUtils::getInstance()->setWritablePath("");
+        EXPECT_FALSE(s_env->ExceptionCheck()) << "an exception was left pending";
+    }
+    data_test::TempFolder folder;
+};
+
+TEST_F(SystemAndroidTest, EveryHostOperationReachesTheRecordingHost) {
+    SystemANDROID host(s_vm, "stub/AppActivity");
+    EXPECT_EQ(host.internalSavePath(), folder.path() + "int/");
+    host.initAds();
+    host.startBannerAds();
+    host.startInterstitial();
+    host.endBannerAds();
+    host.launchURL("market://details?id=a.b");
+    host.showAskEXternalPermission();
+    host.setFirstBoot();
+    host.startRewardVideo();
+    EXPECT_EQ(stubText("callsText"), "initAds|showBanner|showInterstitial|hideBanner|"
+                                     "openURL:market://details?id=a.b|ask|setFirstBoot|"
+                                     "showRewardVideo");
+    EXPECT_FALSE(host.isEU());
+    setStubField("eu", true);
+    EXPECT_TRUE(host.isEU());
+    EXPECT_FALSE(host.answeredExternalPermission());
+    setStubField("answered", true);
+    EXPECT_TRUE(host.answeredExternalPermission());
+    EXPECT_FALSE(host.rewardReady());
+    setStubField("rewardOk", true);
+    EXPECT_TRUE(host.rewardReady());
+    EXPECT_FLOAT_EQ(host.bannerHeight(), 0);
+    setStubBanner(150);
+    EXPECT_FLOAT_EQ(host.bannerHeight(), 150);
+    setStubBanner(-3);
+    EXPECT_FLOAT_EQ(host.bannerHeight(), 0);
+    // The operations that ask nothing of the host.
+    EXPECT_TRUE(host.hasAds());
+    EXPECT_FALSE(host.shouldQuit());
+    EXPECT_FALSE(host.backButtonPressed());
+    EXPECT_FALSE(host.isFirstBoot());
+}
+
+TEST_F(SystemAndroidTest, TheExternalFolderFollowsThePermission) {
+    {
+        SystemANDROID host(s_vm, "stub/AppActivity");
+        EXPECT_FALSE(host.hasExternalPermission());
+        EXPECT_EQ(host.getExternalSavePathPrefix(), "");
+        host.retrieveExternalDir();
+        EXPECT_EQ(host.getExternalSavePathPrefix(), folder.path() + "ext/Quenra Stats/");
+        EXPECT_TRUE(std::filesystem::is_directory(folder.path() + "ext/Quenra Stats"));
+    }
+    resetStub(true, (folder.path() + "other").c_str());
+    SystemANDROID granted(s_vm, "stub/AppActivity");
+    EXPECT_EQ(granted.getExternalSavePathPrefix(), folder.path() + "other/Quenra Stats/")
+        << "prepared at construction";
+    resetStub(true, "");
+    SystemANDROID empty(s_vm, "stub/AppActivity");
+    EXPECT_EQ(empty.getExternalSavePathPrefix(), "") << "no folder at the root of the phone";
+}
+
+TEST_F(SystemAndroidTest, AMissingOrFailingHostGivesTheDefaultsAndLeavesNothingPending) {
+    for (const char* className : {"stub/Empty", "stub/Throwing", "stub.AppActivity", "no/Such"}) {
+        SCOPED_TRACE(className);
+        SystemANDROID host(s_vm, className);
+        host.initAds();
+        host.startBannerAds();
+        host.startInterstitial();
+        host.endBannerAds();
+        host.launchURL("https://example.invalid/");
+        host.showAskEXternalPermission();
+        host.setFirstBoot();
+        host.startRewardVideo();
+        host.retrieveExternalDir();
+        EXPECT_FALSE(s_env->ExceptionCheck());
+        EXPECT_FLOAT_EQ(host.bannerHeight(), 0);
+        EXPECT_FALSE(host.isEU());
+        EXPECT_TRUE(host.answeredExternalPermission()) << "a flow waiting for it must go on";
+        EXPECT_FALSE(host.hasExternalPermission());
+        EXPECT_FALSE(host.rewardReady());
+        EXPECT_EQ(host.getExternalSavePathPrefix(), "");
+        EXPECT_FALSE(s_env->ExceptionCheck());
+    }
+}
+
+TEST_F(SystemAndroidTest, ANullExternalFolderLeavesThePrefixEmpty) {
+    SystemANDROID host(s_vm, "stub/NullDir");
+    EXPECT_TRUE(host.hasExternalPermission());
+    EXPECT_EQ(host.getExternalSavePathPrefix(), "");
+}
+
+TEST_F(SystemAndroidTest, LinksArriveAsTheCharactersTheyHold) {
+    SystemANDROID host(s_vm, "stub/AppActivity");
+    host.launchURL("https://x/\xC3\xA9\xF0\x9F\x98\x80");
+    // "openURL:https://x/" then U+00E9 and U+1F600.
+    const std::string points = stubText("lastLinkCodePoints");
+    EXPECT_TRUE(points.ends_with("2f e9 1f600")) << points;
+    host.launchURL(std::string("a\0b", 3));
+    EXPECT_NE(stubText("callsText").find(std::string("openURL:a\0b", 11)), std::string::npos);
+}
+
+TEST_F(SystemAndroidTest, ManyCallsInOneNativeFrameLeaveNoLocalReferences) {
+    SystemANDROID host(s_vm, "stub/AppActivity");
+    for (int i = 0; i < 100000; ++i) {
+        host.launchURL("u");
+        host.retrieveExternalDir();
+    }
+    EXPECT_FALSE(s_env->ExceptionCheck());
+}
+
+TEST(ModifiedUtf8, RoundTripsEveryKindOfCharacter) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"plain", "plain"},
+        {std::string("a\0b", 3), "a\xC0\x80"
+                                 "b"},
+        {"\xC3\xA9", "\xC3\xA9"},
+        {"\xF0\x9F\x98\x80", "\xED\xA0\xBD\xED\xB8\x80"},
+        {"\xFF", "\xEF\xBF\xBD"}, // not UTF-8: the replacement character
+    };
+    for (const auto& [standard, modified] : cases) {
+        EXPECT_EQ(toModifiedUtf8(standard), modified);
+        if (standard != "\xFF") {
+            EXPECT_EQ(fromModifiedUtf8(modified), standard);
+        }
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    ::testing::AddGlobalTestEnvironment(new JvmEnvironment);
+    return RUN_ALL_TESTS();
+}
