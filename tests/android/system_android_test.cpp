@@ -3,15 +3,19 @@
 // ways, and local references under load. CTest fails the run on any JNI warning the JVM prints.
 
 #include "app/android/modified_utf8.h"
+#include "app/android/native_entry.h"
 #include "app/android/system_android.h"
+#include "stage/application.h"
 #include "stage/file_utils.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
 #include <jni.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -189,6 +193,36 @@ TEST_F(SystemAndroidTest, ManyCallsInOneNativeFrameLeaveNoLocalReferences) {
         host.retrieveExternalDir();
     }
     EXPECT_FALSE(s_env->ExceptionCheck());
+}
+
+// An application that counts how many of its kind are alive.
+class CountedApp : public stage::Application {
+public:
+    CountedApp() { ++alive; }
+    ~CountedApp() override { --alive; }
+    bool applicationDidFinishLaunching() override { return true; }
+    void applicationDidEnterBackground() override {}
+    void applicationWillEnterForeground() override {}
+    static inline int alive = 0;
+};
+
+TEST(NativeEntry, CachesTheVmAndHoldsOneApplication) {
+    EXPECT_EQ(JNI_OnLoad(s_vm, nullptr), JNI_VERSION_1_6);
+    EXPECT_EQ(javaVM(), s_vm);
+    std::FILE* log = std::tmpfile();
+    const int saved = ::dup(2);
+    ::dup2(::fileno(log), 2);
+    startNativeApplication(std::make_unique<CountedApp>());
+    startNativeApplication(std::make_unique<CountedApp>());
+    std::fflush(stderr);
+    ::dup2(saved, 2);
+    ::close(saved);
+    EXPECT_EQ(CountedApp::alive, 1) << "a new application replaces the one before";
+    std::rewind(log);
+    char line[128] = {};
+    ASSERT_NE(std::fgets(line, sizeof line, log), nullptr);
+    std::fclose(log);
+    EXPECT_STREQ(line, "main: startNativeApplication\n");
 }
 
 TEST(ModifiedUtf8, RoundTripsEveryKindOfCharacter) {
