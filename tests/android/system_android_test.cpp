@@ -5,6 +5,7 @@
 #include "app/android/modified_utf8.h"
 #include "app/android/native_entry.h"
 #include "app/android/system_android.h"
+#include "data/config_manager.h"
 #include "stage/application.h"
 #include "stage/file_utils.h"
 #include "temp_folder.h"
@@ -170,10 +171,24 @@ TEST_F(SystemAndroidTest, AMissingOrFailingHostGivesTheDefaultsAndLeavesNothingP
     }
 }
 
-TEST_F(SystemAndroidTest, ANullExternalFolderLeavesThePrefixEmpty) {
-    SystemANDROID host(s_vm, "stub/NullDir");
-    EXPECT_TRUE(host.hasExternalPermission());
-    EXPECT_EQ(host.getExternalSavePathPrefix(), "");
+TEST_F(SystemAndroidTest, ANullExternalFolderLeavesThePrefixEmptyAndSavesOnlyInside) {
+    std::filesystem::create_directories(folder.path() + "int");
+    const std::filesystem::path working = std::filesystem::current_path();
+    std::filesystem::current_path(folder.path());
+    {
+        SystemANDROID host(s_vm, "stub/NullDir");
+        EXPECT_TRUE(host.hasExternalPermission());
+        EXPECT_EQ(host.getExternalSavePathPrefix(), "");
+        ConfigManager store(host.storage());
+        store.set("rated", 1);
+        EXPECT_TRUE(store.saveToIni());
+    }
+    std::filesystem::current_path(working);
+    EXPECT_TRUE(std::filesystem::exists(folder.path() + "int/VavIraZav.stats"));
+    std::vector<std::string> outside;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+        outside.push_back(entry.path().filename().string());
+    EXPECT_EQ(outside, std::vector<std::string>{"int"}) << "nothing written in the working folder";
 }
 
 TEST_F(SystemAndroidTest, LinksArriveAsTheCharactersTheyHold) {
