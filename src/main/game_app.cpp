@@ -22,14 +22,21 @@ GameApp::~GameApp() {
     closeRAV();
 }
 
+namespace {
+
+// The store says a match is under way ("playing" set and not 0).
+bool matchInProgress() {
+    return g_confMan->exists(keys::kPlaying) && g_confMan->getInt(keys::kPlaying) != 0;
+}
+
+} // namespace
+
 void GameApp::saveMatchInProgress() {
     // The computer's move ends with its best move so far, and the match is saved only once the
     // worker has played it: a snapshot taken under the worker would be torn.
     requestCalcStop();
     waitForCalcSafePoint();
-    if (g_levelTLayer && g_confMan->exists(keys::kPlaying) &&
-        g_confMan->getInt(keys::kPlaying) != 0)
-        g_levelTLayer->controller().saveLevelState();
+    if (g_levelTLayer && matchInProgress()) g_levelTLayer->controller().saveLevelState();
 }
 
 bool GameApp::applicationDidFinishLaunching() {
@@ -43,8 +50,7 @@ bool GameApp::applicationDidFinishLaunching() {
 }
 
 std::shared_ptr<stage::Scene> GameApp::openMatch() {
-    const bool interrupted =
-        g_confMan->exists(keys::kPlaying) && g_confMan->getInt(keys::kPlaying) != 0;
+    const bool interrupted = matchInProgress();
     std::shared_ptr<stage::Scene> scene = levelLayer::createScene();
     if (!interrupted || g_levelTLayer->controller().restoreLevelState()) return scene;
     // No usable saved match: that scene was set up as a resume, so a fresh one replaces it.
@@ -73,13 +79,7 @@ void GameApp::applyShortcuts() {
 void GameApp::applicationDidEnterBackground() {
     if (m_recorder) m_recorder->background();
     stage::Director::getInstance()->stopAnimation();
-    // The computer's move ends with its best move so far, and the match is saved only once the
-    // worker has played it: a snapshot taken under the worker would be torn.
-    requestCalcStop();
-    waitForCalcSafePoint();
-    if (g_levelTLayer && g_confMan->exists(keys::kPlaying) &&
-        g_confMan->getInt(keys::kPlaying) != 0)
-        g_levelTLayer->controller().saveLevelState();
+    saveMatchInProgress();
 }
 
 void GameApp::applicationWillEnterForeground() {

@@ -199,6 +199,11 @@ private:
     // set up, restore or save the engine under it.
     void quiesceWorker();
     // Per-state steps (level_flow.cpp).
+    // A person's turn: false when the game is over or no pending touch played a free cell;
+    // true once it played one and the pieces are redrawn.
+    bool personMoved();
+    // The two large messages leave, each towards its side, fading.
+    void flyBannersOut(int directionA, int directionB);
     void stepNewGame();
     void stepStartShown();
     void stepStartHold();

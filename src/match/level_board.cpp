@@ -578,14 +578,7 @@ void level::initRestartGameImagery() {
         m_layer->fadeOut(button, 0.3f);
     }
     if (m_optionsButton) m_layer->fadeTo(m_optionsButton, 50, 0.5f);
-    if (m_bannerA) {
-        m_layer->flyOut(m_bannerA, BOUNCE_TO_TOP, 0);
-        m_layer->fadeOut(m_bannerA, 0.4f);
-    }
-    if (m_bannerB) {
-        m_layer->flyOut(m_bannerB, BOUNCE_TO_BOTTOM, 0);
-        m_layer->fadeOut(m_bannerB, 0.4f);
-    }
+    flyBannersOut(BOUNCE_TO_TOP, BOUNCE_TO_BOTTOM);
     if (m_lastMoveMarker) m_layer->fadeOut(m_lastMoveMarker, 0.4f);
     clearSplashes();
     if (m_undoButton) {

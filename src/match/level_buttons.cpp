@@ -95,14 +95,7 @@ void level::takeBackLoss() {
         m_menuButton->setEnabled(false);
         m_layer->bounceOut(m_menuButton, BOUNCE_TO_LEFT, 0);
     }
-    if (m_bannerA) {
-        m_layer->flyOut(m_bannerA, BOUNCE_TO_TOP, 0);
-        m_layer->fadeOut(m_bannerA, 0.4f);
-    }
-    if (m_bannerB) {
-        m_layer->flyOut(m_bannerB, BOUNCE_TO_BOTTOM, 0);
-        m_layer->fadeOut(m_bannerB, 0.4f);
-    }
+    flyBannersOut(BOUNCE_TO_TOP, BOUNCE_TO_BOTTOM);
     if (m_toWinLabel) m_layer->fadeIn(m_toWinLabel, 0.4f);
     clearSplashes();
     m_popupKind = 0;

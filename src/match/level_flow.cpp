@@ -159,6 +159,17 @@ void level::cancelSubMenuLock() {
     m_layer->removeChildByName("warnlayer");
 }
 
+void level::flyBannersOut(int directionA, int directionB) {
+    if (m_bannerA) {
+        m_layer->flyOut(m_bannerA, directionA, 0);
+        m_layer->fadeOut(m_bannerA, 0.4f);
+    }
+    if (m_bannerB) {
+        m_layer->flyOut(m_bannerB, directionB, 0);
+        m_layer->fadeOut(m_bannerB, 0.4f);
+    }
+}
+
 void level::stepNewGame() {
     if (m_demo) {
         startAiMove();
@@ -178,14 +189,7 @@ void level::stepStartShown() {
 
 void level::stepStartHold() {
     if (!m_touched && now() < m_deadline) return;
-    if (m_bannerA) {
-        m_layer->flyOut(m_bannerA, BOUNCE_TO_RIGHT, 0);
-        m_layer->fadeOut(m_bannerA, 0.4f);
-    }
-    if (m_bannerB) {
-        m_layer->flyOut(m_bannerB, BOUNCE_TO_LEFT, 0);
-        m_layer->fadeOut(m_bannerB, 0.4f);
-    }
+    flyBannersOut(BOUNCE_TO_RIGHT, BOUNCE_TO_LEFT);
     if (m_boardSizeLabel) m_layer->flyOut(m_boardSizeLabel, BOUNCE_TO_BOTTOM, 0);
     if (m_boardSizeTail) m_layer->flyOut(m_boardSizeTail, BOUNCE_TO_BOTTOM, 0);
     if (m_whoFirst == 1)
@@ -196,15 +200,20 @@ void level::stepStartHold() {
         startAiMove();
 }
 
-void level::stepPlayerOne() {
+bool level::personMoved() {
     if (gameComplete()) {
         setState(LS_GAME_END);
-        return;
+        return false;
     }
     undoButtonLive();
-    if (!m_touched || !checkTouchPositionAndPlay()) return;
+    if (!m_touched || !checkTouchPositionAndPlay()) return false;
     preparePlayPieceRenderList();
     m_touched = false;
+    return true;
+}
+
+void level::stepPlayerOne() {
+    if (!personMoved()) return;
     if (gameComplete())
         setState(LS_GAME_END);
     else if (m_players == 2)
@@ -215,14 +224,7 @@ void level::stepPlayerOne() {
 }
 
 void level::stepPlayerTwo() {
-    if (gameComplete()) {
-        setState(LS_GAME_END);
-        return;
-    }
-    undoButtonLive();
-    if (!m_touched || !checkTouchPositionAndPlay()) return;
-    preparePlayPieceRenderList();
-    m_touched = false;
+    if (!personMoved()) return;
     undoButtonLive();
     // A winning move of player two ends the game at once, as one of player one does.
     if (gameComplete())
