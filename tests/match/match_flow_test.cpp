@@ -14,6 +14,7 @@
 #include "tic_tac_engine.h"
 #include "ui/t_layer.h"
 
+#include <cstring>
 #include <filesystem>
 #include <optional>
 
@@ -179,6 +180,23 @@ TEST_F(MatchTest, MovesTakenBackBeforeASaveStayTakenBackOnResume) {
     EXPECT_EQ(match().topState(), LS_PLAYER_ONE);
 }
 
+TEST_F(MatchTest, AMatchSavedDuringItsStartMessagesResumesWithoutThem) {
+    store({{"players", "1"}, {"board_size", "4"}, {"opponentID", "7"}});
+    startUp();
+    openMatch();
+    ASSERT_EQ(match().topState(), LS_NEW_GAME);
+    match().saveLevelState();
+    shutDown();
+    startUp();
+    openMatch();
+    const int starts = g_confMan->getInt("interCount");
+    ASSERT_TRUE(match().restoreLevelState());
+    EXPECT_EQ(engineState().currentPly, 0);
+    EXPECT_EQ(match().topState(), LS_PLAYER_ONE) << "the side that was to start moves first";
+    waitMs(3000);
+    EXPECT_EQ(g_confMan->getInt("interCount"), starts) << "no start messages, no interstitial";
+}
+
 TEST_F(MatchTest, AnUnusableSavedMatchIsRefusedAndNoMatchIsInProgressAfterwards) {
     struct Case {
         const char* name;
@@ -188,6 +206,7 @@ TEST_F(MatchTest, AnUnusableSavedMatchIsRefusedAndNoMatchIsInProgressAfterwards)
     const Case cases[] = {
         {"one byte short", "5", kSavedStateBytes - 1},
         {"another board's game", "4", kSavedStateBytes},
+        {"a record of 999 moves", "5", 0},
     };
     for (const Case& c : cases) {
         store({{"players", "1"}, {"board_size", "5"}, {"opponentID", "2"}});
@@ -198,7 +217,14 @@ TEST_F(MatchTest, AnUnusableSavedMatchIsRefusedAndNoMatchIsInProgressAfterwards)
         waitTurn();
         match().saveLevelState();
         shutDown();
-        std::filesystem::resize_file(folder.file("VavIraZav.resume"), c.bytes);
+        if (c.bytes != 0) {
+            std::filesystem::resize_file(folder.file("VavIraZav.resume"), c.bytes);
+        } else {
+            std::string block = *folder.read("VavIraZav.resume");
+            const std::int32_t moves = 999;
+            std::memcpy(block.data() + offsetof(CGameState, historyCount), &moves, sizeof moves);
+            folder.write("VavIraZav.resume", block);
+        }
         auto saved = storedFile();
         saved["board_size"] = c.boardSize;
         store(saved);
@@ -448,6 +474,14 @@ TEST_F(MatchTest, ALossOnGomokuIsTakenBackWithTheUndoAndHintButtonsBack) {
     ASSERT_EQ(match().result(), 1);
     EXPECT_EQ(storedFile().at("15_opponent12_lost"), "1");
     const int ply = engineState().currentPly;
+    // Hint and undo tapped on the frames right after the computer's five change nothing.
+    for (int k = 0; k < 3; ++k) {
+        tapButton("hint");
+        tapButton("undo");
+        frame();
+        EXPECT_TRUE(match().gameOver());
+        EXPECT_EQ(engineState().currentPly, ply);
+    }
     waitMs(600);
     tapButton("undo");
     frame();
