@@ -6,6 +6,7 @@
 #include "calc_service.h"
 #include "data/config_manager.h"
 #include "data/statistics_keys.h"
+#include "match/level_warn_layer.h"
 #include "tic_tac_engine.h"
 
 #include <cstdlib>
@@ -73,6 +74,7 @@ bool level::waitsForPerson() const {
 void level::cycle() {
     // While the overline warning is open the match stands still; closing it releases the
     // turn through the settle and close-dialog states.
+    if (m_warnLock && g_warnLayer && g_warnLayer->isClosed()) cancelSubMenuLock();
     if (m_warnLock) {
         if (topState() != LS_SETTLE) {
             pushState(LS_CLOSE_DIALOGS);

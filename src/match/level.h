@@ -19,7 +19,8 @@
 //   level_buttons.cpp         the match buttons and undo
 //   level_hud_minimal.cpp     the few HUD effects the flow relies on, until the HUD is drawn
 //   level_suggestions_minimal.cpp  no pop-up, until the suggestions are built
-//   level_dialogs_minimal.cpp      no dialog, until the in-match dialogs are built
+//   level_dialogs_minimal.cpp      no quit or rate dialog, until they are built
+//   level_warning.cpp              the overline warning (levelWarnLayer)
 
 #include "match/level_state.h"
 #include "stage/geometry.h"
@@ -168,7 +169,8 @@ public:
     void buildNormalSplash();
     void clearSplashes();
 
-    // --- in-match dialogs (level_dialogs_minimal.cpp); each false when none was opened ---
+    // --- in-match dialogs (level_dialogs_minimal.cpp, level_warning.cpp); each false when none
+    // was opened ---
     bool openQuitDialog();
     bool openRateDialog();
     bool openWarnDialog();

@@ -1,5 +1,5 @@
-// The in-match dialogs before they are built: none opens, so the quit button and the back key
-// do nothing in play, no rate prompt is used up, and an overline plays on without a warning.
+// The quit and rate dialogs before they are built: neither opens, so the quit button and the
+// back key do nothing in play, and no rate prompt is used up.
 
 #include "match/level.h"
 
@@ -7,8 +7,5 @@ bool level::openQuitDialog() {
     return false;
 }
 bool level::openRateDialog() {
-    return false;
-}
-bool level::openWarnDialog() {
     return false;
 }

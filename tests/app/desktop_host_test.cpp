@@ -115,7 +115,8 @@ TEST(DesktopFolders, WithoutAnyHomeThereIsNoFolder) {
 TEST(DesktopFolders, ContentRootIsNextToTheExecutableUnlessGiven) {
     DesktopOptions options;
     EXPECT_EQ(contentRoot(options, "/opt/vav/bin/vavirazav"), "/opt/vav/bin/content");
-    EXPECT_EQ(contentRoot(options, "vavirazav"), "./content");
+    EXPECT_EQ(contentRoot(options, "vavirazav"), s_workingFolder + "content");
+    EXPECT_EQ(contentRoot(options, "./bin/vavirazav"), s_workingFolder + "bin/content");
     options.content = "/elsewhere";
     EXPECT_EQ(contentRoot(options, "/opt/vav/bin/vavirazav"), "/elsewhere");
 }

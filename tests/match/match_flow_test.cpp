@@ -9,6 +9,7 @@
 #include "data/config_manager.h"
 #include "data/zanty_text.h"
 #include "match/level_layer.h"
+#include "match/level_warn_layer.h"
 #include "stage/director.h"
 #include "stage/scene.h"
 #include "tic_tac_engine.h"
@@ -514,6 +515,42 @@ TEST_F(MatchTest, ADesignChangedDuringPlayRedrawsTheBoardAndTheGameGoesOn) {
     waitTurn();
     EXPECT_EQ(engineState().currentPly, 4);
     EXPECT_EQ(match().pieceNodes().size(), 4u);
+}
+
+TEST_F(MatchTest, AnOverlineIsWarnedOfOncePerGameAndTheMatchWaitsMeanwhile) {
+    store({{"players", "2"}, {"board_size", "15"}});
+    startUp();
+    openMatch();
+    waitTurn();
+    for (const char* cell : {"a1", "a5", "b1", "c5", "c1", "e5", "e1", "g5", "f1", "i5"}) {
+        tapCell(cell);
+        waitTurn();
+    }
+    tapCell("d1"); // a1 to f1: six in a row, which does not win
+    frame();
+    ASSERT_NE(g_warnLayer, nullptr);
+    EXPECT_TRUE(match().warnLock());
+    EXPECT_EQ(engineState().currentPly, 11);
+    tapCell("k10"); // while the veil comes in the warning takes every touch and answers none
+    waitMs(5000);
+    EXPECT_EQ(engineState().currentPly, 11);
+    EXPECT_TRUE(match().warnLock()) << "the match stands still under the warning";
+    const int selects = soundsPlayed("select.mp3");
+    stage::Director::getInstance()->keyReleased(stage::KeyCode::Back);
+    stage::Director::getInstance()->keyReleased(stage::KeyCode::Back); // answered once
+    waitMs(700);
+    EXPECT_EQ(soundsPlayed("select.mp3"), selects + 1);
+    EXPECT_FALSE(match().warnLock());
+    EXPECT_EQ(g_warnLayer, nullptr);
+    EXPECT_EQ(layer().getChildByName("warnlayer"), nullptr);
+    EXPECT_EQ(match().topState(), LS_PLAYER_TWO);
+    tapCell("h5");
+    waitTurn();
+    tapCell("g1"); // seven in a row: no second warning in this game
+    frame();
+    EXPECT_FALSE(match().warnLock());
+    EXPECT_EQ(g_warnLayer, nullptr);
+    EXPECT_EQ(engineState().currentPly, 13);
 }
 
 // Pictures of a match for people to look at: a 6x6 game under way, in the build tree.

@@ -59,8 +59,14 @@ DesktopFolders desktopFolders(const DesktopOptions& options, Environment environ
 }
 
 std::string contentRoot(const DesktopOptions& options, const std::string& executablePath) {
-    if (!options.content.empty()) return options.content;
-    const auto slash = executablePath.find_last_of('/');
-    const std::string folder = slash == std::string::npos ? "." : executablePath.substr(0, slash);
-    return folder + "/content";
+    std::string root = options.content;
+    if (root.empty()) {
+        const auto slash = executablePath.find_last_of('/');
+        root = (slash == std::string::npos ? "." : executablePath.substr(0, slash)) + "/content";
+    }
+    // A found file's path is looked up again as it stands, so a relative root would be
+    // searched under itself.
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(root, error);
+    return error ? root : absolute.lexically_normal().string();
 }

@@ -28,5 +28,5 @@ using HomeLookup = std::optional<std::string> (*)();
 DesktopFolders desktopFolders(const DesktopOptions& options, Environment environment,
                               HomeLookup home = passwordDatabaseHome);
 
-// --content when given, else the "content" folder next to the executable.
+// --content when given, else the "content" folder next to the executable; made absolute.
 std::string contentRoot(const DesktopOptions& options, const std::string& executablePath);
