@@ -17,7 +17,8 @@
 //   level_saved_match.cpp     saving and resuming an interrupted match
 //   level_board.cpp           background, furniture, buttons, board, pieces, win line
 //   level_buttons.cpp         the match buttons and undo
-//   level_hud_minimal.cpp     the few HUD effects the flow relies on, until the HUD is drawn
+//   level_hud_people.cpp      the avatars, the side markers, the names and the scores
+//   level_hud_minimal.cpp     the rest of the HUD's effects the flow relies on, until drawn
 //   level_suggestions_minimal.cpp  no pop-up, until the suggestions are built
 //   level_dialogs_minimal.cpp      no quit or rate dialog, until they are built
 //   level_warning.cpp              the overline warning (levelWarnLayer)
@@ -148,7 +149,7 @@ public:
     void restartCallback();
     void returnToMenuCallback();
 
-    // --- HUD effects the flow relies on (level_hud_minimal.cpp) ---
+    // --- HUD (level_hud_people.cpp, level_hud_minimal.cpp) ---
     void initGameStartImagery();
     void initGameOverImagery();
     void initFadeDemoOut();
@@ -223,6 +224,8 @@ private:
     void stepRatePrompt();
     void addGameWeight();
     void showOfferDrawIfDrawn();
+    // The opponent's face for its blink (level_hud_people.cpp).
+    void showBlinkingFace();
     // Board helpers (level_board.cpp).
     void createButtons(bool animate);
     void placeDecorations();
@@ -325,6 +328,11 @@ private:
     stage::Label* m_bannerB = nullptr;
     stage::Label* m_boardSizeLabel = nullptr;
     stage::Label* m_boardSizeTail = nullptr;
+    stage::Sprite* m_p1Avatar = nullptr;
+    stage::Sprite* m_p2Avatar = nullptr;
+    float m_avatarScale = 1;
+    float m_avatarWidth = 0;
+    float m_avatarHeight = 0;
     int m_p1CloudPhase = 0;
     int m_p2CloudPhase = 0;
     int m_hintCloudPhase = 0;

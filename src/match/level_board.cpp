@@ -78,6 +78,7 @@ void level::forgetRenderNodes() {
     m_lastMoveMarker = nullptr;
     m_hintPiece = nullptr;
     m_winLine = nullptr;
+    m_p1Avatar = m_p2Avatar = nullptr;
     m_toWinLabel = nullptr;
     m_bannerA = m_bannerB = m_boardSizeLabel = m_boardSizeTail = nullptr;
     m_optionsButton = m_boardButton = m_exitButton = m_hintButton = nullptr;
@@ -630,7 +631,7 @@ void level::buildInitialDemoRenderList() {
     renderBoardStuff(true);
 }
 
-// The opponent's blink. Its face is drawn with the avatars; the timing lives here.
+// The opponent's blink.
 void level::resetBlink() {
     m_blinkPhase = 1;
     m_blinkTime = now() + 5000;
@@ -647,6 +648,7 @@ void level::renderBlinking() {
     case 1:
         if (now() < m_blinkTime) break;
         renderPeople();
+        showBlinkingFace();
         m_blinkTime = now() + 100;
         m_blinkPhase = 2;
         break;
@@ -656,6 +658,7 @@ void level::renderBlinking() {
         m_blinkPhase = 0;
         break;
     case 3:
+        showBlinkingFace();
         m_blinkTime = now() + 3500;
         m_blinkPhase = 2;
         break;

@@ -1,7 +1,6 @@
-// What the match flow needs of the HUD before the HUD itself is drawn: the start and game-over
-// steps with their button changes, the information panel's place, and one full 1.2 s thinking
-// cycle before a computer move or a hint shows. No banner, avatar, name, score or cloud is
-// drawn yet.
+// What the match flow needs of the rest of the HUD before it is drawn: the start and game-over
+// steps with their button changes, the information panel, and one full 1.2 s thinking cycle
+// before a computer move or a hint shows. No banner, cloud or bored bubble is drawn yet.
 
 #include "match/level.h"
 
@@ -115,9 +114,7 @@ void level::renderPanel() {
     m_renderRoot->addChild(divider);
 }
 
-// The avatars, names and scores are drawn with the HUD.
-void level::renderPeople() {}
-void level::renderInfo() {}
+// The bubbles, the dimming and the clouds' handles come with the rest of the HUD.
 void level::renderBoredThinking() {}
 void level::buttonAlphaControl() {}
 void level::resetThinkGraphics() {}

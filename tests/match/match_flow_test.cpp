@@ -11,6 +11,7 @@
 #include "match/level_layer.h"
 #include "match/level_warn_layer.h"
 #include "stage/director.h"
+#include "stage/label.h"
 #include "stage/scene.h"
 #include "tic_tac_engine.h"
 #include "ui/t_layer.h"
@@ -65,6 +66,15 @@ TEST_F(MatchTest, TwoPlayerWinIsScoredAndTheNextGameStartsWithPlayerTwo) {
     auto saved = storedFile();
     EXPECT_FALSE(saved.contains("playing"));
     EXPECT_EQ(saved["who_first"], "2first");
+    // The panel: both names, both captions and the scores 1 and 0.
+    stage::Node* scores = layer().getChildByName("scoreLayer");
+    ASSERT_NE(scores, nullptr);
+    std::vector<std::string> texts;
+    for (const auto& child : scores->getChildren())
+        if (auto* label = dynamic_cast<stage::Label*>(child.get()))
+            texts.push_back(label->getString());
+    EXPECT_EQ(texts,
+              (std::vector<std::string>{"Player 1", "Player 2", "Score:", "Score:", "1", "0"}));
     waitMs(600);
     EXPECT_EQ(g_confMan->getInt("GamesPlayedWeight"), 6) << "a two-player win counts light";
     tapButton("replay");
