@@ -74,6 +74,13 @@ void MatchTest::openMatch() {
     frame();
 }
 
+void MatchTest::beginMatch(const std::map<std::string, std::string>& entries) {
+    store(entries);
+    startUp();
+    openMatch();
+    waitTurn();
+}
+
 void MatchTest::frame() {
     waitForCalcSafePoint();
     clockMs += 1000 / 60 + ((stage::Director::getInstance()->getTotalFrames() % 3) == 0 ? 1 : 0);

@@ -32,6 +32,8 @@ protected:
     void store(const std::map<std::string, std::string>& entries);
     // A new match scene, run as the only scene.
     void openMatch();
+    // The store, start-up and a new match, up to the first turn of a person.
+    void beginMatch(const std::map<std::string, std::string>& entries);
     // One frame, after the worker of the last frame has finished.
     void frame();
     void waitMs(int ms);

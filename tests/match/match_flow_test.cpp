@@ -50,10 +50,7 @@ std::string simpleMove(const CGameState& s) {
 }
 
 TEST_F(MatchTest, TwoPlayerWinIsScoredAndTheNextGameStartsWithPlayerTwo) {
-    store({{"players", "2"}, {"board_size", "3"}});
-    startUp();
-    openMatch();
-    waitTurn();
+    beginMatch({{"players", "2"}, {"board_size", "3"}});
     EXPECT_EQ(match().topState(), LS_PLAYER_ONE);
     for (const char* cell : {"a1", "a2", "b1", "b2", "c1"}) {
         tapCell(cell);
@@ -86,10 +83,7 @@ TEST_F(MatchTest, TwoPlayerWinIsScoredAndTheNextGameStartsWithPlayerTwo) {
 }
 
 TEST_F(MatchTest, AGameAgainstTheComputerIsRecordedUnderItsResult) {
-    store({{"players", "1"}, {"board_size", "3"}, {"opponentID", "1"}});
-    startUp();
-    openMatch();
-    waitTurn();
+    beginMatch({{"players", "1"}, {"board_size", "3"}, {"opponentID", "1"}});
     while (!match().gameOver()) {
         ASSERT_EQ(match().topState(), LS_PLAYER_ONE);
         const int ply = engineState().currentPly;
@@ -111,10 +105,7 @@ TEST_F(MatchTest, AGameAgainstTheComputerIsRecordedUnderItsResult) {
 }
 
 TEST_F(MatchTest, UndoTakesBackOneMoveWithTwoPlayersAndTwoAgainstTheComputer) {
-    store({{"players", "2"}, {"board_size", "4"}});
-    startUp();
-    openMatch();
-    waitTurn();
+    beginMatch({{"players", "2"}, {"board_size", "4"}});
     tapCell("a1");
     waitTurn();
     tapCell("b2");
@@ -128,10 +119,7 @@ TEST_F(MatchTest, UndoTakesBackOneMoveWithTwoPlayersAndTwoAgainstTheComputer) {
     EXPECT_EQ(match().pieceNodes().size(), 1u);
     shutDown();
 
-    store({{"players", "1"}, {"board_size", "4"}, {"opponentID", "3"}});
-    startUp();
-    openMatch();
-    waitTurn();
+    beginMatch({{"players", "1"}, {"board_size", "4"}, {"opponentID", "3"}});
     tapCell("a1");
     waitTurn();
     ASSERT_EQ(engineState().currentPly, 2);
@@ -144,10 +132,7 @@ TEST_F(MatchTest, UndoTakesBackOneMoveWithTwoPlayersAndTwoAgainstTheComputer) {
 }
 
 TEST_F(MatchTest, ASavedMatchResumesAtItsPositionWithTheSamePlayerToMove) {
-    store({{"players", "1"}, {"board_size", "5"}, {"opponentID", "2"}});
-    startUp();
-    openMatch();
-    waitTurn();
+    beginMatch({{"players", "1"}, {"board_size", "5"}, {"opponentID", "2"}});
     tapCell("c3");
     waitTurn();
     tapCell("a1");
@@ -169,10 +154,7 @@ TEST_F(MatchTest, ASavedMatchResumesAtItsPositionWithTheSamePlayerToMove) {
 }
 
 TEST_F(MatchTest, MovesTakenBackBeforeASaveStayTakenBackOnResume) {
-    store({{"players", "2"}, {"board_size", "3"}});
-    startUp();
-    openMatch();
-    waitTurn();
+    beginMatch({{"players", "2"}, {"board_size", "3"}});
     for (const char* cell : {"a1", "b2", "c3"}) {
         tapCell(cell);
         waitTurn();
@@ -316,10 +298,7 @@ TEST_F(MatchTest, TheFirstMoveAlternatesOverThreeGames) {
 }
 
 TEST_F(MatchTest, ADrawIsOfferedOnABlockedBoardAndCountsAsADraw) {
-    store({{"players", "2"}, {"board_size", "4"}});
-    startUp();
-    openMatch();
-    waitTurn();
+    beginMatch({{"players", "2"}, {"board_size", "4"}});
     // X a1 c2 b3 d4, O b1 d2 c3 a4: every line holds both.
     for (const char* cell : {"a1", "b1", "c2", "d2", "b3", "c3", "d4", "a4"}) {
         tapCell(cell);
@@ -337,10 +316,7 @@ TEST_F(MatchTest, ADrawIsOfferedOnABlockedBoardAndCountsAsADraw) {
 }
 
 TEST_F(MatchTest, ALossTakenBackRestoresTheCountsAndTheGameGoesOn) {
-    store({{"players", "1"}, {"board_size", "3"}, {"opponentID", "12"}});
-    startUp();
-    openMatch();
-    waitTurn();
+    beginMatch({{"players", "1"}, {"board_size", "3"}, {"opponentID", "12"}});
     // Opponent 12 beats a player who fills the edges.
     for (const char* cell : {"b1", "a2", "c2", "b3", "a1", "c3", "a3", "c1"}) {
         if (match().gameOver()) break;
@@ -369,10 +345,7 @@ TEST_F(MatchTest, ALossTakenBackRestoresTheCountsAndTheGameGoesOn) {
 }
 
 TEST_F(MatchTest, AtGameOverAnyKeyLeavesTheMatchOnce) {
-    store({{"players", "1"}, {"board_size", "3"}, {"opponentID", "5"}});
-    startUp();
-    openMatch();
-    waitTurn();
+    beginMatch({{"players", "1"}, {"board_size", "3"}, {"opponentID", "5"}});
     tapCell("b2");
     frame();
     ASSERT_EQ(match().topState(), LS_AI_THINKING);
@@ -392,10 +365,7 @@ TEST_F(MatchTest, AtGameOverAnyKeyLeavesTheMatchOnce) {
 }
 
 TEST_F(MatchTest, TheComputerAnswersAfterAWholeThinkingCycleAndTouchesMeanwhileAreDropped) {
-    store({{"players", "1"}, {"board_size", "5"}, {"opponentID", "1"}});
-    startUp();
-    openMatch();
-    waitTurn();
+    beginMatch({{"players", "1"}, {"board_size", "5"}, {"opponentID", "1"}});
     const std::int64_t tapped = clockMs;
     tapCell("c3");
     frame();
@@ -415,10 +385,7 @@ TEST_F(MatchTest, TheComputerAnswersAfterAWholeThinkingCycleAndTouchesMeanwhileA
 }
 
 TEST_F(MatchTest, AHintShowsAfterAWholeCycleAndGoesWithTheNextMove) {
-    store({{"players", "1"}, {"board_size", "15"}, {"opponentID", "3"}});
-    startUp();
-    openMatch();
-    waitTurn();
+    beginMatch({{"players", "1"}, {"board_size", "15"}, {"opponentID", "3"}});
     tapCell("h8");
     waitTurn();
     waitMs(600);
@@ -469,10 +436,7 @@ TEST_F(MatchTest, TheDemoGamePlaysToItsEndAndLeavesASavedMatchAlone) {
 }
 
 TEST_F(MatchTest, ALossOnGomokuIsTakenBackWithTheUndoAndHintButtonsBack) {
-    store({{"players", "1"}, {"board_size", "15"}, {"opponentID", "12"}});
-    startUp();
-    openMatch();
-    waitTurn();
+    beginMatch({{"players", "1"}, {"board_size", "15"}, {"opponentID", "12"}});
     // A player who only fills the edge loses to opponent 12.
     for (int k = 0; k < 60 && !match().gameOver(); ++k) {
         const std::string cell =
@@ -506,13 +470,10 @@ TEST_F(MatchTest, ALossOnGomokuIsTakenBackWithTheUndoAndHintButtonsBack) {
 }
 
 TEST_F(MatchTest, ADesignChangedDuringPlayRedrawsTheBoardAndTheGameGoesOn) {
-    store({{"players", "1"},
-           {"board_size", "4"},
-           {"opponentID", "6"},
-           {"selectedBoard-graphics.xml", "board-1"}});
-    startUp();
-    openMatch();
-    waitTurn();
+    beginMatch({{"players", "1"},
+                {"board_size", "4"},
+                {"opponentID", "6"},
+                {"selectedBoard-graphics.xml", "board-1"}});
     tapCell("b2");
     waitTurn();
     waitMs(600);
@@ -528,10 +489,7 @@ TEST_F(MatchTest, ADesignChangedDuringPlayRedrawsTheBoardAndTheGameGoesOn) {
 }
 
 TEST_F(MatchTest, AnOverlineIsWarnedOfOncePerGameAndTheMatchWaitsMeanwhile) {
-    store({{"players", "2"}, {"board_size", "15"}});
-    startUp();
-    openMatch();
-    waitTurn();
+    beginMatch({{"players", "2"}, {"board_size", "15"}});
     for (const char* cell : {"a1", "a5", "b1", "c5", "c1", "e5", "e1", "g5", "f1", "i5"}) {
         tapCell(cell);
         waitTurn();
@@ -565,10 +523,7 @@ TEST_F(MatchTest, AnOverlineIsWarnedOfOncePerGameAndTheMatchWaitsMeanwhile) {
 
 // Pictures of a match for people to look at: a 6x6 game under way, in the build tree.
 TEST_F(MatchTest, ScreenshotOfASixBySixMatchInProgress) {
-    store({{"players", "2"}, {"board_size", "6"}, {"selectedBoard-graphics.xml", "board-1"}});
-    startUp();
-    openMatch();
-    waitTurn();
+    beginMatch({{"players", "2"}, {"board_size", "6"}, {"selectedBoard-graphics.xml", "board-1"}});
     for (const char* cell : {"c3", "d4", "d3", "c4", "e2", "b5", "f1"}) {
         tapCell(cell);
         waitTurn();
