@@ -17,8 +17,10 @@
 //   level_saved_match.cpp     saving and resuming an interrupted match
 //   level_board.cpp           background, furniture, buttons, board, pieces, win line
 //   level_buttons.cpp         the match buttons and undo
+//   level_hud_banners.cpp     the start and game-over banners, the panel, the demo fade-out
 //   level_hud_people.cpp      the avatars, the side markers, the names and the scores
-//   level_hud_minimal.cpp     the rest of the HUD's effects the flow relies on, until drawn
+//   level_hud_thinking.cpp    the turn and thinking clouds, the button dimming
+//   level_hud_bored.cpp       the bored opponent's thought bubbles
 //   level_suggestions_minimal.cpp  no pop-up, until the suggestions are built
 //   level_dialogs_minimal.cpp      no quit or rate dialog, until they are built
 //   level_warning.cpp              the overline warning (levelWarnLayer)
@@ -149,7 +151,7 @@ public:
     void restartCallback();
     void returnToMenuCallback();
 
-    // --- HUD (level_hud_people.cpp, level_hud_minimal.cpp) ---
+    // --- HUD (level_hud_*.cpp) ---
     void initGameStartImagery();
     void initGameOverImagery();
     void initFadeDemoOut();
@@ -192,6 +194,14 @@ public:
     const std::vector<stage::Sprite*>& pieceNodes() const { return m_pieceNodes; }
     stage::Sprite* hintPiece() const { return m_hintPiece; }
     stage::Sprite* lastMoveMarker() const { return m_lastMoveMarker; }
+    stage::Label* bannerA() const { return m_bannerA; }
+    stage::Label* boardSizeLabel() const { return m_boardSizeLabel; }
+    stage::Label* boardSizeTail() const { return m_boardSizeTail; }
+    stage::Sprite* p1Cloud() const { return m_p1Cloud; }
+    stage::Sprite* p2Cloud() const { return m_p2Cloud; }
+    stage::Sprite* p2Avatar() const { return m_p2Avatar; }
+    stage::MenuItemSprite* optionsButton() const { return m_optionsButton; }
+    int boredState() const { return m_boredState; }
     // Whether the match waits for a person's move, or the game is over.
     bool waitsForPerson() const;
 
@@ -226,6 +236,15 @@ private:
     void showOfferDrawIfDrawn();
     // The opponent's face for its blink (level_hud_people.cpp).
     void showBlinkingFace();
+    // HUD helpers (level_hud_banners.cpp, level_hud_thinking.cpp, level_hud_bored.cpp).
+    std::string startMessageId();
+    void showGameOverBanner();
+    void removeGameOverBanner();
+    void createIndicators();
+    void startCloud(stage::Sprite* cloud);
+    void advanceCloud(stage::Sprite* cloud);
+    void createBoredBubbles();
+    bool gomokuAgainstComputer() const { return m_boardSize == 15 && m_players != 2; }
     // Board helpers (level_board.cpp).
     void createButtons(bool animate);
     void placeDecorations();
@@ -323,9 +342,10 @@ private:
     stage::Label* m_toWinLabel = nullptr;
     stage::Vec2 m_boardButtonPos, m_drawPos, m_undoPos, m_restartPos, m_menuPos;
 
-    // --- HUD (level_hud_minimal.cpp); null until the HUD draws them ---
+    // --- HUD (level_hud_*.cpp); null until the HUD draws them ---
     stage::Label* m_bannerA = nullptr;
     stage::Label* m_bannerB = nullptr;
+    bool m_gameOverBannerShown = false;
     stage::Label* m_boardSizeLabel = nullptr;
     stage::Label* m_boardSizeTail = nullptr;
     stage::Sprite* m_p1Avatar = nullptr;
@@ -336,6 +356,15 @@ private:
     int m_p1CloudPhase = 0;
     int m_p2CloudPhase = 0;
     int m_hintCloudPhase = 0;
-    std::uint32_t m_thinkCycleStart = 0;
-    bool m_thinkCycleRunning = false;
+    stage::Sprite* m_p1Cloud = nullptr;
+    stage::Sprite* m_p2Cloud = nullptr;
+    stage::Sprite* m_hintCloud = nullptr;
+    int m_thinkFrame = 0;
+    std::uint32_t m_thinkFrameDeadline = 0;
+    int m_boredState = 0;
+    std::uint32_t m_boredDeadline = 0;
+    stage::Sprite* m_boredCloud1 = nullptr;
+    stage::Sprite* m_boredCloud2 = nullptr;
+    stage::Sprite* m_boredCloud3 = nullptr;
+    bool m_buttonsDimmed = false;
 };

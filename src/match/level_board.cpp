@@ -81,6 +81,9 @@ void level::forgetRenderNodes() {
     m_p1Avatar = m_p2Avatar = nullptr;
     m_toWinLabel = nullptr;
     m_bannerA = m_bannerB = m_boardSizeLabel = m_boardSizeTail = nullptr;
+    m_p1Cloud = m_p2Cloud = m_hintCloud = nullptr;
+    m_boredCloud1 = m_boredCloud2 = m_boredCloud3 = nullptr;
+    m_boredState = 0;
     m_optionsButton = m_boardButton = m_exitButton = m_hintButton = nullptr;
     m_restartButton = m_menuButton = m_undoButton = m_drawButton = nullptr;
 }
@@ -90,6 +93,7 @@ void level::buildInitialRenderList(bool animate) {
     if (m_renderRoot && m_renderRoot->getParent()) m_renderRoot->removeFromParent();
     m_renderRoot = stage::Node::create();
     m_layer->addChild(m_renderRoot);
+    removeGameOverBanner();
     forgetRenderNodes();
     // 2. Background, panel, furniture.
     renderGameBackground();
@@ -204,7 +208,7 @@ void level::createButtons(bool animate) {
                        "undo", &level::undoCallback, 30);
     m_undoButton->setPosition(rw / 2, m_panelTop + w);
     m_undoButton->setOpacity(m_undoLive ? 255 : 50);
-    if (m_boardSize == 15 && m_players != 2) {
+    if (gomokuAgainstComputer()) {
         m_hintButton =
             add(m_layer->createCustomButton("button_question", "", false, BUTTON_COLOUR_0, 0),
                 "hint", &level::hintCallback, 30);
@@ -584,7 +588,7 @@ void level::initRestartGameImagery() {
     clearSplashes();
     if (m_undoButton) {
         m_undoButton->setOpacity(50);
-        if (m_boardSize == 15 && m_players != 2) {
+        if (gomokuAgainstComputer()) {
             m_undoButton->runAction(
                 stage::EaseBackOut::create(stage::MoveTo::create(0.5f, m_undoPos)));
             if (m_hintButton) m_layer->fadeTo(m_hintButton, 50, 0.5f);

@@ -51,7 +51,7 @@ void level::undoCallback() {
         return;
     }
     if (!buttonAllowed()) return;
-    if (m_boardSize == 15 && m_players != 2 && m_hintButton && !m_hintButton->isEnabled()) return;
+    if (gomokuAgainstComputer() && m_hintButton && !m_hintButton->isEnabled()) return;
     if (gameState().currentPly <= 0 || !m_undoLive) return;
     m_services.system.playSFX("select.mp3");
     takeBackMoves();
@@ -146,7 +146,7 @@ void level::changeBoardCallback() {
     preparePlayPieceRenderList();
     m_p1CloudPhase = 2;
     if (m_players == 2) m_p2CloudPhase = 2;
-    if (m_boardSize == 15 && m_players != 2 && m_hintButton) m_hintButton->setEnabled(true);
+    if (gomokuAgainstComputer() && m_hintButton) m_hintButton->setEnabled(true);
     m_services.config.saveToIni();
 }
 

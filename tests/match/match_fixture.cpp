@@ -13,7 +13,9 @@
 #include "stage/sprite_frame_cache.h"
 #include "tic_tac_engine.h"
 
+#include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 namespace match_test {
@@ -30,6 +32,32 @@ stage::Node* findNamed(stage::Node* node, const std::string& name) {
 }
 
 } // namespace
+
+// The cell a simple player takes on 3x3: a win, else a block, else the centre, else the first
+// free cell.
+std::string simpleMove(const CGameState& s) {
+    static const int lines[8][3] = {{0, 1, 2},   {20, 21, 22}, {40, 41, 42}, {0, 20, 40},
+                                    {1, 21, 41}, {2, 22, 42},  {0, 21, 42},  {2, 21, 40}};
+    const auto pick = [&](int side) -> std::optional<int> {
+        for (const auto& line : lines) {
+            int own = 0, empty = -1;
+            for (const int c : line) {
+                if (s.cells[c] == side)
+                    ++own;
+                else if (s.cells[c] == kEmptyCell)
+                    empty = c;
+            }
+            if (own == 2 && empty >= 0) return empty;
+        }
+        return std::nullopt;
+    };
+    std::optional<int> cell = pick(s.sideToMove);
+    if (!cell) cell = pick(1 - s.sideToMove);
+    if (!cell && s.cells[21] == kEmptyCell) cell = 21;
+    for (int c : {0, 2, 40, 42, 1, 20, 22, 41})
+        if (!cell && s.cells[c] == kEmptyCell) cell = c;
+    return std::string(1, static_cast<char>('a' + *cell % 20)) + std::to_string(*cell / 20 + 1);
+}
 
 void MatchTest::SetUp() {
     stage::Director::getInstance()->reset();
@@ -116,6 +144,32 @@ void MatchTest::tapButton(const std::string& name) {
     ASSERT_NE(node, nullptr) << "no visible node " << name;
     tapAt(node->convertToWorldSpace(
         {node->getContentSize().width / 2, node->getContentSize().height / 2}));
+}
+
+void MatchTest::loseOnThreeByThree() {
+    // A strong computer beats a player who fills the edges.
+    for (const char* cell : {"b1", "a2", "c2", "b3", "a1", "c3", "a3", "c1"}) {
+        if (match().gameOver()) break;
+        if (engineState().cells[(cell[1] - '1') * 20 + (cell[0] - 'a')] != kEmptyCell) continue;
+        tapCell(cell);
+        waitTurn();
+    }
+    ASSERT_TRUE(match().gameOver());
+}
+
+void MatchTest::playSimplyToTheEnd() {
+    while (!match().gameOver()) {
+        ASSERT_TRUE(match().waitsForPerson()) << "state " << match().topState();
+        tapCell(simpleMove(engineState()).c_str());
+        waitTurn();
+    }
+}
+
+void MatchTest::screenshot(const std::string& name) {
+    stage::Director::getInstance()->drawScene();
+    const std::string path = std::string(VAV_SHOT_FOLDER) + "/" + name + ".png";
+    ASSERT_TRUE(host->saveScreenshot(path));
+    EXPECT_GT(std::filesystem::file_size(path), 10000u) << path;
 }
 
 void MatchTest::shutDown() {

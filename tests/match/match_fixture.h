@@ -21,6 +21,10 @@ namespace match_test {
 
 using data_test::TempFolder;
 
+// The cell a simple player takes on 3x3: a win, else a block, else the centre, else the first
+// free cell; in the notation of tapCell.
+std::string simpleMove(const CGameState& s);
+
 class MatchTest : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -44,6 +48,12 @@ protected:
     // The named button of the match, pressed as a finger would.
     void tapButton(const std::string& name);
     void shutDown();
+    // Plays the edges on 3x3 until the game is over (a strong computer then has won).
+    void loseOnThreeByThree();
+    // Plays simpleMove for every person's turn until the game is over.
+    void playSimplyToTheEnd();
+    // Draws the screen and writes it as NAME.png in the build tree, for people to look at.
+    void screenshot(const std::string& name);
     // How often the named sound was asked for so far.
     int soundsPlayed(const std::string& name) const;
 

@@ -23,32 +23,6 @@
 namespace match_test {
 namespace {
 
-// The cell a simple player takes on 3x3: a win, else a block, else the centre, else the first
-// free cell.
-std::string simpleMove(const CGameState& s) {
-    static const int lines[8][3] = {{0, 1, 2},   {20, 21, 22}, {40, 41, 42}, {0, 20, 40},
-                                    {1, 21, 41}, {2, 22, 42},  {0, 21, 42},  {2, 21, 40}};
-    const auto pick = [&](int side) -> std::optional<int> {
-        for (const auto& line : lines) {
-            int own = 0, empty = -1;
-            for (const int c : line) {
-                if (s.cells[c] == side)
-                    ++own;
-                else if (s.cells[c] == kEmptyCell)
-                    empty = c;
-            }
-            if (own == 2 && empty >= 0) return empty;
-        }
-        return std::nullopt;
-    };
-    std::optional<int> cell = pick(s.sideToMove);
-    if (!cell) cell = pick(1 - s.sideToMove);
-    if (!cell && s.cells[21] == kEmptyCell) cell = 21;
-    for (int c : {0, 2, 40, 42, 1, 20, 22, 41})
-        if (!cell && s.cells[c] == kEmptyCell) cell = c;
-    return std::string(1, static_cast<char>('a' + *cell % 20)) + std::to_string(*cell / 20 + 1);
-}
-
 TEST_F(MatchTest, TwoPlayerWinIsScoredAndTheNextGameStartsWithPlayerTwo) {
     beginMatch({{"players", "2"}, {"board_size", "3"}});
     EXPECT_EQ(match().topState(), LS_PLAYER_ONE);
@@ -317,14 +291,7 @@ TEST_F(MatchTest, ADrawIsOfferedOnABlockedBoardAndCountsAsADraw) {
 
 TEST_F(MatchTest, ALossTakenBackRestoresTheCountsAndTheGameGoesOn) {
     beginMatch({{"players", "1"}, {"board_size", "3"}, {"opponentID", "12"}});
-    // Opponent 12 beats a player who fills the edges.
-    for (const char* cell : {"b1", "a2", "c2", "b3", "a1", "c3", "a3", "c1"}) {
-        if (match().gameOver()) break;
-        if (engineState().cells[(cell[1] - '1') * 20 + (cell[0] - 'a')] != kEmptyCell) continue;
-        tapCell(cell);
-        waitTurn();
-    }
-    ASSERT_TRUE(match().gameOver());
+    loseOnThreeByThree();
     ASSERT_EQ(match().result(), 1) << "the computer must have won";
     EXPECT_EQ(storedFile().at("opponent12_lost"), "1");
     const int ply = engineState().currentPly;
