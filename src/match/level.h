@@ -21,13 +21,17 @@
 //   level_hud_people.cpp      the avatars, the side markers, the names and the scores
 //   level_hud_thinking.cpp    the turn and thinking clouds, the button dimming
 //   level_hud_bored.cpp       the bored opponent's thought bubbles
-//   level_suggestions_minimal.cpp  no pop-up, until the suggestions are built
+//   level_suggestions.cpp     the ranking before and after a game, the suggestion to make
+//   level_splash.cpp          the pop-ups: a suggestion, a word on the win rate, the chart
 //   level_dialogs_minimal.cpp      no quit or rate dialog, until they are built
 //   level_warning.cpp              the overline warning (levelWarnLayer)
 
+#include "data/ranking.h"
 #include "match/level_state.h"
+#include "match/suggestion_rules.h"
 #include "stage/geometry.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -163,13 +167,20 @@ public:
     void buttonAlphaControl();
     void resetThinkGraphics();
 
-    // --- suggestions (level_suggestions_minimal.cpp) ---
-    void calcChartPosition(bool afterGame);
-    int isPopup();
+    // --- suggestions (level_suggestions.cpp, level_splash.cpp) ---
+    void calcChartPosition(miniStat* progress, Stat* stats, int* slots);
+    int winsAgainst();
+    int lossesAgainst();
+    // Sets m_popupKind (0 none, 1-4 a suggestion, 5 a word on the win rate, 6 the chart climb)
+    // with its text and picture, and counts the suggestions' holds.
+    void isPopup();
+    void buildNormalSplash();
     void buildSwapSplash();
     void zoomSwapSplashText();
     void doSwapChartSplash();
-    void buildNormalSplash();
+    void moveChartItem(stage::Node* node, stage::Vec2 target);
+    void splashCallback();
+    void splashSkipCallback();
     void clearSplashes();
 
     // --- in-match dialogs (level_dialogs_minimal.cpp, level_warning.cpp); each false when none
@@ -189,6 +200,13 @@ public:
     bool undoLive() const { return m_undoLive; }
     bool undoLossAvailable() const { return m_undoLossAvailable; }
     int result() const { return m_result; }
+    int popupKind() const { return m_popupKind; }
+    const std::string& popupText() const { return m_popupText; }
+    const std::string& popupPicture() const { return m_popupPicture; }
+    const miniStat& progressBefore() const { return m_progressBefore; }
+    const miniStat& progressAfter() const { return m_progressAfter; }
+    const ChartSlots& chartBefore() const { return m_chartBefore; }
+    const ChartSlots& chartAfter() const { return m_chartAfter; }
     float cellSize() const { return m_cellSize; }
     stage::Node* renderRoot() const { return m_renderRoot.get(); }
     const std::vector<stage::Sprite*>& pieceNodes() const { return m_pieceNodes; }
@@ -244,6 +262,13 @@ private:
     void startCloud(stage::Sprite* cloud);
     void advanceCloud(stage::Sprite* cloud);
     void createBoredBubbles();
+    // Suggestion helpers (level_suggestions.cpp, level_splash.cpp).
+    void writeSuggestion(int kind);
+    void writeWinRateMessage(suggestion_rules::RateWords words);
+    stage::MenuItemSprite* addSplashButton(const char* caption, const char* name,
+                                           void (level::*callback)(), stage::Vec2 anchor,
+                                           stage::Vec2 at, float globalZ, stage::Sprite*& face);
+    void forgetSplashNodes();
     bool gomokuAgainstComputer() const { return m_boardSize == 15 && m_players != 2; }
     // Board helpers (level_board.cpp).
     void createButtons(bool animate);
@@ -367,4 +392,30 @@ private:
     stage::Sprite* m_boredCloud2 = nullptr;
     stage::Sprite* m_boredCloud3 = nullptr;
     bool m_buttonsDimmed = false;
+
+    // --- suggestions (level_suggestions.cpp, level_splash.cpp); handles into m_renderRoot and
+    // the button menu ---
+    StatPage m_statsBefore{};
+    StatPage m_statsAfter{};
+    miniStat m_progressBefore;
+    miniStat m_progressAfter;
+    ChartSlots m_chartBefore{};
+    ChartSlots m_chartAfter{};
+    std::string m_popupText;
+    std::string m_popupPicture;
+    stage::Sprite* m_splashPanel = nullptr;
+    stage::Sprite* m_splashPicture = nullptr;
+    stage::Label* m_splashText = nullptr;
+    stage::MenuItemSprite* m_splashPlay = nullptr;
+    stage::MenuItemSprite* m_splashSkip = nullptr;
+    stage::Sprite* m_splashPlayFace = nullptr;
+    stage::Sprite* m_splashSkipFace = nullptr;
+    std::array<stage::Label*, 13> m_chartNames{};
+    std::array<stage::Label*, 13> m_chartPlaces{};
+    std::array<stage::Sprite*, 13> m_chartPictures{};
+    stage::Sprite* m_chartYouBox = nullptr;
+    stage::Sprite* m_chartOpponentBox = nullptr;
+    float m_zoomScale = 1;
+    float m_zoomTarget = 1;
+    float m_zoomStep = 0;
 };

@@ -16,6 +16,7 @@
 #include "tic_tac_engine.h"
 #include "ui/catalogue_text.h"
 #include "ui/frame_sprite.h"
+#include "ui/global_z_tree.h"
 #include "ui/t_layer.h"
 
 #include <algorithm>
@@ -29,13 +30,6 @@ stage::Size frameSize(const std::string& name) {
     const auto frame = stage::SpriteFrameCache::getInstance()->getSpriteFrameByName(name);
     if (!frame || frame->originalSize.width <= 0 || frame->originalSize.height <= 0) return {1, 1};
     return frame->originalSize;
-}
-
-// A node and everything under it drawn at one global depth (a button with its pictures and
-// caption).
-void setGlobalZTree(stage::Node* node, float z) {
-    node->setGlobalZOrder(z);
-    for (const auto& child : node->getChildren()) setGlobalZTree(child.get(), z);
 }
 
 constexpr stage::Color3B kIceBlue{129, 233, 255};
@@ -84,6 +78,7 @@ void level::forgetRenderNodes() {
     m_p1Cloud = m_p2Cloud = m_hintCloud = nullptr;
     m_boredCloud1 = m_boredCloud2 = m_boredCloud3 = nullptr;
     m_boredState = 0;
+    forgetSplashNodes();
     m_optionsButton = m_boardButton = m_exitButton = m_hintButton = nullptr;
     m_restartButton = m_menuButton = m_undoButton = m_drawButton = nullptr;
 }

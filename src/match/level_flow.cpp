@@ -84,7 +84,7 @@ void level::initNewGame() {
     }
     preparePlayPieceRenderList();
     // 11. The ranking before the game.
-    if (!m_demo) calcChartPosition(false);
+    if (!m_demo) calcChartPosition(&m_progressBefore, m_statsBefore.data(), m_chartBefore.data());
 }
 
 BoardManager& level::boardManager() {
@@ -288,12 +288,12 @@ void level::stepGameEnd() {
     m_popupKind = 0;
     int next = LS_GAME_OVER;
     if (againstComputer) {
-        calcChartPosition(true);
+        calcChartPosition(&m_progressAfter, m_statsAfter.data(), m_chartAfter.data());
         if (m_result == 1)
             m_services.config.clear(keys::kWinsAndDraws);
         else
             m_services.config.inc(keys::kWinsAndDraws);
-        m_popupKind = isPopup();
+        isPopup();
         if (m_popupKind >= 1 && m_popupKind <= 5) {
             next = LS_NORMAL_SPLASH;
         } else if (m_popupKind == 6) {

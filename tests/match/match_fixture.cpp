@@ -140,10 +140,19 @@ void MatchTest::tapCell(const char* name) {
 }
 
 void MatchTest::tapButton(const std::string& name) {
+    ASSERT_TRUE(shows(name)) << "no visible node " << name;
+    tapAt(centreOf(name));
+}
+
+bool MatchTest::shows(const std::string& name) const {
+    return findNamed(scene.get(), name) != nullptr;
+}
+
+stage::Vec2 MatchTest::centreOf(const std::string& name) const {
     stage::Node* node = findNamed(scene.get(), name);
-    ASSERT_NE(node, nullptr) << "no visible node " << name;
-    tapAt(node->convertToWorldSpace(
-        {node->getContentSize().width / 2, node->getContentSize().height / 2}));
+    if (!node) return {};
+    return node->convertToWorldSpace(
+        {node->getContentSize().width / 2, node->getContentSize().height / 2});
 }
 
 void MatchTest::loseOnThreeByThree() {

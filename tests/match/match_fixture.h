@@ -47,6 +47,9 @@ protected:
     void tapAt(stage::Vec2 point);
     // The named button of the match, pressed as a finger would.
     void tapButton(const std::string& name);
+    // Whether a visible node of that name is on the screen, and the middle of it.
+    bool shows(const std::string& name) const;
+    stage::Vec2 centreOf(const std::string& name) const;
     void shutDown();
     // Plays the edges on 3x3 until the game is over (a strong computer then has won).
     void loseOnThreeByThree();

@@ -1,0 +1,133 @@
+// The pop-ups at the end of a game against the computer, played through the match from a
+// prepared store: the chart climb, a suggestion accepted and one declined.
+
+#include "match_fixture.h"
+
+#include "app/globals.h"
+#include "data/config_manager.h"
+#include "data/people.h"
+#include "stage/label.h"
+#include "stage/menu.h"
+#include "tic_tac_engine.h"
+
+namespace match_test {
+namespace {
+
+TEST_F(MatchTest, AFirstWinClimbsTheChartAndTheRowsMoveAfterTwoSeconds) {
+    beginMatch({{"players", "1"}, {"board_size", "3"}, {"opponentID", "1"}});
+    EXPECT_EQ(match().progressBefore().position, 13) << "nobody met: the player is last";
+    // Opponent 1 plays at random; the first game the player wins or draws is a climb.
+    for (int game = 0; game < 8; ++game) {
+        playSimplyToTheEnd();
+        if (match().result() != 1) break;
+        waitMs(600);
+        tapButton("replay");
+        waitTurn();
+    }
+    ASSERT_NE(match().result(), 1);
+    ASSERT_EQ(match().popupKind(), 6);
+    EXPECT_EQ(match().topState(), LS_SWAP_SPLASH_WAIT);
+    EXPECT_EQ(match().progressAfter().position, 12) << "above opponent 1, below the unmet";
+    EXPECT_EQ(match().chartBefore()[12], PLAYER_SLOT);
+    EXPECT_EQ(match().chartAfter()[11], PLAYER_SLOT);
+    waitMs(1300);
+    EXPECT_EQ(match().topState(), LS_SWAP_SPLASH);
+    waitMs(600);
+    screenshot("suggestion-chart-climb-start");
+    EXPECT_EQ(soundsPlayed("swap.mp3"), 0);
+    waitMs(1500);
+    EXPECT_EQ(match().topState(), LS_SPLASH_WAIT);
+    EXPECT_EQ(soundsPlayed("swap.mp3"), 1);
+    waitMs(1500);
+    screenshot("suggestion-chart-climb-end");
+    tapAt({10, 10});
+    frame();
+    EXPECT_EQ(match().topState(), LS_GAME_OVER);
+}
+
+// Five earlier losses to Kelvan on 3x3 and one more: Kelvan suggests a weaker character.
+class WeakerOpponentTest : public MatchTest {
+protected:
+    void loseTheSixthGame() {
+        beginMatch({{"players", "1"},
+                    {"board_size", "3"},
+                    {"opponentID", "12"},
+                    {"previous_opponentID", "12"},
+                    {"3_opponent12_lost", "5"},
+                    {"opponent12_lost", "5"},
+                    {"3_opponent12_total", "5"}});
+        loseOnThreeByThree();
+        ASSERT_EQ(match().result(), 1);
+        ASSERT_EQ(match().popupKind(), 3);
+    }
+};
+
+TEST_F(WeakerOpponentTest, TheSuggestionNamesBothCharactersAndPlayStartsAgainstTheWeakerOne) {
+    loseTheSixthGame();
+    EXPECT_EQ(match().popupText(),
+              "Kelvan is clearly on a roll. Isolde thinks she can give you a better game.");
+    EXPECT_EQ(match().popupPicture(), "character_11");
+    const auto saved = g_confMan->entries();
+    EXPECT_EQ(saved.at("seen_popup3_3"), "11") << "10 games on 3x3, plus once offered";
+    EXPECT_EQ(saved.at("shown_popup3_3"), "1");
+    EXPECT_EQ(saved.at("seen_popup1_15"), "0") << "all forty holds are written";
+    frame();
+    EXPECT_EQ(match().topState(), LS_SPLASH_WAIT);
+    EXPECT_EQ(soundsPlayed("success.mp3"), 1);
+    waitMs(1000);
+    screenshot("suggestion-weaker-opponent");
+    tapButton("replay"); // not live before 2 s with a pop-up: only a touch of the screen
+    frame();
+    EXPECT_EQ(match().topState(), LS_GAME_OVER);
+    tapButton("play");
+    frame();
+    EXPECT_EQ(g_people->player2id(), 11);
+    EXPECT_EQ(g_confMan->getInt("wins_and_draws"), 0);
+    EXPECT_EQ(match().player2Score(), 0);
+    waitTurn();
+    EXPECT_EQ(match().popupKind(), 3) << "kept until the next game's end";
+    EXPECT_EQ(engineState().currentPly, match().whoFirst() == 1 ? 0 : 1);
+    EXPECT_EQ(g_confMan->getInt("opponentID"), 11);
+}
+
+TEST_F(WeakerOpponentTest, SkipChangesNothingStoredAndThePopUpGoes) {
+    loseTheSixthGame();
+    frame();
+    waitMs(500);
+    const stage::Vec2 play = centreOf("play");
+    tapButton("skip");
+    frame();
+    EXPECT_EQ(match().topState(), LS_GAME_OVER) << "the touch also ends the wait";
+    EXPECT_EQ(g_people->player2id(), 12);
+    waitMs(500);
+    EXPECT_FALSE(shows("play"));
+    EXPECT_FALSE(shows("skip"));
+    tapAt(play);
+    frame();
+    EXPECT_EQ(match().topState(), LS_GAME_OVER);
+    EXPECT_EQ(g_confMan->getInt("opponentID"), 12);
+    waitMs(1500);
+    tapButton("replay");
+    waitTurn();
+    EXPECT_EQ(g_people->player2id(), 12);
+}
+
+TEST_F(WeakerOpponentTest, TakingTheLossBackClearsThePopUpForGood) {
+    loseTheSixthGame();
+    waitMs(2100);
+    const stage::Vec2 play = centreOf("play");
+    tapButton("undo");
+    frame();
+    EXPECT_EQ(match().topState(), LS_PLAYER_ONE);
+    EXPECT_EQ(match().popupKind(), 0);
+    waitMs(500);
+    const int ply = engineState().currentPly;
+    EXPECT_FALSE(shows("play"));
+    tapAt(play);
+    frame();
+    EXPECT_EQ(g_people->player2id(), 12) << "no opponent change mid-game";
+    EXPECT_EQ(engineState().currentPly, ply);
+}
+
+} // namespace
+} // namespace match_test
