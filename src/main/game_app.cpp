@@ -11,6 +11,7 @@
 #include "match/level_layer.h"
 #include "stage/director.h"
 #include "stage/scene.h"
+#include "ui/button_scale.h"
 
 namespace keys = statistics_keys;
 
@@ -43,6 +44,8 @@ bool GameApp::applicationDidFinishLaunching() {
     stage::Director* director = stage::Director::getInstance();
     director->setAnimationInterval(1.0 / 60);
     initRAV();
+    // The title sets the buttons' scale; a match opened straight away needs it as well.
+    fitButtonScaleToScreen();
     m_started = true;
     applyShortcuts();
     director->runWithScene(openMatch());

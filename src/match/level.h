@@ -23,8 +23,7 @@
 //   level_hud_bored.cpp       the bored opponent's thought bubbles
 //   level_suggestions.cpp     the ranking before and after a game, the suggestion to make
 //   level_splash.cpp          the pop-ups: a suggestion, a word on the win rate, the chart
-//   level_dialogs_minimal.cpp      no quit or rate dialog, until they are built
-//   level_warning.cpp              the overline warning (levelWarnLayer)
+//   level_dialogs.cpp         opening the quit, rate and overline-warning dialogs
 
 #include "data/ranking.h"
 #include "match/level_state.h"
@@ -183,8 +182,7 @@ public:
     void splashSkipCallback();
     void clearSplashes();
 
-    // --- in-match dialogs (level_dialogs_minimal.cpp, level_warning.cpp); each false when none
-    // was opened ---
+    // --- in-match dialogs (level_dialogs.cpp); each false when none was opened ---
     bool openQuitDialog();
     bool openRateDialog();
     bool openWarnDialog();

@@ -1,5 +1,8 @@
 #include "ui/button_scale.h"
 
+#include "ui/frame_sprite.h"
+#include "ui/render_size.h"
+
 float g_buttonScale = 1.0f;
 
 void setButtonScale(float scale) {
@@ -8,4 +11,9 @@ void setButtonScale(float scale) {
 
 float buttonScale() {
     return g_buttonScale;
+}
+
+void fitButtonScaleToScreen() {
+    const float width = frameSprite("button_big")->getContentSize().width;
+    if (width > 0) setButtonScale(0.4f * render::width() / width);
 }

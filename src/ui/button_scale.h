@@ -6,3 +6,6 @@ extern float g_buttonScale;
 
 void setButtonScale(float scale);
 float buttonScale();
+
+// The title screen's choice: a "button_big" picture spans 40 % of the render width.
+void fitButtonScaleToScreen();

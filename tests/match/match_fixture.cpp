@@ -12,6 +12,7 @@
 #include "stage/sdl/sdl_host.h"
 #include "stage/sprite_frame_cache.h"
 #include "tic_tac_engine.h"
+#include "ui/button_scale.h"
 
 #include <filesystem>
 #include <fstream>
@@ -91,6 +92,7 @@ void MatchTest::startUp(float width, float height) {
         });
     });
     initRAV();
+    fitButtonScaleToScreen();
     // The engine seeds its draws from the wall clock; the tests play the same games every run.
     g_QorvTicTac->random().Ra_SetRandomSeed(20261226);
 }
@@ -172,6 +174,25 @@ void MatchTest::playSimplyToTheEnd() {
         tapCell(simpleMove(engineState()).c_str());
         waitTurn();
     }
+}
+
+void MatchTest::winAgainstOpponentOne() {
+    // Opponent 1 plays at random: play games until one is won.
+    for (int game = 0; game < 12; ++game) {
+        playSimplyToTheEnd();
+        if (match().result() == 0) return;
+        waitMs(3500);
+        tapAt({1, 1}); // ends a pop-up when one came
+        waitMs(100);
+        tapButton("replay");
+        waitTurn();
+    }
+    FAIL() << "no game won in twelve";
+}
+
+std::vector<std::string> MatchTest::hostCalls() const {
+    const auto* scripted = dynamic_cast<const ScriptedSystem*>(g_system);
+    return scripted ? scripted->calls() : std::vector<std::string>{};
 }
 
 void MatchTest::screenshot(const std::string& name) {

@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "stage/sdl/sdl_host.h"
 
@@ -55,6 +56,10 @@ protected:
     void loseOnThreeByThree();
     // Plays simpleMove for every person's turn until the game is over.
     void playSimplyToTheEnd();
+    // Plays 3x3 games against opponent 1 until the player wins one.
+    void winAgainstOpponentOne();
+    // What the game asked of the host so far, in order.
+    std::vector<std::string> hostCalls() const;
     // Draws the screen and writes it as NAME.png in the build tree, for people to look at.
     void screenshot(const std::string& name);
     // How often the named sound was asked for so far.

@@ -159,16 +159,7 @@ TEST_F(MatchTest, TheGameOverBannerNamesTheWinnerAndTheComputerShowsItsMood) {
     shutDown();
 
     beginMatch({{"players", "1"}, {"board_size", "3"}, {"opponentID", "1"}});
-    // Opponent 1 plays at random; play until a game is won.
-    for (int game = 0; game < 8; ++game) {
-        playSimplyToTheEnd();
-        if (match().result() == 0) break;
-        waitMs(2500);
-        tapAt({0, 0}); // ends a pop-up if one came
-        waitMs(100);
-        tapButton("replay");
-        waitTurn();
-    }
+    winAgainstOpponentOne();
     ASSERT_EQ(match().result(), 0);
     EXPECT_EQ(match().bannerA()->getString(), catalogueText("youwon"));
     EXPECT_GE(soundsPlayed("game_win.mp3"), 1);

@@ -1,0 +1,24 @@
+// Opening the dialogs over the match: the quit dialog, the rate prompt and the overline
+// warning, each on the match layer under its name. VAV_STORE_ID comes from the build.
+
+#include "match/level.h"
+
+#include "match/level_quit_layer.h"
+#include "match/level_rate_layer.h"
+#include "match/level_warn_layer.h"
+#include "ui/t_layer.h"
+
+bool level::openQuitDialog() {
+    m_layer->addChild(std::make_shared<levelQuitLayer>(), 2, "quitlayer");
+    return true;
+}
+
+bool level::openRateDialog() {
+    m_layer->addChild(std::make_shared<levelRateLayer>(VAV_STORE_ID), 2, "ratelayer");
+    return true;
+}
+
+bool level::openWarnDialog() {
+    m_layer->addChild(std::make_shared<levelWarnLayer>(), 2, "warnlayer");
+    return true;
+}

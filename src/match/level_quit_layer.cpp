@@ -1,0 +1,63 @@
+#include "match/level_quit_layer.h"
+
+#include "app/globals.h"
+#include "app/system.h"
+#include "data/config_manager.h"
+#include "data/statistics_keys.h"
+#include "match/level_layer.h"
+#include "ui/button_scale.h"
+#include "ui/frame_sprite.h"
+#include "ui/pop_scene_with_transition.h"
+#include "ui/render_size.h"
+
+levelQuitLayer* g_quitLayer = nullptr;
+
+levelQuitLayer::levelQuitLayer() {
+    g_quitLayer = this;
+    const float w = render::width();
+    const float h = render::height();
+    const float y = h / 2 - buttonScale() * frameSprite("button_small")->getContentSize().height;
+    m_yes = addButton("yes", {w / 2, y});
+    setRelativeToVerticalCentre(m_yes, LEFT_OF_CENTRE, 0.2f);
+    m_no = addButton("no", {w / 2, y});
+    setRelativeToVerticalCentre(m_no, RIGHT_OF_CENTRE, 0.2f);
+    m_title = addText("leavegame", 0.07f * w, {w / 2, h / 2}, 2);
+    if (m_title) m_title->setPositionY(h / 2 + m_title->getContentSize().height);
+    for (stage::Node* node : {m_yes, m_no, m_title})
+        if (node) bounceIn(node, BOUNCE_FROM_RIGHT, 0);
+}
+
+levelQuitLayer::~levelQuitLayer() {
+    if (g_quitLayer == this) g_quitLayer = nullptr;
+}
+
+void levelQuitLayer::answerTouch(stage::Vec2 at) {
+    if (at.x < render::halfWidth())
+        quitMenuYesCallback();
+    else
+        quitMenuNoCallback();
+}
+
+void levelQuitLayer::quitMenuNoCallback() {
+    if (!takeAnswer()) return;
+    g_system->playSFX("select.mp3");
+    for (stage::Node* node : {m_yes, m_no, m_title})
+        if (node) bounceOut(node, BOUNCE_TO_RIGHT, 0);
+    close([] {
+        if (g_levelTLayer) g_levelTLayer->killQuitMenu();
+    });
+}
+
+void levelQuitLayer::quitMenuYesCallback() {
+    if (!takeAnswer()) return;
+    g_system->playSFX("select.mp3");
+    leave();
+}
+
+void levelQuitLayer::leave() {
+    if (g_system->hasAds()) g_system->endBannerAds();
+    g_confMan->clear(statistics_keys::kPlaying);
+    g_confMan->saveToIni();
+    if (g_levelTLayer) g_levelTLayer->controller().reportLevelQuitAnalytics();
+    popSceneWithTransition(0.25f);
+}

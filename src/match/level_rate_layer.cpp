@@ -1,0 +1,61 @@
+#include "match/level_rate_layer.h"
+
+#include "app/globals.h"
+#include "app/system.h"
+#include "data/config_manager.h"
+#include "data/statistics_keys.h"
+#include "match/level_layer.h"
+#include "ui/button_scale.h"
+#include "ui/frame_sprite.h"
+#include "ui/render_size.h"
+
+levelRateLayer* g_rateLayer = nullptr;
+
+levelRateLayer::levelRateLayer(std::string storeId) : m_storeId(std::move(storeId)) {
+    g_rateLayer = this;
+    const float w = render::width();
+    const float h = render::height();
+    const float y = h / 2 - buttonScale() * frameSprite("button_small")->getContentSize().height;
+    m_yes = addButton("yes", {w / 2, y});
+    setRelativeToVerticalCentre(m_yes, LEFT_OF_CENTRE, 0.2f);
+    m_no = addButton("no", {w / 2, y});
+    setRelativeToVerticalCentre(m_no, RIGHT_OF_CENTRE, 0.2f);
+    m_title1 = addText("ratetitle1", 0.06f * w, {w / 2, 0.7f * h}, 0);
+    m_title2 = addText("ratetitle2", 0.1f * w, {w / 2, 0.6f * h}, 0);
+    for (stage::Node* node : {m_yes, m_no, m_title1, m_title2})
+        if (node) bounceIn(node, BOUNCE_FROM_RIGHT, 0);
+}
+
+levelRateLayer::~levelRateLayer() {
+    if (g_rateLayer == this) g_rateLayer = nullptr;
+}
+
+void levelRateLayer::answerTouch(stage::Vec2 at) {
+    if (at.x < render::halfWidth())
+        rateYesCallback();
+    else
+        rateSkipCallback();
+}
+
+void levelRateLayer::rateSkipCallback() {
+    if (!takeAnswer()) return;
+    closeDialog();
+}
+
+void levelRateLayer::rateYesCallback() {
+    if (!takeAnswer()) return;
+    // Stored first: whatever the store page does, the prompt never comes again.
+    g_confMan->set(statistics_keys::kRated, 1);
+    g_confMan->saveToIni();
+    g_system->launchURL("market://details?id=" + m_storeId);
+    closeDialog();
+}
+
+void levelRateLayer::closeDialog() {
+    g_system->playSFX("select.mp3");
+    for (stage::Node* node : {m_yes, m_no, m_title1, m_title2})
+        if (node) bounceOut(node, BOUNCE_TO_RIGHT, 0);
+    close([] {
+        if (g_levelTLayer) g_levelTLayer->killQuitMenu();
+    });
+}

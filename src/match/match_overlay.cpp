@@ -1,0 +1,89 @@
+#include "match/match_overlay.h"
+
+#include "stage/actions.h"
+#include "stage/event_listener.h"
+#include "stage/label.h"
+#include "ui/button_scale.h"
+#include "ui/catalogue_text.h"
+#include "ui/frame_sprite.h"
+#include "ui/render_size.h"
+
+namespace {
+
+// Above the match's buttons, so that the dialog owns the screen while it is up.
+constexpr float kVeilZ = 31;
+constexpr float kContentZ = 32;
+constexpr std::uint8_t kVeilOpacity = 200;
+constexpr float kVeilFade = 0.5f;
+
+} // namespace
+
+MatchOverlay::MatchOverlay() {
+    setGlobalZOrder(kVeilZ);
+    const float w = render::width();
+    const float h = render::height();
+    auto veil = frameSprite("black_square");
+    veil->setAnchorPoint({0, 0});
+    const stage::Size size = veil->getContentSize();
+    veil->setScale(size.width > 0 ? 1.1f * w / size.width : 1,
+                   size.height > 0 ? 1.1f * h / size.height : 1);
+    veil->setPosition(-0.05f * w, -0.05f * h);
+    veil->setGlobalZOrder(kVeilZ);
+    veil->setOpacity(0);
+    m_veil = veil.get();
+    addChild(veil);
+    veil->runAction(stage::Sequence::create(stage::FadeTo::create(kVeilFade, kVeilOpacity),
+                                            stage::CallFunc::create([this] { m_ready = true; })));
+
+    auto touches = stage::EventListenerTouchOneByOne::create();
+    touches->setSwallowTouches(true);
+    touches->onTouchBegan = [](const stage::Touch&) { return true; };
+    touches->onTouchEnded = [this](const stage::Touch& touch) {
+        if (m_ready) answerTouch(touch.getLocation());
+    };
+    addEventListener(std::move(touches));
+}
+
+void MatchOverlay::onKeyReleased(stage::KeyCode key) {
+    if (key == stage::KeyCode::Back && m_ready) answerBack();
+}
+
+bool MatchOverlay::takeAnswer() {
+    if (!m_ready) return false;
+    m_ready = false;
+    return true;
+}
+
+void MatchOverlay::close(std::function<void()> closed) {
+    m_veil->runAction(stage::Sequence::create(stage::FadeTo::create(kVeilFade, 0),
+                                              stage::CallFunc::create([this, closed] {
+                                                  m_closed = true;
+                                                  if (closed) closed();
+                                              })));
+}
+
+stage::Node* MatchOverlay::addButton(const std::string& textId, stage::Vec2 at) {
+    auto button = frameSprite("button_small");
+    button->setScale(buttonScale());
+    button->setPosition(at);
+    button->setGlobalZOrder(kContentZ);
+    addLabelToSprite(textId, button.get(), 0);
+    button->setName(textId);
+    stage::Node* raw = button.get();
+    addChild(button);
+    return raw;
+}
+
+stage::Node* MatchOverlay::addText(const std::string& textId, float pointSize, stage::Vec2 at,
+                                   int outline) {
+    auto text = stage::Label::createWithTTF(catalogueText(textId), "comic.ttf", pointSize);
+    if (!text) return nullptr;
+    text->setHorizontalAlignment(stage::TextHAlignment::Center);
+    text->setAnchorPoint({0.5f, 0.5f});
+    text->setPosition(at);
+    text->setGlobalZOrder(kContentZ);
+    if (outline > 0) text->enableOutline({0, 0, 0, 255}, outline);
+    stage::Node* raw = text.get();
+    addChild(text);
+    return raw;
+}

@@ -1,0 +1,37 @@
+#pragma once
+// MatchOverlay: a small dialog over the match (leave the match, rate the game, the overline
+// warning). The board stays visible under a dimmed veil; the dialog swallows every touch and
+// decides on where a touch ends, not on which picture it hits. It answers once, and only after
+// the veil has faded in; then the veil fades out and the dialog says it has closed.
+
+#include "ui/t_layer.h"
+
+#include <functional>
+#include <string>
+
+class MatchOverlay : public TLayer {
+public:
+    MatchOverlay();
+
+    void onKeyReleased(stage::KeyCode key) override;
+    bool isReady() const { return m_ready; }
+    // The answer was given and the veil has faded out.
+    bool isClosed() const { return m_closed; }
+
+protected:
+    // The touch's answer, and the back key's (the negative one); called only when ready.
+    virtual void answerTouch(stage::Vec2 at) = 0;
+    virtual void answerBack() = 0;
+    // Whether an answer may be taken now; the first one takes it.
+    bool takeAnswer();
+    // The veil fades out over 0.5 s, then `closed` runs and isClosed becomes true.
+    void close(std::function<void()> closed);
+    // A button picture with its caption, centred at `at`, and a text.
+    stage::Node* addButton(const std::string& textId, stage::Vec2 at);
+    stage::Node* addText(const std::string& textId, float pointSize, stage::Vec2 at, int outline);
+
+private:
+    stage::Sprite* m_veil = nullptr;
+    bool m_ready = false;
+    bool m_closed = false;
+};
