@@ -24,6 +24,9 @@
 //   level_suggestions.cpp     the ranking before and after a game, the suggestion to make
 //   level_splash.cpp          the pop-ups: a suggestion, a word on the win rate, the chart
 //   level_dialogs.cpp         opening the quit, rate and overline-warning dialogs
+// The dialogs are layers of their own: match_overlay (the veiled overlays' base),
+// level_quit_layer, level_rate_layer, level_warn_layer, level_options_layer and
+// level_options_quit_layer.
 
 #include "data/ranking.h"
 #include "match/level_state.h"
@@ -153,6 +156,8 @@ public:
     void drawCallback();
     void restartCallback();
     void returnToMenuCallback();
+    // The statistics of the match were erased: a lost game can no longer be taken back.
+    void forgetLossTakeBack();
 
     // --- HUD (level_hud_*.cpp) ---
     void initGameStartImagery();

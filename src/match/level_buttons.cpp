@@ -11,10 +11,12 @@
 #include "data/config_manager.h"
 #include "data/people.h"
 #include "data/statistics_keys.h"
+#include "match/level_options_layer.h"
 #include "stage/actions.h"
 #include "stage/director.h"
 #include "stage/ease.h"
 #include "stage/menu.h"
+#include "stage/transition.h"
 #include "tic_tac_engine.h"
 #include "ui/pop_scene_with_transition.h"
 #include "ui/t_layer.h"
@@ -133,7 +135,22 @@ void level::quitMenuCallback() {
 }
 
 void level::optionsMenuCallback() {
-    // The in-match options screen comes with the in-match dialogs; until then there is none.
+    if (!level_states::isOptions(topState()) || !m_optionsButton || !m_optionsButton->isEnabled())
+        return;
+    m_optionsButton->setEnabled(false);
+    stage::Director::getInstance()->pushScene(stage::TransitionSlideInR::create(
+        0.25f, levelOptionsLayer::createScene(m_players == 2, gameOver())));
+    if (m_services.system.hasAds()) m_services.system.endBannerAds();
+}
+
+void level::forgetLossTakeBack() {
+    // The results were erased: taking the loss back would bring them back.
+    if (!m_undoLossAvailable) return;
+    m_undoLossAvailable = false;
+    if (m_undoButton) {
+        m_undoButton->setEnabled(false);
+        m_undoButton->setOpacity(0);
+    }
 }
 
 void level::changeBoardCallback() {

@@ -1,0 +1,104 @@
+#include "match/level_options_quit_layer.h"
+
+#include "app/globals.h"
+#include "app/system.h"
+#include "data/config_manager.h"
+#include "data/statistics_keys.h"
+#include "match/level_layer.h"
+#include "match/level_options_layer.h"
+#include "stage/actions.h"
+#include "stage/director.h"
+#include "stage/label.h"
+#include "stage/menu.h"
+#include "stage/scene.h"
+#include "ui/catalogue_text.h"
+#include "ui/pop_scene_with_transition.h"
+#include "ui/render_size.h"
+
+levelOptionsQuitLayer* g_levelOptionsQuitTLayer = nullptr;
+
+std::shared_ptr<stage::Scene> levelOptionsQuitLayer::createScene() {
+    auto scene = stage::Scene::create();
+    scene->addChild(std::make_shared<levelOptionsQuitLayer>());
+    return scene;
+}
+
+levelOptionsQuitLayer::levelOptionsQuitLayer() {
+    g_levelOptionsQuitTLayer = this;
+    const float w = render::width();
+    const float h = render::height();
+    tileBackground("menu");
+    auto menu = stage::Menu::create();
+    menu->setPosition(0, 0);
+    stage::Menu* raw = menu.get();
+    addChild(menu, 1);
+    addBackButton(raw, BUTTON_COLOUR_4);
+    m_backButton->setCallback([this](stage::MenuItem*) { noCallback(); });
+    if (auto title =
+            stage::Label::createWithTTF(catalogueText("leavegame"), "comic.ttf", 0.1f * w)) {
+        title->setAnchorPoint({0.5f, 0.5f});
+        title->setHorizontalAlignment(stage::TextHAlignment::Center);
+        title->setMaxLineWidth(0.95f * w);
+        title->setPosition(w / 2, 0.95f * h);
+        title->enableOutline({0, 0, 0, 255}, 3);
+        m_title = title.get();
+        addChild(title);
+        fadeInFromZero(m_title, 0.5f);
+    }
+    const auto button = [&](const char* id, void (levelOptionsQuitLayer::*callback)()) {
+        auto item = createCustomButton("button_big", id, true, BUTTON_COLOUR_4, 0);
+        const float width = item->getContentSize().width;
+        item->setScale(width > 0 ? 0.6f * w / width : 1);
+        item->setPosition(w / 2, 0);
+        item->setCallback([this, callback](stage::MenuItem*) { (this->*callback)(); });
+        item->setName(id);
+        item->setTag(getRefAndRegisterForCompute());
+        stage::MenuItemSprite* made = item.get();
+        raw->addChild(item);
+        return made;
+    };
+    m_yes = button("yes", &levelOptionsQuitLayer::yesCallback);
+    m_no = button("no", &levelOptionsQuitLayer::noCallback);
+    computeRelatives(raw, true, 0.4f, 0, true);
+    bounceIn(m_yes, BOUNCE_FROM_LEFT, 0);
+    bounceIn(m_no, BOUNCE_FROM_RIGHT, 0);
+}
+
+levelOptionsQuitLayer::~levelOptionsQuitLayer() {
+    if (g_levelOptionsQuitTLayer == this) g_levelOptionsQuitTLayer = nullptr;
+}
+
+void levelOptionsQuitLayer::onKeyReleased(stage::KeyCode key) {
+    if (key == stage::KeyCode::Back && m_backButton->isEnabled()) noCallback();
+}
+
+void levelOptionsQuitLayer::disableAll() {
+    for (stage::MenuItemSprite* item : {m_backButton, m_yes, m_no}) item->setEnabled(false);
+}
+
+void levelOptionsQuitLayer::noCallback() {
+    if (!m_backButton->isEnabled()) return;
+    disableAll();
+    g_system->playSFX("select.mp3");
+    if (g_levelOptionsTLayer) g_levelOptionsTLayer->returnReset();
+    if (m_title) fadeOut(m_title, 0.5f);
+    bounceOut(m_yes, BOUNCE_TO_LEFT, 0);
+    bounceOut(m_no, BOUNCE_TO_RIGHT, 0);
+    runAction(stage::Sequence::create(stage::DelayTime::create(0.5f), stage::CallFunc::create([] {
+                                          stage::Director::getInstance()->popScene();
+                                      })));
+}
+
+void levelOptionsQuitLayer::yesCallback() {
+    if (!m_yes->isEnabled()) return;
+    disableAll();
+    g_system->playSFX("select.mp3");
+    g_confMan->clear(statistics_keys::kPlaying);
+    g_confMan->saveToIni();
+    if (g_levelTLayer) g_levelTLayer->controller().reportLevelQuitAnalytics();
+    // This screen and the options go at once; the match slides away to what lies under it.
+    stage::Director* director = stage::Director::getInstance();
+    director->popScene();
+    director->popScene();
+    popSceneWithTransition(0.25f);
+}

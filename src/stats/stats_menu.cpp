@@ -1,0 +1,337 @@
+#include "stats/stats_menu.h"
+
+#include "app/globals.h"
+#include "app/system.h"
+#include "data/config_manager.h"
+#include "data/people.h"
+#include "data/statistics_keys.h"
+#include "stage/actions.h"
+#include "stage/director.h"
+#include "stage/label.h"
+#include "stage/menu.h"
+#include "stage/scene.h"
+#include "stats/stats_opener.h"
+#include "stats/stats_reset_menu.h"
+#include "ui/button_scale.h"
+#include "ui/catalogue_text.h"
+#include "ui/frame_sprite.h"
+#include "ui/render_size.h"
+
+#include <array>
+
+namespace keys = statistics_keys;
+
+int s_boardSize = 0;
+statsMenu* g_statsMenuTLayer = nullptr;
+
+namespace {
+
+constexpr stage::Color4B kLightBlue{87, 195, 240, 255};
+constexpr stage::Color4B kYellow{255, 255, 0, 255};
+constexpr stage::Color4B kGreen{0, 255, 0, 255};
+constexpr stage::Color4B kWhite{255, 255, 255, 255};
+constexpr float kFade = 0.5f;
+constexpr std::array<int, 5> kBoards = {3, 4, 5, 6, 15};
+constexpr std::array<keys::Result, 3> kResults = {keys::Result::Lost, keys::Result::Beat,
+                                                  keys::Result::Drew};
+
+// A portrait scaled to 5 % of the width, just left of its row's name.
+std::shared_ptr<stage::Sprite> portrait(const std::string& frame, float x, float y) {
+    const float w = render::width();
+    auto picture = frameSprite(frame);
+    const float width = picture->getContentSize().width;
+    picture->setScale(width > 0 ? 0.05f * w / width : 1);
+    picture->setAnchorPoint({1, 0.5f});
+    picture->setPosition(x - 0.01f * w, y + 0.0025f * w);
+    return picture;
+}
+
+// A name too long for the space before the success column is drawn smaller, on one line,
+// rather than over the values.
+void fitBeforeTheValues(stage::Label& name) {
+    const float room = 0.3f * render::width();
+    const stage::Size size = name.getContentSize();
+    if (size.width <= room) return;
+    name.setDimensions(room, size.height);
+    name.setOverflow(stage::Overflow::Shrink);
+    name.setVerticalAlignment(stage::TextVAlignment::Center);
+}
+
+} // namespace
+
+std::shared_ptr<stage::Scene> statsMenu::createScene(int boardSize) {
+    s_boardSize = boardSize;
+    auto scene = stage::Scene::create();
+    auto layer = std::make_shared<statsMenu>();
+    g_statsMenuTLayer = layer.get();
+    scene->addChild(layer);
+    return scene;
+}
+
+statsMenu::statsMenu() {
+    const float w = render::width();
+    const float h = render::height();
+    // 1.-2. The menu, the background and the back button, locked while the screen enters.
+    auto menu = stage::Menu::create();
+    menu->setPosition(0, 0);
+    menu->setName("menu");
+    m_menu = menu.get();
+    addChild(menu, 1);
+    tileBackground("menu");
+    addBackButton(m_menu, BUTTON_COLOUR_4);
+    m_backButton->setCallback([this](stage::MenuItem*) { statsMenuCloseCallback(); });
+    m_backButton->setEnabled(false);
+    // 3.-4. The title and the page's name.
+    const auto title = [&](const std::string& id, float size, float y) {
+        auto label = stage::Label::createWithTTF(catalogueText(id), "comic.ttf", size);
+        label->setAnchorPoint({0.5f, 0.5f});
+        label->setPosition(w / 2, y);
+        label->enableOutline({0, 0, 0, 255}, 2);
+        label->setTextColor(kLightBlue);
+        stage::Label* raw = label.get();
+        addChild(label);
+        fadeInFromZero(raw, kFade);
+        return raw;
+    };
+    m_titleLabel = title("stats_title", 0.03f * 2.5f * w, h - 0.05f * h);
+    m_subtitleLabel =
+        title("stats" + std::to_string(s_boardSize), 0.03f * 2.3f * w,
+              m_titleLabel->getPositionY() - 1.2f * m_titleLabel->getContentSize().height);
+    // 5.-6. The table, and the reset button when there is anything to erase.
+    buildStatsDisplay(false);
+    if (m_anyGames) addResetButton();
+    // 7. Both buttons come live together once the screen is in: a dialog opened earlier would
+    // have the back button unlocked under it.
+    m_backButton->runAction(
+        stage::Sequence::create(stage::DelayTime::create(0.5f), stage::CallFunc::create([] {
+                                    if (g_statsMenuTLayer) g_statsMenuTLayer->unlockButtons();
+                                })));
+}
+
+statsMenu::~statsMenu() {
+    if (g_statsMenuTLayer == this) g_statsMenuTLayer = nullptr;
+}
+
+void statsMenu::openedBy(StatsOpener* opener, bool fromMatch) {
+    m_opener = opener;
+    m_fromMatch = fromMatch;
+}
+
+void statsMenu::addResetButton() {
+    auto reset = createCustomButton("button_arrow", "", true, BUTTON_COLOUR_0, 0);
+    const stage::Size size = reset->getContentSize();
+    reset->setScale(buttonScale());
+    if (auto caption =
+            stage::Label::createWithTTF(catalogueText("reset"), "comic.ttf", 0.5f * size.height)) {
+        caption->setAnchorPoint({0, 0.5f});
+        caption->setAlignment(stage::TextHAlignment::Center, stage::TextVAlignment::Center);
+        caption->setPosition(1.2f * size.width, 0.5f * size.height);
+        caption->enableOutline({0, 0, 0, 255}, 1);
+        caption->setTextColor(kLightBlue);
+        reset->addChild(caption);
+    }
+    reset->setCallback([this](stage::MenuItem*) { resetCallback(); });
+    reset->setPosition(0.1f * render::width(), m_backButton->getPositionY() +
+                                                   0.75f * m_backButton->getContentSize().height);
+    reset->setName("reset");
+    reset->setEnabled(false);
+    m_resetButton = reset.get();
+    m_menu->addChild(reset);
+    fadeInFromZero(m_resetButton, kFade);
+}
+
+std::shared_ptr<stage::Label> statsMenu::rowLabel(const std::string& text, stage::Vec2 anchor,
+                                                  stage::Color4B colour) {
+    auto label = stage::Label::createWithTTF(text, "comic.ttf", 0.03f * render::width());
+    label->setAnchorPoint(anchor);
+    label->enableOutline({0, 0, 0, 255}, 1);
+    label->setTextColor(colour);
+    return label;
+}
+
+void statsMenu::addRowNode(std::shared_ptr<stage::Node> node) {
+    m_rowNodes.push_back(node.get());
+    addChild(node);
+    fadeInFromZero(m_rowNodes.back(), kFade);
+}
+
+void statsMenu::drawValue(const std::string& text, int column, float y, stage::Color4B colour) {
+    auto value = rowLabel(text, {0.5f, 0.5f}, colour);
+    value->setPosition(m_firstColumnX + static_cast<float>(column) * m_columnStep, y);
+    addRowNode(value);
+}
+
+void statsMenu::buildStatsDisplay(bool) {
+    const float w = render::width();
+    const float h = render::height();
+    // The page: the counters of every character, the totals, and the ranking.
+    m_entries = readStatPage(*g_confMan, s_boardSize);
+    m_anyGames = false;
+    m_totalWins = m_totalLosses = m_totalDraws = 0;
+    for (const Stat& entry : m_entries) {
+        m_totalLosses += static_cast<int>(entry.losses);
+        m_totalWins += static_cast<int>(entry.wins);
+        m_totalDraws += entry.draws;
+        if (entry.games != 0) m_anyGames = true;
+    }
+    m_order = rankingOrder(m_entries);
+    // The table, top first, with the player's row at the player's rank.
+    m_firstColumnX = 0.45f * w;
+    m_columnStep = 0.15f * w;
+    const float nameX = 0.1f * w;
+    float y = 0;
+    float firstRowY = 0;
+    bool playerDrawn = false;
+    for (std::size_t row = 0; row < m_order.size(); ++row) {
+        const Stat& entry = m_entries[static_cast<std::size_t>(m_order[row])];
+        auto name = rowLabel(catalogueText(People::giveRefForOpponent(entry.opponentId)), {0, 0.5f},
+                             kYellow);
+        fitBeforeTheValues(*name);
+        if (row == 0) {
+            m_rowHeight = 1.4f * name->getContentSize().height;
+            y = h / 2 + 8.25f * name->getContentSize().height;
+            firstRowY = y;
+        }
+        if (!playerDrawn && entry.played && entry.opponentScore <= 50) {
+            y = renderPlayerStat(nameX, y);
+            playerDrawn = true;
+        }
+        addRowNode(portrait("character_" + std::to_string(entry.opponentId), nameX, y));
+        name->setPosition(nameX, y);
+        addRowNode(name);
+        const auto count = [&](float value) {
+            return entry.played ? std::to_string(static_cast<int>(value)) : std::string("-");
+        };
+        drawValue(entry.played ? std::to_string(entry.opponentScore) + "%" : "-", 0, y, kWhite);
+        drawValue(count(entry.losses), 1, y, kWhite);
+        drawValue(count(entry.wins), 2, y, kWhite);
+        drawValue(count(static_cast<float>(entry.draws)), 3, y, kWhite);
+        y -= m_rowHeight;
+    }
+    if (!playerDrawn) renderPlayerStat(nameX, y);
+    // The header over the columns.
+    const char* const headers[] = {"success", "won", "lost", "drawn"};
+    float headerY = firstRowY;
+    for (int column = 0; column < 4; ++column) {
+        auto header = rowLabel(catalogueText(headers[column]), {0.5f, 0.5f}, kYellow);
+        if (column == 0) headerY = firstRowY + 2 * header->getContentSize().height;
+        header->setPosition(m_firstColumnX + static_cast<float>(column) * m_columnStep, headerY);
+        addRowNode(header);
+    }
+}
+
+float statsMenu::renderPlayerStat(float x, float y) {
+    auto label = rowLabel(catalogueText("yourrank"), {0, 0.5f}, kGreen);
+    label->setPosition(x, y);
+    addRowNode(label);
+    addRowNode(portrait("player_" + g_confMan->getString(keys::kAvatar), x, y));
+    // The success column stays empty in the player's own row.
+    drawValue(std::to_string(m_totalWins), 1, y, kGreen);
+    drawValue(std::to_string(m_totalLosses), 2, y, kGreen);
+    drawValue(std::to_string(m_totalDraws), 3, y, kGreen);
+    return y - m_rowHeight;
+}
+
+void statsMenu::onKeyReleased(stage::KeyCode key) {
+    if (key == stage::KeyCode::Back && m_backButton->isEnabled()) statsMenuCloseCallback();
+}
+
+void statsMenu::statsMenuCloseCallback() {
+    if (m_closing) return;
+    m_closing = true;
+    g_system->playSFX("select.mp3");
+    m_backButton->setEnabled(false);
+    if (m_resetButton) m_resetButton->setEnabled(false);
+    if (m_opener) m_opener->returnReset();
+    m_backButton->runAction(stage::Sequence::create(
+        stage::DelayTime::create(0.5f),
+        stage::CallFunc::create([] { stage::Director::getInstance()->popScene(); })));
+    for (stage::Node* node :
+         {static_cast<stage::Node*>(m_titleLabel), static_cast<stage::Node*>(m_subtitleLabel),
+          static_cast<stage::Node*>(m_resetButton)})
+        if (node) fadeOut(node, kFade);
+    for (stage::Node* node : m_rowNodes) fadeOut(node, kFade);
+}
+
+void statsMenu::resetCallback() {
+    g_system->playSFX("select.mp3");
+    addChild(statsResetMenu::createScene(), 2);
+    m_backButton->setEnabled(false);
+    if (m_resetButton) m_resetButton->setEnabled(false);
+}
+
+void statsMenu::unlockButtons() {
+    if (m_closing) return;
+    m_backButton->setEnabled(true);
+    if (m_resetButton && m_anyGames) m_resetButton->setEnabled(true);
+}
+
+int statsMenu::boardSize() {
+    return s_boardSize;
+}
+
+void statsMenu::killAllStatsForBoard(int board, const std::string& name) {
+    g_confMan->clear(std::to_string(board) + "_" + name);
+}
+
+void statsMenu::killAllStatsForBoardAndAdjust(int board, const std::string& name,
+                                              const std::string& suffix) {
+    ConfigManager& config = *g_confMan;
+    const std::string boardKey = std::to_string(board) + "_" + name + suffix;
+    const std::string overallKey = name + suffix;
+    if (!config.exists(boardKey)) return;
+    const int m = config.getInt(boardKey);
+    if (config.exists(overallKey)) {
+        // A count the board's cannot be part of goes altogether, never below nothing.
+        const int d = config.getInt(overallKey);
+        if (d <= m)
+            config.clear(overallKey);
+        else
+            config.set(overallKey, d - m);
+    }
+    config.clear(boardKey);
+}
+
+void statsMenu::resetStats() {
+    ConfigManager& config = *g_confMan;
+    for (stage::Node* node : m_rowNodes) node->removeFromParent();
+    m_rowNodes.clear();
+    const int b = s_boardSize;
+    if (b != 0) {
+        for (int id = 1; id <= kCharacters; ++id)
+            for (const keys::Result result : kResults)
+                killAllStatsForBoardAndAdjust(b, People::giveRefForOpponent(id),
+                                              keys::suffix(result));
+        for (int k = 1; k <= 4; ++k) {
+            config.clear(keys::seenPopup(k, b));
+            config.clear(keys::shownPopup(k, b));
+        }
+        for (int id = 1; id <= kCharacters; ++id)
+            config.clear(keys::boardTotal(b, People::giveRefForOpponent(id)));
+    } else {
+        for (int id = 1; id <= kCharacters; ++id) {
+            const std::string reference = People::giveRefForOpponent(id);
+            for (const keys::Result result : kResults)
+                config.clear(keys::opponentResult(reference, result));
+            for (const int board : kBoards)
+                for (const keys::Result result : kResults)
+                    killAllStatsForBoard(board, reference + keys::suffix(result));
+        }
+        for (int k = 1; k <= 4; ++k)
+            for (const int board : kBoards) {
+                config.clear(keys::seenPopup(k, board));
+                config.clear(keys::shownPopup(k, board));
+            }
+        for (int id = 1; id <= kCharacters; ++id)
+            for (const int board : kBoards)
+                config.clear(keys::boardTotal(board, People::giveRefForOpponent(id)));
+    }
+    config.saveToIni();
+    buildStatsDisplay(false);
+    if (m_resetButton) {
+        m_resetButton->setVisible(false);
+        m_resetButton->setEnabled(false);
+    }
+    m_anyGames = false;
+    if (m_opener) m_opener->resultsErased();
+}

@@ -1,0 +1,115 @@
+#include "stats/stats_reset_menu.h"
+
+#include "app/globals.h"
+#include "app/system.h"
+#include "stage/actions.h"
+#include "stage/label.h"
+#include "stage/menu.h"
+#include "stage/scene.h"
+#include "stats/stats_menu.h"
+#include "ui/button_scale.h"
+#include "ui/catalogue_text.h"
+#include "ui/frame_sprite.h"
+#include "ui/render_size.h"
+
+statsResetMenu* g_statsResetLayer = nullptr;
+
+std::shared_ptr<stage::Scene> statsResetMenu::createScene() {
+    auto scene = stage::Scene::create();
+    auto layer = std::make_shared<statsResetMenu>();
+    g_statsResetLayer = layer.get();
+    scene->addChild(layer);
+    return scene;
+}
+
+statsResetMenu::statsResetMenu() {
+    const float w = render::width();
+    const float h = render::height();
+    // 1.-2. The backdrop; the dialog answers once it is in.
+    auto backdrop = frameSprite("black_square");
+    const stage::Size size = backdrop->getContentSize();
+    backdrop->setAnchorPoint({0, 0});
+    backdrop->setScale(size.width > 0 ? 1.1f * w / size.width : 1,
+                       size.height > 0 ? 1.1f * h / size.height : 1);
+    backdrop->setPosition(-0.05f * w, -0.05f * h);
+    backdrop->setOpacity(0);
+    m_backdrop = backdrop.get();
+    addChild(backdrop);
+    m_backdrop->runAction(
+        stage::Sequence::create(stage::FadeTo::create(0.5f, 200), stage::CallFunc::create([] {
+                                    if (g_statsResetLayer) g_statsResetLayer->m_ready = true;
+                                })));
+    // 3.-5. Yes and no beside the middle.
+    auto menu = stage::Menu::create();
+    menu->setPosition(0, 0);
+    menu->setName("menu");
+    addChild(menu, 1);
+    const auto button = [&](const char* id, MenuRelativePosition side,
+                            void (statsResetMenu::*callback)()) {
+        auto item = createCustomButton("button_small", id, true, BUTTON_COLOUR_3, 0);
+        item->setScale(buttonScale());
+        item->setPosition(w / 2, h / 2 - item->getContentSize().height);
+        setRelativeToVerticalCentre(item.get(), side, 0.2f);
+        item->setCallback([this, callback](stage::MenuItem*) { (this->*callback)(); });
+        item->setName(id);
+        stage::MenuItemSprite* raw = item.get();
+        menu->addChild(item);
+        return raw;
+    };
+    m_yesButton = button("yes", LEFT_OF_CENTRE, &statsResetMenu::quitMenuYesCallback);
+    m_noButton = button("no", RIGHT_OF_CENTRE, &statsResetMenu::quitMenuNoCallback);
+    // 6. The question for this page.
+    auto question = stage::Label::createWithTTF(
+        catalogueText("reset" + std::to_string(statsMenu::boardSize())), "comic.ttf", 0.07f * w);
+    question->setAnchorPoint({0.5f, 0.5f});
+    question->setHorizontalAlignment(stage::TextHAlignment::Center);
+    question->setMaxLineWidth(0.9f * w);
+    question->setPosition(w / 2, h / 2 + question->getContentSize().height);
+    m_questionLabel = question.get();
+    addChild(question);
+    // 7.
+    for (stage::Node* node :
+         {static_cast<stage::Node*>(m_yesButton), static_cast<stage::Node*>(m_noButton),
+          static_cast<stage::Node*>(m_questionLabel)})
+        bounceIn(node, BOUNCE_FROM_RIGHT, 0);
+}
+
+statsResetMenu::~statsResetMenu() {
+    if (g_statsResetLayer == this) g_statsResetLayer = nullptr;
+}
+
+void statsResetMenu::onKeyReleased(stage::KeyCode key) {
+    if (key == stage::KeyCode::Back && m_yesButton->isEnabled() && m_ready) quitMenuNoCallback();
+}
+
+void statsResetMenu::quitMenuYesCallback() {
+    if (!m_ready) return;
+    g_system->playSFX("select.mp3");
+    m_ready = false;
+    if (g_statsMenuTLayer) g_statsMenuTLayer->resetStats();
+    menuOut();
+}
+
+void statsResetMenu::quitMenuNoCallback() {
+    if (!m_ready) return;
+    g_system->playSFX("select.mp3");
+    m_ready = false;
+    menuOut();
+}
+
+void statsResetMenu::menuOut() {
+    m_yesButton->setEnabled(false);
+    m_noButton->setEnabled(false);
+    // Once faded, the screen's buttons come back and the dialog goes: a later reset makes a
+    // new one.
+    m_backdrop->runAction(
+        stage::Sequence::create(stage::FadeTo::create(0.5f, 0), stage::CallFunc::create([this] {
+                                    if (g_statsMenuTLayer) g_statsMenuTLayer->unlockButtons();
+                                    if (g_statsResetLayer == this) g_statsResetLayer = nullptr;
+                                    if (stage::Node* scene = getParent()) scene->removeFromParent();
+                                })));
+    for (stage::Node* node :
+         {static_cast<stage::Node*>(m_yesButton), static_cast<stage::Node*>(m_noButton),
+          static_cast<stage::Node*>(m_questionLabel)})
+        bounceOut(node, BOUNCE_TO_RIGHT, 0);
+}

@@ -1,0 +1,36 @@
+#pragma once
+// statsResetMenu: "erase the results of this page?" over the statistics screen. It answers
+// once, after its backdrop has faded in; then it fades out, unlocks the screen's buttons and
+// goes.
+
+#include "ui/t_layer.h"
+
+#include <memory>
+
+namespace stage {
+class Label;
+class Scene;
+} // namespace stage
+
+class statsResetMenu : public TLayer {
+public:
+    static std::shared_ptr<stage::Scene> createScene();
+    statsResetMenu();
+    ~statsResetMenu() override;
+
+    void onKeyReleased(stage::KeyCode key) override;
+    void quitMenuYesCallback();
+    void quitMenuNoCallback();
+    void menuOut();
+    bool isReady() const { return m_ready; }
+
+private:
+    bool m_ready = false;
+    stage::MenuItemSprite* m_yesButton = nullptr;
+    stage::MenuItemSprite* m_noButton = nullptr;
+    stage::Label* m_questionLabel = nullptr;
+    stage::Sprite* m_backdrop = nullptr;
+};
+
+// The confirmation dialog while it is open; null otherwise.
+extern statsResetMenu* g_statsResetLayer;
