@@ -73,6 +73,8 @@ void TLayer::tileBackground(const std::string& frameName) {
 void TLayer::addBackButton(stage::Menu* menu, ButtonColour) {
     auto button = stage::MenuItemSprite::create(frameSprite("button_small"),
                                                 frameSprite("button_small_light"));
+    // Named, so that the scripted driver and the tests can press it.
+    button->setName("back");
     m_backButton = button.get();
     const stage::Size size = button->getContentSize();
     auto caption =
