@@ -146,6 +146,22 @@ TEST_F(GameProgram, AMatchLeftDuringTheComputersMoveResumesWhereItWas) {
         << "the same two stones, and player one to move";
 }
 
+// The driver reaches the dialogs' buttons by name: the options, the statistics, the quit dialog.
+TEST_F(GameProgram, AScriptWalksThroughTheDialogsAndLeavesTheMatch) {
+    const std::string path =
+        script("wait-turn\ntap-cell b2\nwait-turn\ntap-node settings\nwait 400\n"
+               "tap-node stats\nwait 1200\nscreenshot " +
+               folder.file("stats.png") +
+               "\nkey back\nwait 1200\ntap-node back\nwait 400\ntap-node exit\nwait 600\n"
+               "tap-node yes\nwait 600\n");
+    const GameRun run = runGame(dataArguments() + " --board 4 --two-players --script " + path);
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_GT(std::filesystem::file_size(folder.file("stats.png")), 10000u);
+    const std::string stats = folder.read("data/VavIraZav.stats").value_or("");
+    EXPECT_EQ(stats.find("playing="), std::string::npos) << "the match was left";
+    EXPECT_NE(stats.find("board_size=4\n"), std::string::npos) << stats;
+}
+
 TEST_F(GameProgram, ClosingTheGameMidMatchKeepsTheMatch) {
     const GameRun run = runGame(dataArguments() + " --board 4 --two-players --script " +
                                 script("wait-turn\ntap-cell b2\nwait-turn\nquit\n"));
