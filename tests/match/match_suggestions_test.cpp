@@ -129,5 +129,53 @@ TEST_F(WeakerOpponentTest, TakingTheLossBackClearsThePopUpForGood) {
     EXPECT_EQ(engineState().currentPly, ply);
 }
 
+struct WinCase {
+    const char* name;
+    std::map<std::string, std::string> store;
+    int kind;
+    const char* text; // the start of the message
+    const char* picture;
+};
+
+// A won game against opponent 1 on 3x3 from prepared records.
+TEST_F(MatchTest, AWinFromPreparedRecordsBringsItsSuggestion) {
+    std::map<std::string, std::string> allBeaten;
+    for (int id = 1; id <= 12; ++id) allBeaten["3_opponent" + std::to_string(id) + "_beat"] = "1";
+    allBeaten["3_opponent1_total"] = "5";
+    allBeaten["seen_popup1_3"] = "5"; // the stronger opponent is held back
+    const WinCase cases[] = {
+        {"stronger opponent",
+         {{"3_opponent1_beat", "5"}, {"3_opponent1_total", "5"}},
+         1,
+         "Minka",
+         "character_2"},
+        {"bigger board", allBeaten, 2, "Wow! You\u2019ve clearly mastered 3x3, why not try 4x4!",
+         "board-select-4x4"},
+        {"win rate",
+         {{"3_opponent1_beat", "1"}, {"3_opponent1_lost", "1"}},
+         5,
+         "You are now at 67% win rate against Tobbi",
+         "character_1"},
+    };
+    for (const WinCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::map<std::string, std::string> entries = c.store;
+        entries.insert({{"players", "1"},
+                        {"board_size", "3"},
+                        {"opponentID", "1"},
+                        {"previous_opponentID", "1"}});
+        beginMatch(entries);
+        playSimplyToTheEnd();
+        ASSERT_EQ(match().result(), 0) << "the seeded first game is a win";
+        EXPECT_EQ(match().popupKind(), c.kind);
+        EXPECT_NE(match().popupText().find(c.text), std::string::npos) << match().popupText();
+        EXPECT_EQ(match().popupPicture(), c.picture);
+        frame();
+        EXPECT_TRUE(shows("skip"));
+        EXPECT_EQ(shows("play"), c.kind != 5) << "a word on the rate has only skip";
+        shutDown();
+    }
+}
+
 } // namespace
 } // namespace match_test
