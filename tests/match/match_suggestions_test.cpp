@@ -177,5 +177,37 @@ TEST_F(MatchTest, AWinFromPreparedRecordsBringsItsSuggestion) {
     }
 }
 
+// Kelvan on 4x4 after four earlier losses, the weaker character held back: a smaller board.
+TEST_F(MatchTest, ALossOnFourByFourWithTheWeakerCharacterHeldBackSuggestsASmallerBoard) {
+    beginMatch({{"players", "1"},
+                {"board_size", "4"},
+                {"opponentID", "12"},
+                {"previous_opponentID", "12"},
+                {"4_opponent12_lost", "4"},
+                {"4_opponent12_total", "4"},
+                {"seen_popup3_4", "5"}});
+    for (const char* cell : {"a1", "b1", "c1", "d1", "a3", "b3", "c3", "d3", "a2", "b4", "c2"}) {
+        if (match().gameOver()) break;
+        const int index = (cell[1] - '1') * 20 + (cell[0] - 'a');
+        if (engineState().cells[index] != kEmptyCell) continue;
+        tapCell(cell);
+        waitTurn();
+    }
+    ASSERT_EQ(match().result(), 1);
+    EXPECT_EQ(match().popupKind(), 4);
+    EXPECT_EQ(match().popupText(), "Want to try 3x3?");
+    EXPECT_EQ(match().popupPicture(), "board-select-3x3");
+    EXPECT_EQ(g_confMan->getInt("seen_popup3_4"), 4) << "counted down, still held";
+    EXPECT_EQ(g_confMan->getInt("seen_popup4_4"), 9);
+    frame();
+    waitMs(500);
+    tapButton("play");
+    frame();
+    EXPECT_EQ(g_confMan->getInt("board_size"), 3);
+    EXPECT_EQ(g_people->player2id(), 1) << "a new board starts with the first character";
+    waitTurn();
+    EXPECT_EQ(match().boardSize(), 3);
+}
+
 } // namespace
 } // namespace match_test
