@@ -62,6 +62,8 @@ void ScriptedSystem::showMopubPopup() {
 }
 void ScriptedSystem::showAskEXternalPermission() {
     record("showAskEXternalPermission");
+    // As the phone's host does: an answer counts only for the latest request.
+    m_answers.answeredExternalPermission = false;
 }
 
 bool ScriptedSystem::isFirstBoot() {

@@ -152,3 +152,7 @@ void BoardManager::incCurrentBoard() {
     m_currentBoard = it->first;
     m_config.set(m_selectionKey, m_currentBoard);
 }
+
+void BoardManager::showBoard(const std::string& key) {
+    if (m_boards.contains(key)) m_currentBoard = key;
+}

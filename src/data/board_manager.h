@@ -51,6 +51,10 @@ public:
     // The next design in key order becomes current, wrapping round, and is stored under the
     // selection key (the caller saves the store).
     void incCurrentBoard();
+    // Shows a design for a while (the title's demo) without choosing it: the store keeps the
+    // player's choice, which the next initCurrentPlayBoard brings back. A key the file does
+    // not hold changes nothing.
+    void showBoard(const std::string& key);
 
     const std::string& selectionKey() const { return m_selectionKey; }
     const std::string& currentBoardKey() const { return m_currentBoard; }

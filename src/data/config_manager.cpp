@@ -36,7 +36,8 @@ void logStore(const std::string& text) {
 } // namespace
 
 ConfigManager::ConfigManager(StorageLocations& locations) : m_locations(locations) {
-    if (!loadFromIni() && m_locations.hasExternalPermission()) loadFromExternal();
+    m_foundInternal = loadFromIni();
+    if (!m_foundInternal && m_locations.hasExternalPermission()) loadFromExternal();
 }
 
 ConfigManager::~ConfigManager() {

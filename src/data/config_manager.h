@@ -46,6 +46,8 @@ public:
 
     virtual bool loadFromIni();
     virtual bool loadFromExternal();
+    // Whether a store of the game's own folder was read when it started.
+    bool foundInternal() const { return m_foundInternal; }
     // False, with the store unchanged, when the file is absent or cannot be read.
     virtual bool loadAndInit(std::string path);
     // Writes the internal file and, with storage permission, an identical external copy. False
@@ -79,6 +81,7 @@ private:
     bool keepDamagedFile(const std::string& path);
 
     StorageLocations& m_locations;
+    bool m_foundInternal = false;
     // std::string compares as unsigned bytes, which is the file's key order.
     std::map<std::string, std::string> m_entries;
     // Files found damaged at loading and not yet kept aside.

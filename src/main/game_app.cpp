@@ -9,9 +9,11 @@
 #include "data/zanty_text.h"
 #include "main/script_recorder.h"
 #include "match/level_layer.h"
+#include "menus/char_menu.h"
+#include "menus/hello_world.h"
+#include "menus/pre_menu.h"
 #include "stage/director.h"
 #include "stage/scene.h"
-#include "ui/button_scale.h"
 
 namespace keys = statistics_keys;
 
@@ -44,39 +46,49 @@ bool GameApp::applicationDidFinishLaunching() {
     stage::Director* director = stage::Director::getInstance();
     director->setAnimationInterval(1.0 / 60);
     initRAV();
-    // The title sets the buttons' scale; a match opened straight away needs it as well.
-    fitButtonScaleToScreen();
     m_started = true;
-    applyShortcuts();
-    director->runWithScene(openMatch());
+    const bool shortcut = applyShortcuts();
+    director->runWithScene(HelloWorld::createScene());
+    if (shortcut) openMatch();
     return true;
 }
 
-std::shared_ptr<stage::Scene> GameApp::openMatch() {
+// Straight into a match (a saved one resumes), with the menus under it as if chosen by hand.
+void GameApp::openMatch() {
+    // The title's demo gives the engine up first.
+    s_level.reset();
     const bool interrupted = matchInProgress();
-    std::shared_ptr<stage::Scene> scene = levelLayer::createScene();
-    if (!interrupted || g_levelTLayer->controller().restoreLevelState()) return scene;
-    // No usable saved match: that scene was set up as a resume, so a fresh one replaces it.
-    scene.reset();
-    return levelLayer::createScene();
+    std::shared_ptr<stage::Scene> match = levelLayer::createScene();
+    if (interrupted && !g_levelTLayer->controller().restoreLevelState()) {
+        // No usable saved match: that scene was set up as a resume, so a fresh one replaces it.
+        match.reset();
+        match = levelLayer::createScene();
+    }
+    stage::Director* director = stage::Director::getInstance();
+    director->pushScene(preMenu::createScene());
+    director->pushScene(charMenu::createScene(false));
+    director->pushScene(match);
 }
 
-void GameApp::applyShortcuts() {
+bool GameApp::applyShortcuts() {
     ConfigManager& config = *g_confMan;
+    const bool shortcut = m_options.board || m_options.twoPlayers || m_options.opponent;
     if (m_options.board) config.set(keys::kBoardSize, *m_options.board);
     if (m_options.twoPlayers) config.set(keys::kPlayers, 2);
     if (m_options.opponent) {
         config.set(keys::kPlayers, 1);
         People(config, *g_text).changeOpponent(*m_options.opponent);
     }
-    if (!config.exists(keys::kPlayers)) config.set(keys::kPlayers, 1);
-    // A match against the computer always has its opponent stored, as the menu stores it.
-    if (config.getInt(keys::kPlayers) != 2 && !config.exists(keys::kOpponentId))
-        People(config, *g_text).changeOpponent(1);
     if (m_options.language) {
         config.set(keys::kLanguage, *m_options.language);
         g_text->loadTextFile(*m_options.language);
     }
+    if (!shortcut) return false;
+    if (!config.exists(keys::kPlayers)) config.set(keys::kPlayers, 1);
+    // A match against the computer always has its opponent stored, as the menu stores it.
+    if (config.getInt(keys::kPlayers) != 2 && !config.exists(keys::kOpponentId))
+        People(config, *g_text).changeOpponent(1);
+    return true;
 }
 
 void GameApp::applicationDidEnterBackground() {

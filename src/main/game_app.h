@@ -1,6 +1,7 @@
 #pragma once
 // GameApp: the application delegate of the desktop program. When launching has finished it
-// starts the game and opens a match, resuming the one left in progress when there is one;
+// starts the game on the title (or, with a match switch, straight in a match, resuming the one
+// left in progress, with the menus under it);
 // going to the background, and when the window closes, it stops a running computer move at
 // its next safe point and saves a match in progress; then it shuts the game down.
 
@@ -27,9 +28,10 @@ public:
     void applicationWillEnterForeground() override;
 
 private:
-    // The switches' board, opponent and language, stored as the menus would store them.
-    void applyShortcuts();
-    std::shared_ptr<stage::Scene> openMatch();
+    // The switches' board, opponent and language, stored as the menus would store them; true
+    // when a switch asks for a match straight away.
+    bool applyShortcuts();
+    void openMatch();
     void saveMatchInProgress();
 
     GameOptions m_options;

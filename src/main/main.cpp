@@ -6,6 +6,7 @@
 #include "main/game_options.h"
 #include "main/script_recorder.h"
 #include "main/script_runner.h"
+#include "main/script_shell.h"
 #include "stage/file_utils.h"
 #include "stage/sdl/sdl_host.h"
 
@@ -20,13 +21,16 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: vavirazav [--board 3|4|5|6|15] [--opponent 1..12 | --two-players] [--size WxH]\n"
-    "                 [--data-dir DIR] [--lang en|ru] [--record FILE]\n"
+    "                 [--data-dir DIR] [--content DIR] [--lang en|ru] [--host-ads]\n"
+    "                 [--host-eu] [--record FILE]\n"
     "       vavirazav --offscreen [--size WxH] [--data-dir DIR] --script FILE\n"
-    "Opens a match at once: the board and opponent of the switches, else the ones last played.\n"
-    "With --offscreen --script the game runs without a window, following FILE line by line\n"
-    "(wait MS, wait-turn, tap X Y, tap-cell c3, tap-node NAME, key back, background,\n"
-    "foreground, screenshot FILE.png, quit). --record FILE writes what the player does in the\n"
-    "window as such a script, so that a fault can be replayed.\n";
+    "Opens on the title. --board, --opponent or --two-players go straight into a match (a match\n"
+    "left in progress resumes). --host-ads and --host-eu play a build with adverts, in the EU,\n"
+    "which asks for consent first. With --offscreen --script the game runs without a window,\n"
+    "following FILE line by line (wait MS, wait-turn, tap X Y, tap-cell c3, tap-node NAME,\n"
+    "key back, permission allow|deny, background, foreground, screenshot FILE.png, quit).\n"
+    "--record FILE writes what the player does in the window as such a script, so that a\n"
+    "fault can be replayed.\n";
 
 int fail(const std::string& message) {
     std::fprintf(stderr, "vavirazav: %s\n", message.c_str());
@@ -72,17 +76,18 @@ int main(int argc, char** argv) {
         if (!script.error.empty()) return fail("script " + script.error);
     }
 
-    SdlDesktopShell shell(!hostOptions.offscreen);
+    SdlDesktopShell desktop(!hostOptions.offscreen);
+    ScriptShell scriptShell;
     VirtualClock clock;
     const DesktopHostStart start =
-        scripted ? useDesktopHost(desktopOptions, argv[0], shell, clock.wallClock())
-                 : useDesktopHost(desktopOptions, argv[0], shell);
+        scripted ? useDesktopHost(desktopOptions, argv[0], scriptShell, clock.wallClock())
+                 : useDesktopHost(desktopOptions, argv[0], desktop);
     if (!start.error.empty()) return fail(start.error);
 
     stage::sdl::SdlHost host(hostOptions);
     GameApp app(gameOptions);
     if (!host.open("VavIraZav", app.glContextAttrs())) return fail(host.error());
-    if (scripted) return ScriptRunner(host, app, clock).run(script);
+    if (scripted) return ScriptRunner(host, app, clock, scriptShell).run(script);
     std::ofstream recording;
     std::unique_ptr<ScriptRecorder> recorder;
     if (!gameOptions.record.empty()) {

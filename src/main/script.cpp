@@ -55,6 +55,11 @@ std::string parseStep(const std::vector<std::string>& w, ScriptStep& step) {
     } else if (verb == "key") {
         step.kind = Kind::KeyBack;
         if (!arguments(1) || w[1] != "back") return "the only key is back";
+    } else if (verb == "permission") {
+        step.kind = Kind::Permission;
+        if (!arguments(1) || (w[1] != "allow" && w[1] != "deny"))
+            return "permission takes allow or deny";
+        step.text = w[1];
     } else if (verb == "background" && arguments(0)) {
         step.kind = Kind::Background;
     } else if (verb == "foreground" && arguments(0)) {

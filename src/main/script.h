@@ -6,6 +6,7 @@
 //   tap-cell c3      a touch at the centre of that cell of the running match
 //   tap-node NAME    a touch at the centre of the visible node of that name
 //   key back         the back key
+//   permission allow|deny   the answer the next storage-permission question gets
 //   background, foreground, screenshot FILE.png, quit
 // Empty lines and lines starting with '#' are skipped.
 
@@ -20,6 +21,7 @@ struct ScriptStep {
         TapCell,
         TapNode,
         KeyBack,
+        Permission,
         Background,
         Foreground,
         Screenshot,
@@ -29,7 +31,7 @@ struct ScriptStep {
     int line = 0;
     int milliseconds = 0;
     float x = 0, y = 0;
-    std::string text; // the cell, the node's name or the file
+    std::string text; // the cell, the node's name, the file or the permission's answer
 };
 
 struct ParsedScript {

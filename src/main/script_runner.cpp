@@ -128,6 +128,9 @@ std::string ScriptRunner::runStep(const ScriptStep& step) {
         tap(at.x, at.y);
         return {};
     }
+    case Kind::Permission:
+        m_shell.answerNextQuestion(step.text == "allow");
+        return {};
     case Kind::KeyBack:
         director->keyPressed(stage::KeyCode::Back);
         director->keyReleased(stage::KeyCode::Back);

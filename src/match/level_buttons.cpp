@@ -2,6 +2,7 @@
 // offer draw, restart and menu. Each acts only in the states its guard names; a refused press
 // plays nothing.
 
+#include "match/leave_match.h"
 #include "match/level.h"
 
 #include "app/globals.h"
@@ -18,7 +19,6 @@
 #include "stage/menu.h"
 #include "stage/transition.h"
 #include "tic_tac_engine.h"
-#include "ui/pop_scene_with_transition.h"
 #include "ui/t_layer.h"
 
 #include <cstdlib>
@@ -197,5 +197,5 @@ void level::returnToMenuCallback() {
     doInterstitialTest();
     m_services.config.clear(keys::kPlaying);
     m_services.config.saveToIni();
-    popSceneWithTransition(0.25f);
+    leaveMatchScene();
 }

@@ -10,11 +10,15 @@
 
 levelLayer* g_levelTLayer = nullptr;
 
+MatchServices gameServices() {
+    return MatchServices{
+        *g_confMan,           *g_text, *g_system, *g_QorvTicTac, *g_ticTacBoardManager,
+        *g_gomokuBoardManager};
+}
+
 std::shared_ptr<stage::Scene> levelLayer::createScene() {
     auto scene = stage::Scene::create();
-    auto layer =
-        std::make_shared<levelLayer>(MatchServices{*g_confMan, *g_text, *g_system, *g_QorvTicTac,
-                                                   *g_ticTacBoardManager, *g_gomokuBoardManager});
+    auto layer = std::make_shared<levelLayer>(gameServices());
     g_levelTLayer = layer.get();
     scene->addChild(layer);
     return scene;

@@ -32,5 +32,8 @@ private:
     std::unique_ptr<level> m_level;
 };
 
+// The game's long-lived objects, as a match (or the title's demo) uses them.
+MatchServices gameServices();
+
 // The match layer while it exists; null otherwise.
 extern levelLayer* g_levelTLayer;

@@ -1,4 +1,5 @@
 #include "match/level_options_quit_layer.h"
+#include "match/leave_match.h"
 
 #include "app/globals.h"
 #include "app/system.h"
@@ -12,7 +13,6 @@
 #include "stage/menu.h"
 #include "stage/scene.h"
 #include "ui/catalogue_text.h"
-#include "ui/pop_scene_with_transition.h"
 #include "ui/render_size.h"
 
 levelOptionsQuitLayer* g_levelOptionsQuitTLayer = nullptr;
@@ -100,5 +100,5 @@ void levelOptionsQuitLayer::yesCallback() {
     stage::Director* director = stage::Director::getInstance();
     director->popScene();
     director->popScene();
-    popSceneWithTransition(0.25f);
+    leaveMatchScene();
 }

@@ -1,4 +1,5 @@
 #include "match/level_quit_layer.h"
+#include "match/leave_match.h"
 
 #include "app/globals.h"
 #include "app/system.h"
@@ -7,7 +8,6 @@
 #include "match/level_layer.h"
 #include "ui/button_scale.h"
 #include "ui/frame_sprite.h"
-#include "ui/pop_scene_with_transition.h"
 #include "ui/render_size.h"
 
 levelQuitLayer* g_quitLayer = nullptr;
@@ -59,5 +59,5 @@ void levelQuitLayer::leave() {
     g_confMan->clear(statistics_keys::kPlaying);
     g_confMan->saveToIni();
     if (g_levelTLayer) g_levelTLayer->controller().reportLevelQuitAnalytics();
-    popSceneWithTransition(0.25f);
+    leaveMatchScene();
 }

@@ -34,11 +34,16 @@ void SystemDesktop::loadPermission() {
     if (file.status != stage::ReadStatus::Read) return;
     if (file.data == kAllowed) m_permission = true;
     if (file.data == kRefused) m_permission = false;
+    m_answered = m_permission.has_value();
 }
 
 void SystemDesktop::showAskEXternalPermission() {
+    // An answer counts only for the latest request: a dialog closed without one leaves the
+    // question open.
+    m_answered = false;
     const std::optional<bool> answer = m_shell.askStoragePermission();
     if (!answer) return;
+    m_answered = true;
     m_permission = answer;
     stage::FileUtils::getInstance()->writeStringToFile(*answer ? kAllowed : kRefused,
                                                        internalSavePath() + kPermissionFileName);

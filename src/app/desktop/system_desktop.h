@@ -38,7 +38,7 @@ public:
     bool isFirstBoot() override { return false; }
     // The game's own keys remember that the first-run questions are done.
     void setFirstBoot() override {}
-    bool answeredExternalPermission() override { return m_permission.has_value(); }
+    bool answeredExternalPermission() override { return m_answered; }
     bool hasExternalPermission() override { return m_permission.value_or(false); }
     void retrieveExternalDir() override;
     std::string getExternalSavePathPrefix() override { return m_externalPrefix; }
@@ -55,6 +55,8 @@ private:
     DesktopFolders m_folders;
     DesktopShell& m_shell;
     std::optional<bool> m_permission;
+    // The latest request was answered (a remembered answer counts as one).
+    bool m_answered = false;
     std::string m_externalPrefix;
     bool m_toldOfSaveFailure = false;
 };

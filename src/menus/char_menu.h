@@ -1,0 +1,54 @@
+#pragma once
+// charMenu: the opponent menu. The chosen board's title, the twelve computer characters in a
+// 3-by-4 grid with their names and a difficulty bar, two players, settings and back. A choice
+// starts a match, which comes back here when it ends; it also sits under a resumed match.
+
+#include "ui/t_layer.h"
+
+#include <array>
+#include <memory>
+
+namespace stage {
+class Label;
+class Scene;
+class Sprite;
+} // namespace stage
+
+class charMenu : public TLayer {
+public:
+    static std::shared_ptr<stage::Scene> createScene(bool unused);
+    charMenu();
+    ~charMenu() override;
+
+    void onKeyReleased(stage::KeyCode key) override;
+    void buttonsIn();
+    void buttonsOut();
+    // The options have closed: the buttons go back to their places and come in again.
+    void returnReset();
+    // A match was left for this menu: its buttons are live again.
+    void resetButtons();
+    void goToGame();
+    void opponentCallback(int id);
+    void dualCallback();
+    void optionsMenuCallback();
+    void boardMenuCloseCallback();
+
+    stage::MenuItemSprite* backButton() const { return m_backButton; }
+    stage::MenuItemSprite* opponentButton(int id) const { return m_opponentButtons[id - 1]; }
+
+private:
+    // The fourteen buttons that start a match or open the options.
+    void enableChoices(bool enabled);
+    bool choicesLive() const;
+
+    std::array<stage::MenuItemSprite*, 12> m_opponentButtons{};
+    std::array<stage::Label*, 12> m_opponentNames{};
+    stage::MenuItemSprite* m_twoPlayerButton = nullptr;
+    stage::MenuItemSprite* m_settingsButton = nullptr;
+    stage::Label* m_titleLabel = nullptr;
+    stage::Label* m_subtitleLabel = nullptr;
+    stage::Sprite* m_difficultyBar = nullptr;
+    bool m_closing = false;
+};
+
+extern charMenu* g_chrMenuTLayer;

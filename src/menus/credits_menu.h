@@ -1,0 +1,32 @@
+#pragma once
+// creditsMenu: the people behind the game under three headings, and a line for the engine.
+
+#include "ui/t_layer.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace stage {
+class Label;
+class Scene;
+} // namespace stage
+
+class creditsMenu : public TLayer {
+public:
+    static std::shared_ptr<stage::Scene> createScene();
+    creditsMenu();
+    ~creditsMenu() override;
+
+    void onKeyReleased(stage::KeyCode key) override;
+    std::shared_ptr<stage::Label> makeLabel(const std::string& textId, bool heading);
+    void creditsMenuCloseCallback();
+
+    const std::vector<stage::Label*>& lines() const { return m_lines; }
+
+private:
+    stage::Label* m_title = nullptr;
+    std::vector<stage::Label*> m_lines;
+};
+
+extern creditsMenu* g_creditsMenuTLayer;

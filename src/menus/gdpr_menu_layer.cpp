@@ -1,0 +1,279 @@
+#include "menus/gdpr_menu_layer.h"
+
+#include "app/globals.h"
+#include "app/system.h"
+#include "data/config_manager.h"
+#include "data/statistics_keys.h"
+#include "menus/hello_world.h"
+#include "stage/director.h"
+#include "stage/label.h"
+#include "stage/menu.h"
+#include "stage/scene.h"
+#include "ui/button_scale.h"
+#include "ui/frame_sprite.h"
+#include "ui/render_size.h"
+#include "ui/t_button.h"
+
+namespace keys = statistics_keys;
+
+GDPR_type m_gdprPhase = GDPR_INTRO;
+GDPRMenuLayer* g_GDPRLayer = nullptr;
+
+namespace {
+
+constexpr int kCentred = -1;
+
+} // namespace
+
+std::shared_ptr<stage::Scene> GDPRMenuLayer::createScene(bool) {
+    m_gdprPhase = g_system->hasAds() && g_system->isEU() ? GDPR_INTRO : GDPR_EXTERNAL_1;
+    auto scene = stage::Scene::create();
+    auto layer = std::make_shared<GDPRMenuLayer>();
+    g_GDPRLayer = layer.get();
+    scene->addChild(layer);
+    return scene;
+}
+
+GDPRMenuLayer::GDPRMenuLayer() {
+    calcAndDraw();
+    scheduleUpdate();
+}
+
+GDPRMenuLayer::~GDPRMenuLayer() {
+    if (g_GDPRLayer == this) g_GDPRLayer = nullptr;
+}
+
+void GDPRMenuLayer::calcAndDraw() {
+    const float w = render::width();
+    const float h = render::height();
+    if (w > h) {
+        m_width = 0.5f * w;
+        m_height = 0.7f * h;
+        m_left = 0.25f * w;
+        m_large = static_cast<int>(0.04f * h);
+        m_small = static_cast<int>(0.03f * h);
+    } else {
+        m_width = 0.9f * w;
+        m_height = 0.5f * h;
+        m_left = 0.05f * w;
+        m_large = static_cast<int>(0.04f * w);
+        m_small = static_cast<int>(0.03f * w);
+    }
+    m_lineWidth = 0.9f * m_width;
+    m_bottom = (h - m_height) / 2;
+    m_top = m_bottom + m_height - 0.05f * m_width;
+    auto panel = frameSprite("black_square");
+    const stage::Size size = panel->getContentSize();
+    panel->setAnchorPoint({0, 0});
+    panel->setScale(size.width > 0 ? m_width / size.width : 1,
+                    size.height > 0 ? m_height / size.height : 1);
+    panel->setPosition(m_left, m_bottom);
+    panel->setOpacity(230);
+    addChild(panel);
+    auto menu = stage::Menu::create();
+    menu->setPosition(0, 0);
+    menu->setName("menu");
+    m_menu = menu.get();
+    addChild(menu, 1);
+    drawMenu();
+}
+
+void GDPRMenuLayer::setMenu(GDPR_type phase) {
+    m_gdprPhase = phase;
+}
+
+void GDPRMenuLayer::cleanUIElements() {
+    for (const char* name : {"label1", "label2", "label3", "label4"}) removeChildByName(name);
+    for (const char* name : {"urlButton", "left", "right"}) m_menu->removeChildByName(name);
+}
+
+void GDPRMenuLayer::drawMenu() {
+    cleanUIElements();
+    switch (m_gdprPhase) {
+    case GDPR_INTRO:
+        render_GDPR_pro_intro();
+        break;
+    case GDPR_DECLINED:
+        render_GDPR_pro_decline();
+        break;
+    case GDPR_EXTERNAL_1:
+        render_external_1();
+        break;
+    case GDPR_EXTERNAL_2:
+        render_external_2();
+        break;
+    default:
+        break;
+    }
+}
+
+stage::Node* GDPRMenuLayer::addText(const char* name, const char* text, int size, float y) {
+    auto label = stage::Label::createWithTTF(text, "arial.ttf", static_cast<float>(size));
+    label->setMaxLineWidth(m_lineWidth);
+    label->setAlignment(stage::TextHAlignment::Center, stage::TextVAlignment::Center);
+    label->setAnchorPoint({0.5f, 1});
+    label->setPosition(render::halfWidth(), y);
+    label->setName(name);
+    stage::Node* made = label.get();
+    addChild(label);
+    return made;
+}
+
+void GDPRMenuLayer::addButton(const char* name, const char* caption,
+                              void (GDPRMenuLayer::*callback)(), int side) {
+    auto button = TButton::create("button_big", caption, true, 0, false, false);
+    button->setScale(buttonScale());
+    button->setAnchorPoint({0.5f, 0.5f});
+    button->setPosition(render::halfWidth(), m_bottom + 0.2f * m_height);
+    if (side != kCentred)
+        setRelativeToVerticalCentre(button.get(), static_cast<MenuRelativePosition>(side), 0.05f);
+    button->setCallback([this, callback](stage::MenuItem*) {
+        g_system->playSFX("select.mp3");
+        (this->*callback)();
+    });
+    button->setName(name);
+    m_menu->addChild(button);
+}
+
+void GDPRMenuLayer::render_GDPR_pro_intro() {
+    stage::Node* first = addText(
+        "label1",
+        "This game includes advertising to fund its development and to allow it to be played "
+        "for free.",
+        m_large, m_top);
+    const float h1 = first->getContentSize().height;
+    stage::Node* second = addText("label2", "I have read and agree to the Privacy Policy", m_small,
+                                  m_top - 1.7f * h1);
+    const float h2 = second->getContentSize().height;
+    auto link =
+        stage::Label::createWithTTF("Privacy Policy", "arial.ttf", static_cast<float>(m_large));
+    link->setTextColor({0, 0, 255, 255});
+    link->setName("label3");
+    auto item = stage::MenuItemLabel::create(link, [this](stage::MenuItem*) {
+        g_system->playSFX("select.mp3");
+        gdprURLCallback();
+    });
+    item->setAnchorPoint({0.5f, 0.5f});
+    item->setEnabled(true);
+    item->setPosition(render::halfWidth(), m_top - 1.7f * h1 - 3.8f * h2);
+    item->setName("urlButton");
+    m_menu->addChild(item);
+    addButton("left", m_declinedOnce ? "exit" : "no", &GDPRMenuLayer::noCallback, LEFT_OF_CENTRE);
+    addButton("right", "accept", &GDPRMenuLayer::acceptCallback, RIGHT_OF_CENTRE);
+}
+
+void GDPRMenuLayer::render_GDPR_pro_decline() {
+    stage::Node* first =
+        addText("label1", "To play this game for free you need to agree to the privacy policy.",
+                m_large, m_top);
+    addText("label2", "Alternately the paid version can be played without privacy acceptance.",
+            m_small, m_top - 2.7f * first->getContentSize().height);
+    addButton("left", "view_paid", &GDPRMenuLayer::viewpaidCallback, LEFT_OF_CENTRE);
+    addButton("right", "back", &GDPRMenuLayer::backCallback, RIGHT_OF_CENTRE);
+}
+
+void GDPRMenuLayer::render_external_1() {
+    stage::Node* first = addText(
+        "label1",
+        "Important: This app requires 'Photos, media and files' permission to allow ANY previous "
+        "progress in the game to be recovered. Ads may also be cached outside of the app space "
+        "too.",
+        m_large, m_top);
+    addText("label2",
+            "If you are happy with this, please accept the permission on the next popup. "
+            "Otherwise any existing progress in the game will be lost.",
+            m_large, m_top - 1.5f * first->getContentSize().height);
+    addButton("left", "okay", &GDPRMenuLayer::render_external_1_okay_Callback, kCentred);
+}
+
+void GDPRMenuLayer::render_external_2() {
+    stage::Node* first =
+        addText("label1", "Are you sure you do not wish to restore your previous progress?",
+                m_large, m_top);
+    addText("label2",
+            "If you wish to restore your previous progress, please accept the permission on the "
+            "next popup.",
+            m_large, m_top - 1.5f * first->getContentSize().height);
+    addButton("left", "okay", &GDPRMenuLayer::render_external_2_okay_Callback, kCentred);
+}
+
+void GDPRMenuLayer::gdprURLCallback() {
+    g_system->launchURL(VAV_PRIVACY_URL);
+}
+
+void GDPRMenuLayer::noCallback() {
+    if (m_declinedOnce) {
+        // Without consent there is no way on: the game closes, storing nothing.
+        stage::Director::getInstance()->end();
+        return;
+    }
+    setMenu(GDPR_DECLINED);
+    drawMenu();
+}
+
+void GDPRMenuLayer::acceptCallback() {
+    g_confMan->set(keys::kAgreedGDPR, 1);
+    if (g_system->hasExternalPermission()) {
+        completeWithExternalPermission();
+        return;
+    }
+    setMenu(GDPR_EXTERNAL_1);
+    drawMenu();
+}
+
+void GDPRMenuLayer::viewpaidCallback() {
+    g_system->launchURL(std::string("market://details?id=") + VAV_PAID_STORE_ID);
+}
+
+void GDPRMenuLayer::backCallback() {
+    m_declinedOnce = true;
+    setMenu(GDPR_INTRO);
+    drawMenu();
+}
+
+void GDPRMenuLayer::render_external_1_okay_Callback() {
+    g_system->showAskEXternalPermission();
+    setMenu(GDPR_WAIT_1);
+}
+
+void GDPRMenuLayer::render_external_2_okay_Callback() {
+    g_system->showAskEXternalPermission();
+    setMenu(GDPR_WAIT_2);
+}
+
+void GDPRMenuLayer::update(float) {
+    if (m_gdprPhase != GDPR_WAIT_1 && m_gdprPhase != GDPR_WAIT_2) return;
+    if (!g_system->answeredExternalPermission()) return;
+    if (g_system->hasExternalPermission()) {
+        completeWithExternalPermission();
+    } else if (m_gdprPhase == GDPR_WAIT_1) {
+        setMenu(GDPR_EXTERNAL_2);
+        drawMenu();
+    } else {
+        completeWithoutExternalPermission();
+    }
+}
+
+void GDPRMenuLayer::completeWithExternalPermission() {
+    complete(true);
+}
+
+void GDPRMenuLayer::completeWithoutExternalPermission() {
+    complete(false);
+}
+
+void GDPRMenuLayer::complete(bool withPermission) {
+    // Once only: the panel goes on the title's next frame.
+    setMenu(GDPR_INTRO);
+    unscheduleUpdate();
+    g_confMan->set(keys::kAskedExternal, 1);
+    if (g_confMan->exists(keys::kAgreedGDPR)) g_system->showMopubPopup();
+    if (withPermission) {
+        g_system->retrieveExternalDir();
+        // Only a game that found no store of its own takes the external copy: read over a
+        // store of its own, an older copy would overwrite newer results.
+        if (!g_confMan->foundInternal()) g_confMan->loadFromExternal();
+    }
+    g_system->setFirstBoot();
+    if (g_SplashMenu) g_SplashMenu->returnFromGDPR();
+}

@@ -1,0 +1,65 @@
+#pragma once
+// GDPRMenuLayer: the panel over the title that settles, before the first game, the consent to
+// the privacy policy (builds with adverts, in the EU) and the storage permission the game needs
+// to recover progress kept outside its own folder. Its texts are fixed English sentences; only
+// the button captions come from the text files.
+
+#include "ui/t_layer.h"
+
+#include <memory>
+
+namespace stage {
+class Scene;
+}
+
+enum GDPR_type : int {
+    GDPR_INTRO = 0,
+    GDPR_DECLINED = 2,
+    GDPR_EXTERNAL_1 = 3,
+    GDPR_EXTERNAL_2 = 4,
+    GDPR_WAIT_1 = 5,
+    GDPR_WAIT_2 = 6,
+};
+
+class GDPRMenuLayer : public TLayer {
+public:
+    static std::shared_ptr<stage::Scene> createScene(bool unused);
+    GDPRMenuLayer();
+    ~GDPRMenuLayer() override;
+
+    void update(float dt) override;
+    void setMenu(GDPR_type phase);
+    void drawMenu();
+    void calcAndDraw();
+    void cleanUIElements();
+    void render_GDPR_pro_intro();
+    void render_GDPR_pro_decline();
+    void render_external_1();
+    void render_external_2();
+    void completeWithExternalPermission();
+    void completeWithoutExternalPermission();
+
+    void gdprURLCallback();
+    void noCallback();
+    void acceptCallback();
+    void viewpaidCallback();
+    void backCallback();
+    void render_external_1_okay_Callback();
+    void render_external_2_okay_Callback();
+
+private:
+    // A label of the screen's text, centred, wrapped to the line width, its top at y.
+    stage::Node* addText(const char* name, const char* text, int size, float y);
+    // A big button; "left"/"right" sit beside the middle, a single one in the middle.
+    void addButton(const char* name, const char* caption, void (GDPRMenuLayer::*callback)(),
+                   int side);
+    void complete(bool withPermission);
+
+    stage::Menu* m_menu = nullptr;
+    bool m_declinedOnce = false;
+    float m_left = 0, m_bottom = 0, m_width = 0, m_height = 0, m_top = 0, m_lineWidth = 0;
+    int m_large = 0, m_small = 0;
+};
+
+extern GDPR_type m_gdprPhase;
+extern GDPRMenuLayer* g_GDPRLayer;

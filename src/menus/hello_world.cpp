@@ -1,0 +1,308 @@
+#include "menus/hello_world.h"
+
+#include "app/globals.h"
+#include "app/system.h"
+#include "data/board_manager.h"
+#include "data/config_manager.h"
+#include "data/statistics_keys.h"
+#include "match/level.h"
+#include "match/level_layer.h"
+#include "menus/char_menu.h"
+#include "menus/credits_menu.h"
+#include "menus/gdpr_menu_layer.h"
+#include "menus/pre_menu.h"
+#include "stage/director.h"
+#include "stage/label.h"
+#include "stage/menu.h"
+#include "stage/scene.h"
+#include "stage/transition.h"
+#include "ui/button_scale.h"
+#include "ui/catalogue_text.h"
+#include "ui/frame_sprite.h"
+#include "ui/render_size.h"
+
+#include <cstdlib>
+
+namespace keys = statistics_keys;
+
+DemoLayer* demoLayer = nullptr;
+HelloWorld* g_SplashMenu = nullptr;
+std::string m_demoBoardDesign;
+stage::MenuItemSprite* playButton = nullptr;
+stage::MenuItemSprite* creditsButton = nullptr;
+stage::MenuItemSprite* soundButton = nullptr;
+std::string sfxButtonName;
+stage::Label* copyrightQorv = nullptr;
+std::unique_ptr<level> s_level;
+
+namespace {
+
+constexpr stage::Color4B kYellow{255, 255, 0, 255};
+constexpr stage::Color4B kBlue{0, 0, 255, 255};
+constexpr stage::Color4B kGrey{160, 160, 160, 255};
+constexpr stage::Color4B kGreen{0, 255, 0, 255};
+constexpr const char* kVersion = "1.61";
+constexpr const char* kBuild = "06R";
+
+bool soundIsOff() {
+    return g_confMan->exists(keys::kAudioFX) &&
+           g_confMan->getString(keys::kAudioFX) == keys::kAudioFXOff;
+}
+
+bool matchSaved() {
+    return g_confMan->exists(keys::kPlaying);
+}
+
+void pushWithSlide(std::shared_ptr<stage::Scene> scene) {
+    stage::Director::getInstance()->pushScene(stage::TransitionSlideInR::create(0.25f, scene));
+}
+
+} // namespace
+
+std::shared_ptr<stage::Scene> HelloWorld::createScene() {
+    auto scene = stage::Scene::create();
+    auto demo = std::make_shared<DemoLayer>();
+    demoLayer = demo.get();
+    scene->addChild(demo);
+    auto title = std::make_shared<HelloWorld>();
+    g_SplashMenu = title.get();
+    scene->addChild(title);
+    return scene;
+}
+
+HelloWorld::HelloWorld() {
+    // 2.-4. The menu, the demo's board design, the background and the logos.
+    auto menu = stage::Menu::create();
+    menu->setPosition(0, 0);
+    menu->setName("menu");
+    m_menu = menu.get();
+    addChild(menu, 1);
+    m_demoBoardDesign = std::rand() % 2 == 0 ? "board-1" : "board-2";
+    g_ticTacBoardManager->showBoard(m_demoBoardDesign);
+    tileBackground(m_demoBoardDesign);
+    addGameLogo();
+    addQorvLogo();
+    // 5. The scale every screen's buttons are made at.
+    fitButtonScaleToScreen();
+    buildButtons();
+    scheduleUpdate();
+    // 14. The consent decision.
+    const bool consentNeeded =
+        !g_confMan->exists(keys::kAgreedGDPR) && g_system->hasAds() && g_system->isEU();
+    if (!consentNeeded &&
+        (g_confMan->exists(keys::kAskedExternal) || g_system->hasExternalPermission())) {
+        m_consentDone = true;
+        startDemo();
+    } else {
+        lock();
+    }
+}
+
+HelloWorld::~HelloWorld() {
+    if (g_SplashMenu == this) g_SplashMenu = nullptr;
+    s_level.reset();
+}
+
+void HelloWorld::buildButtons() {
+    const float w = render::width();
+    const float h = render::height();
+    const stage::Size small = frameSprite("button_small")->getContentSize();
+    const float s = small.width > 0 ? 0.3f * w / small.width : 1;
+    // 6. Play, bottom right.
+    auto play = createCustomButton("button_small", "play", true, BUTTON_COLOUR_4, 0);
+    play->setAnchorPoint({1, 0.5f});
+    play->setScale(s);
+    play->setCallback([this](stage::MenuItem*) { playCallback(); });
+    play->setPosition(w - 0.2f * s * small.width,
+                      2 * 0.2f * s * small.width + s * small.height / 2);
+    play->setName("play");
+    playButton = play.get();
+    m_menu->addChild(play);
+    // 7. Credits, top right.
+    auto credits = createCustomButton("button_credits", "", false, BUTTON_COLOUR_0, 0);
+    const stage::Size creditsSize = credits->getContentSize();
+    credits->setScale(s);
+    credits->setCallback([this](stage::MenuItem*) { creditsCallback(); });
+    credits->setOpacity(100);
+    credits->setPosition(w - 1.5f * s * creditsSize.width, h - 1.5f * s * creditsSize.height);
+    credits->setName("credits");
+    creditsButton = credits.get();
+    m_menu->addChild(credits);
+    // 8.-10. The sound toggle with its caption, just above Play's right end.
+    sfxButtonName = soundIsOff() ? "sound_off" : "sound_on";
+    auto caption = stage::Label::createWithTTF(catalogueText("audioFXon"), "comic.ttf", 0.04f * h);
+    caption->setAnchorPoint({1, 0.5f});
+    caption->enableOutline({0, 0, 0, 255}, 1);
+    caption->setTextColor(kYellow);
+    caption->setPosition(w - 0.2f * s * small.width,
+                         play->getPositionY() + 0.9f * s * small.height);
+    addChild(caption);
+    auto sound = createCustomButton(sfxButtonName, "", false, BUTTON_COLOUR_0, 0);
+    sound->setAnchorPoint({1, 0.5f});
+    sound->setPosition(caption->getPositionX() - caption->getContentSize().width,
+                       caption->getPositionY());
+    sound->setCallback([this](stage::MenuItem*) { soundCallback(); });
+    sound->setScale(s);
+    sound->setName("sound");
+    soundButton = sound.get();
+    m_menu->addChild(sound);
+    addCopyrightAndPrivacy(s);
+    // 13. The version, top left.
+    auto version = stage::Label::createWithTTF(std::string("v") + kVersion + " " + kBuild,
+                                               "comic.ttf", 0.02f * h);
+    version->setAnchorPoint({0, 1});
+    version->setPosition(8 * s, h - 8 * s);
+    version->setTextColor(g_system->highResolution ? kGrey : kGreen);
+    addChild(version);
+}
+
+// The copyright notice in the bottom-right corner, the privacy link right above it.
+void HelloWorld::addCopyrightAndPrivacy(float s) {
+    const float w = render::width();
+    const float h = render::height();
+    auto copyright =
+        stage::Label::createWithTTF(catalogueText("copyright"), "comic.ttf", 0.0275f * h);
+    copyright->setAnchorPoint({1, 0});
+    copyright->setPosition(w - 8 * s, 8 * s);
+    copyright->enableOutline({0, 0, 0, 255}, 1);
+    copyrightQorv = copyright.get();
+    addChild(copyright);
+    auto privacy = stage::Label::createWithTTF("Privacy Policy", "comic.ttf", 0.0275f * h);
+    privacy->setAlignment(stage::TextHAlignment::Right, stage::TextVAlignment::Center);
+    privacy->setTextColor(kBlue);
+    m_privacyLabel = privacy.get();
+    auto item =
+        stage::MenuItemLabel::create(privacy, [this](stage::MenuItem*) { gdprURLCallback(); });
+    item->setAnchorPoint({1, 0});
+    item->setEnabled(true);
+    item->setPosition(w - 8 * s, copyright->getPositionY() + copyright->getContentSize().height);
+    item->setName("privacy");
+    m_privacyItem = item.get();
+    m_menu->addChild(item);
+}
+
+void HelloWorld::lock() {
+    for (stage::MenuItemSprite* button : {playButton, creditsButton, soundButton})
+        button->setEnabled(false);
+    playButton->setOpacity(64);
+}
+
+void HelloWorld::unlock() {
+    for (stage::MenuItemSprite* button : {playButton, creditsButton, soundButton})
+        button->setEnabled(true);
+    playButton->setOpacity(255);
+}
+
+void HelloWorld::startDemo() {
+    s_level = std::make_unique<level>(demoLayer, true, gameServices());
+}
+
+void HelloWorld::update(float) {
+    if (!m_started) {
+        m_started = true;
+        if (!m_consentDone) buildGDPR();
+        return;
+    }
+    if (m_removePanel) {
+        m_removePanel = false;
+        removeChildByName("gdprMenu");
+    }
+    if (!m_playPressed && m_consentDone && !playButton->isEnabled()) {
+        unlock();
+        startDemo();
+    }
+    if (m_consentDone && s_level) {
+        s_level->cycle();
+        if (s_level->demoComplete()) s_level->initNewGame();
+    }
+}
+
+void HelloWorld::onKeyReleased(stage::KeyCode key) {
+    if (key == stage::KeyCode::Back) exitGame();
+}
+
+void HelloWorld::exitGame() {
+    // The demo's worker stops at its next safe point before anything is torn down.
+    s_level.reset();
+    g_confMan->saveToIni();
+    stage::Director::getInstance()->end();
+}
+
+void HelloWorld::playCallback() {
+    if (!playButton->isEnabled()) return;
+    g_system->playSFX("select.mp3");
+    m_playPressed = true;
+    playButton->setEnabled(false);
+    if (g_system->hasAds()) g_system->initAds();
+    if (matchSaved()) {
+        // The demo gives the engine up, its worker stopped, before the match takes it.
+        s_level.reset();
+        std::shared_ptr<stage::Scene> match = levelLayer::createScene();
+        if (g_levelTLayer->controller().restoreLevelState()) {
+            stage::Director* director = stage::Director::getInstance();
+            director->pushScene(preMenu::createScene());
+            director->pushScene(charMenu::createScene(false));
+            pushWithSlide(match);
+            return;
+        }
+        // Not usable: "playing" is cleared and that scene goes, so nothing finds it later.
+        match.reset();
+        if (g_system->hasAds()) g_system->endBannerAds();
+    }
+    pushWithSlide(preMenu::createScene());
+}
+
+void HelloWorld::creditsCallback() {
+    g_system->playSFX("select.mp3");
+    pushWithSlide(creditsMenu::createScene());
+}
+
+void HelloWorld::soundCallback() {
+    const bool wasOn = sfxButtonName == "sound_on";
+    sfxButtonName = wasOn ? "sound_off" : "sound_on";
+    g_confMan->set(keys::kAudioFX, wasOn ? keys::kAudioFXOff : keys::kAudioFXOn);
+    // Kept at once: the title's back key ends the game and a background saves nothing here.
+    g_confMan->saveToIni();
+    g_system->playSFX("select.mp3");
+    soundButton->setNormalImage(frameSprite(sfxButtonName));
+}
+
+void HelloWorld::showSoundIcon() {
+    sfxButtonName = soundIsOff() ? "sound_off" : "sound_on";
+    soundButton->setNormalImage(frameSprite(sfxButtonName));
+}
+
+void HelloWorld::gdprURLCallback() {
+    g_system->playSFX("select.mp3");
+    g_system->launchURL(VAV_PRIVACY_URL);
+}
+
+void HelloWorld::buildGDPR() {
+    std::shared_ptr<stage::Scene> panel = GDPRMenuLayer::createScene(false);
+    panel->setName("gdprMenu");
+    addChild(panel);
+    m_menu->setEnabled(false);
+}
+
+void HelloWorld::returnFromGDPR() {
+    m_consentDone = true;
+    m_menu->setEnabled(true);
+    m_removePanel = true;
+    g_GDPRLayer = nullptr;
+    // A store read from the external copy may have another sound setting.
+    showSoundIcon();
+    g_confMan->saveToIni();
+}
+
+void HelloWorld::returnReset() {
+    g_ticTacBoardManager->showBoard(m_demoBoardDesign);
+    if (s_level) {
+        // Its own rebuild replaces its board; nothing else is on the demo's layer.
+        s_level->initNewGame();
+    } else {
+        demoLayer->removeAllChildren();
+        startDemo();
+    }
+    showSoundIcon();
+    playButton->setEnabled(true);
+}

@@ -1,0 +1,185 @@
+#include "menus/options_menu.h"
+
+#include "app/globals.h"
+#include "app/system.h"
+#include "data/config_manager.h"
+#include "data/statistics_keys.h"
+#include "menus/char_menu.h"
+#include "menus/pre_menu.h"
+#include "stage/actions.h"
+#include "stage/director.h"
+#include "stage/label.h"
+#include "stage/scene.h"
+#include "stats/stats_menu.h"
+#include "ui/catalogue_text.h"
+#include "ui/frame_sprite.h"
+#include "ui/render_size.h"
+
+namespace keys = statistics_keys;
+
+optionsMenu* g_optionsMenuTLayer = nullptr;
+bool m_returnToPre = false;
+
+namespace {
+
+constexpr float kFade = 0.5f;
+
+// The picture of the stored avatar; a value no picture exists for shows the male one.
+std::string avatarPicture() {
+    return g_confMan->getString(keys::kAvatar) == keys::kFemale ? "button_female" : "button_male";
+}
+
+} // namespace
+
+std::shared_ptr<stage::Scene> optionsMenu::createScene(bool returnToPre) {
+    m_returnToPre = returnToPre;
+    auto scene = stage::Scene::create();
+    auto layer = std::make_shared<optionsMenu>();
+    g_optionsMenuTLayer = layer.get();
+    scene->addChild(layer);
+    return scene;
+}
+
+optionsMenu::optionsMenu() {
+    const float w = render::width();
+    auto menu = stage::Menu::create();
+    menu->setPosition(0, 0);
+    menu->setName("menu");
+    stage::Menu* raw = menu.get();
+    addChild(menu, 1);
+    tileBackground("menu");
+    addGameLogo();
+    addBackButton(raw, BUTTON_COLOUR_4);
+    m_backButton->setCallback([this](stage::MenuItem*) { optionsMenuCloseCallback(); });
+    if (m_returnToPre) bounceIn(m_backButton, BOUNCE_FROM_BOTTOM, 0);
+    const auto big = [&](const std::string& picture, const std::string& text, float offset,
+                         const char* name, void (optionsMenu::*callback)()) {
+        auto item = createCustomButton(picture, text, true, BUTTON_COLOUR_4, offset);
+        const float width = item->getContentSize().width;
+        item->setScale(width > 0 ? 0.6f * w / width : 1);
+        item->setCallback([this, callback](stage::MenuItem*) { (this->*callback)(); });
+        item->setPosition(w / 2, 0);
+        item->setName(name);
+        item->setTag(getRefAndRegisterForCompute());
+        stage::MenuItemSprite* made = item.get();
+        raw->addChild(item);
+        return made;
+    };
+    m_statsButton = big("button_big", "stats", 0, "stats", &optionsMenu::statsCallback);
+    m_avatarButton =
+        big(avatarPicture(), "chooseavatar", 0.05f, "avatar", &optionsMenu::avatarCallback);
+    m_audioSetting = keys::kAudioFXOn;
+    if (g_confMan->exists(keys::kAudioFX)) m_audioSetting = g_confMan->getString(keys::kAudioFX);
+    m_audioButton = big("button_big", m_audioSetting, 0, "sound", &optionsMenu::audioFXCallback);
+    computeRelatives(raw, true, 0.6f, 0, true);
+    bounceIn(m_statsButton, BOUNCE_FROM_LEFT, 0);
+    bounceIn(m_avatarButton, BOUNCE_FROM_RIGHT, 0);
+    bounceIn(m_audioButton, BOUNCE_FROM_LEFT, 0);
+}
+
+optionsMenu::~optionsMenu() {
+    if (g_optionsMenuTLayer == this) g_optionsMenuTLayer = nullptr;
+}
+
+void optionsMenu::onKeyReleased(stage::KeyCode key) {
+    if (key == stage::KeyCode::Back && m_backButton->isEnabled()) optionsMenuCloseCallback();
+}
+
+void optionsMenu::returnToChr() {
+    for (stage::Sprite* logo : {m_gameLogo, m_subtitleLogo})
+        if (logo) fadeInFromZero(logo, kFade);
+}
+
+void optionsMenu::avatarCallback() {
+    if (!m_backButton->isEnabled()) return;
+    const std::string value =
+        g_confMan->getString(keys::kAvatar) == keys::kMale ? keys::kFemale : keys::kMale;
+    g_confMan->set(keys::kAvatar, value);
+    m_avatarButton->setNormalImage(frameSprite("button_" + value));
+    m_avatarButton->setSelectedImage(frameSprite("button_" + value + "_light"));
+    // The new caption goes over the new picture; the earlier ones stay underneath.
+    const stage::Size size = m_avatarButton->getContentSize();
+    if (auto caption = stage::Label::createWithTTF(catalogueText("chooseavatar"), "comic.ttf",
+                                                   0.5f * size.height)) {
+        caption->setAlignment(stage::TextHAlignment::Center, stage::TextVAlignment::Center);
+        caption->setMaxLineWidth(0.8f * size.width);
+        caption->setTextColor({0, 0, 0, 255});
+        caption->enableOutline({200, 200, 200, 255}, 1);
+        caption->setTag(0);
+        caption->setAnchorPoint({0.5f, 0.5f});
+        caption->setPosition(0.05f * size.width + size.width / 2, size.height / 2);
+        m_avatarButton->addChild(caption);
+    }
+    g_system->playSFX("toggle.mp3");
+}
+
+void optionsMenu::audioFXCallback() {
+    if (!m_backButton->isEnabled()) return;
+    m_audioSetting = m_audioSetting == keys::kAudioFXOn ? keys::kAudioFXOff : keys::kAudioFXOn;
+    g_confMan->set(keys::kAudioFX, m_audioSetting);
+    resetLabel(m_audioButton, m_audioSetting);
+    g_system->playSFX("toggle.mp3");
+}
+
+void optionsMenu::statsCallback() {
+    if (!m_backButton->isEnabled()) return;
+    g_system->playSFX("select.mp3");
+    for (stage::MenuItemSprite* button : {m_statsButton, m_avatarButton, m_audioButton})
+        pushButtonPosition(button);
+    m_backButton->runAction(stage::Sequence::create(
+        stage::DelayTime::create(kFade), stage::CallFunc::create([this] {
+            const int board = m_returnToPre ? 0 : g_confMan->getInt(keys::kBoardSize);
+            std::shared_ptr<stage::Scene> stats = statsMenu::createScene(board);
+            g_statsMenuTLayer->openedBy(this, false);
+            stage::Director::getInstance()->pushScene(stats);
+        })));
+    m_backButton->setEnabled(false);
+    bounceOut(m_statsButton, BOUNCE_TO_LEFT, 0);
+    bounceOut(m_avatarButton, BOUNCE_TO_RIGHT, 0);
+    bounceOut(m_audioButton, BOUNCE_TO_LEFT, 0);
+    for (stage::Sprite* logo : {m_gameLogo, m_subtitleLogo})
+        if (logo) fadeOut(logo, kFade);
+}
+
+void optionsMenu::returnReset() {
+    for (stage::MenuItemSprite* button : {m_audioButton, m_avatarButton, m_statsButton})
+        popButtonPosition(button);
+    for (stage::Sprite* logo : {m_gameLogo, m_subtitleLogo})
+        if (logo) fadeInFromZero(logo, kFade);
+    bounceIn(m_statsButton, BOUNCE_FROM_LEFT, 0);
+    bounceIn(m_avatarButton, BOUNCE_FROM_RIGHT, 0);
+    bounceIn(m_audioButton, BOUNCE_FROM_LEFT, 0);
+    m_backButton->runAction(
+        stage::Sequence::create(stage::DelayTime::create(kFade), stage::CallFunc::create([] {
+                                    if (g_optionsMenuTLayer)
+                                        g_optionsMenuTLayer->m_backButton->setEnabled(true);
+                                })));
+}
+
+void optionsMenu::optionsMenuCloseCallback() {
+    if (!m_backButton->isEnabled() || m_closing) return;
+    m_closing = true;
+    g_system->playSFX("select.mp3");
+    m_backButton->setEnabled(false);
+    // Nothing changes the store after it is saved below.
+    for (stage::MenuItemSprite* button : {m_statsButton, m_avatarButton, m_audioButton})
+        button->setEnabled(false);
+    if (m_returnToPre) {
+        if (g_boardMenuTLayer) g_boardMenuTLayer->returnReset();
+    } else if (g_chrMenuTLayer) {
+        g_chrMenuTLayer->returnReset();
+    }
+    bounceOut(m_statsButton, BOUNCE_TO_LEFT, 0);
+    bounceOut(m_avatarButton, BOUNCE_TO_RIGHT, 0);
+    bounceOut(m_audioButton, BOUNCE_TO_LEFT, 0);
+    if (m_returnToPre) {
+        bounceOut(m_backButton, BOUNCE_TO_BOTTOM, 0);
+    } else {
+        for (stage::Sprite* logo : {m_gameLogo, m_subtitleLogo})
+            if (logo) fadeOut(logo, kFade);
+    }
+    g_confMan->saveToIni();
+    m_backButton->runAction(stage::Sequence::create(
+        stage::DelayTime::create(kFade),
+        stage::CallFunc::create([] { stage::Director::getInstance()->popScene(); })));
+}

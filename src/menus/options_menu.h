@@ -1,0 +1,45 @@
+#pragma once
+// optionsMenu: the options of the front end, opened from the board-size menu or the opponent
+// menu: the statistics, the avatar and the sound. It hands control back to whichever menu
+// opened it.
+
+#include "stats/stats_opener.h"
+#include "ui/t_layer.h"
+
+#include <memory>
+#include <string>
+
+namespace stage {
+class Scene;
+}
+
+class optionsMenu : public TLayer, public StatsOpener {
+public:
+    // returnToPre: opened by the board-size menu (else by the opponent menu).
+    static std::shared_ptr<stage::Scene> createScene(bool returnToPre);
+    optionsMenu();
+    ~optionsMenu() override;
+
+    void onKeyReleased(stage::KeyCode key) override;
+    // Opened from the opponent menu, which has no logo: the logo fades in.
+    void returnToChr();
+    // The statistics screen has closed.
+    void returnReset() override;
+    void statsCallback();
+    void avatarCallback();
+    void audioFXCallback();
+    void optionsMenuCloseCallback();
+
+    stage::MenuItemSprite* backButton() const { return m_backButton; }
+    const std::string& audioSetting() const { return m_audioSetting; }
+
+private:
+    bool m_closing = false;
+    std::string m_audioSetting;
+    stage::MenuItemSprite* m_audioButton = nullptr;
+    stage::MenuItemSprite* m_statsButton = nullptr;
+    stage::MenuItemSprite* m_avatarButton = nullptr;
+};
+
+extern optionsMenu* g_optionsMenuTLayer;
+extern bool m_returnToPre;
