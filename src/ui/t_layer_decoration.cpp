@@ -6,12 +6,43 @@
 #include "ui/render_size.h"
 #include "ui/t_layer.h"
 
+#include <algorithm>
+
 namespace {
 
 // 1 when the picture has no width (a missing frame), so that nothing divides by zero.
 float scaleToWidth(float targetWidth, const stage::Node& node) {
     const float width = node.getContentSize().width;
     return width > 0 ? targetWidth / width : 1.0f;
+}
+
+// A caption wraps between words; a single word wider than the caption's line is drawn smaller
+// instead of being broken in two (a long word in a wider alphabet or font).
+float widestWord(const std::string& text, float fontSize) {
+    float widest = 0;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find_first_of(" \n", start);
+        if (end == std::string::npos) end = text.size();
+        if (end > start)
+            if (auto word = stage::Label::createWithTTF(text.substr(start, end - start),
+                                                        "comic.ttf", fontSize))
+                widest = std::max(widest, word->getContentSize().width);
+        start = end + 1;
+    }
+    return widest;
+}
+
+// The captions' outline; a line keeps room for it on both sides.
+constexpr int kCaptionOutline = 1;
+
+void keepWordsWhole(stage::Label& caption, float lineWidth) {
+    const float room = lineWidth - 2.0f * kCaptionOutline;
+    if (room <= 0) return;
+    float size = caption.getFontSize();
+    for (int step = 0; step < 20 && widestWord(caption.getString(), size) > room; ++step)
+        size *= 0.95f;
+    if (size != caption.getFontSize()) caption.setFontSize(size);
 }
 
 // The black caption with a light outline that custom buttons and button-shaped sprites carry.
@@ -22,10 +53,11 @@ std::shared_ptr<stage::Label> blackCaption(const std::string& textId, stage::Siz
                                     stage::TextHAlignment::Center, stage::TextVAlignment::Center);
     if (!label) return nullptr;
     label->setMaxLineWidth(owner.width * 0.8f);
+    keepWordsWhole(*label, owner.width * 0.8f);
     label->setTag(0);
     label->setPosition(owner.width * labelOffset + owner.width / 2, owner.height / 2);
     label->setTextColor({0, 0, 0, 255});
-    label->enableOutline({200, 200, 200, 255}, 1);
+    label->enableOutline({200, 200, 200, 255}, kCaptionOutline);
     return label;
 }
 
@@ -118,4 +150,7 @@ void TLayer::resetLabel(stage::Node* node, const std::string& textId) {
     if (!caption) return;
     caption->setFont("comic.ttf", 0.9f * node->getContentSize().height);
     caption->setString(catalogueText(textId));
+    keepWordsWhole(*caption, caption->getDimensions().width > 0
+                                 ? caption->getDimensions().width
+                                 : 0.8f * node->getContentSize().width);
 }

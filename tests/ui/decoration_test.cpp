@@ -128,7 +128,10 @@ TEST_P(CustomButton, HasItsPicturesAndABlackCaption) {
     stage::Label* caption = captionOf(*item);
     ASSERT_TRUE(caption);
     EXPECT_EQ(caption->getString(), "Statistics");
-    EXPECT_FLOAT_EQ(caption->getFontSize(), kButtonBig.height * 0.5f);
+    // Half the picture's height, smaller only as far as the one word needs to stay whole.
+    EXPECT_LE(caption->getFontSize(), kButtonBig.height * 0.5f);
+    EXPECT_GT(caption->getFontSize(), kButtonBig.height * 0.4f);
+    EXPECT_EQ(caption->getLayout().lines.size(), 1u) << "never cut inside the word";
     EXPECT_EQ(caption->getDimensions(), (stage::Size{0, 0})) << "height free";
     EXPECT_FLOAT_EQ(caption->getPositionX(), kButtonBig.width * c.labelOffset + 108);
     EXPECT_FLOAT_EQ(caption->getPositionY(), 36);
@@ -147,23 +150,33 @@ INSTANTIATE_TEST_SUITE_P(Variants, CustomButton,
                                            CustomButtonCase{"offset_back", false, -0.05f}),
                          [](const auto& test) { return std::string(test.param.name); });
 
-TEST_F(DecorationTest, CaptionWrapsAtEightTenthsOfTheButtonAndIsOutlined) {
-    auto item = layer->createCustomButton("button_big", "stats", true, BUTTON_COLOUR_0, 0);
-    ASSERT_TRUE(captionOf(*item));
-    graphics.quads.clear();
-    auto scene2 = stage::Scene::create();
-    scene2->addChild(item);
-    stage::Director::getInstance()->runWithScene(scene2);
-    stage::Director::getInstance()->stepFrame(0);
-    stage::Director::getInstance()->drawScene();
-    ASSERT_FALSE(fonts.rendered.empty());
-    const stage::TextRaster& raster = fonts.rendered.back();
-    EXPECT_EQ(raster.outlineColor, (stage::Color4B{200, 200, 200, 255}));
-    EXPECT_EQ(raster.outlineWidth, 1);
-    EXPECT_NE(raster.fontPath.find("comic.ttf"), std::string::npos);
-    // "Statistics" is 10 characters of 18 px at size 36: 180 px, wider than 0.8 x 216 = 172.8,
-    // so it cannot stay on one line; the fake font wraps inside words by cutting them.
-    EXPECT_GT(raster.lines.size(), 1u);
+TEST_F(DecorationTest, CaptionWrapsAtEightTenthsOfTheButtonBetweenWordsAndIsOutlined) {
+    // With the fake font a character is half the size wide: at 36 px, "Two players" is 198 px,
+    // wider than 0.8 x 216 = 172.8, and wraps between its words; "Statistics" (180 px) is one
+    // word and is drawn a little smaller instead of being cut.
+    const std::pair<const char*, std::vector<std::string>> cases[] = {
+        {"twoplayer", {"Two", "players"}},
+        {"stats", {"Statistics"}},
+    };
+    for (const auto& [id, lines] : cases) {
+        SCOPED_TRACE(id);
+        auto item = layer->createCustomButton("button_big", id, true, BUTTON_COLOUR_0, 0);
+        ASSERT_TRUE(captionOf(*item));
+        fonts.rendered.clear();
+        auto scene2 = stage::Scene::create();
+        scene2->addChild(item);
+        stage::Director::getInstance()->runWithScene(scene2);
+        stage::Director::getInstance()->stepFrame(0);
+        stage::Director::getInstance()->drawScene();
+        ASSERT_FALSE(fonts.rendered.empty());
+        const stage::TextRaster& raster = fonts.rendered.back();
+        EXPECT_EQ(raster.outlineColor, (stage::Color4B{200, 200, 200, 255}));
+        EXPECT_EQ(raster.outlineWidth, 1);
+        EXPECT_NE(raster.fontPath.find("comic.ttf"), std::string::npos);
+        std::vector<std::string> shown;
+        for (const auto& line : raster.lines) shown.push_back(line.text);
+        EXPECT_EQ(shown, lines) << id;
+    }
 }
 
 TEST_F(DecorationTest, CustomButtonWithoutTextIdIsPictureOnly) {
@@ -193,7 +206,8 @@ TEST_F(DecorationTest, ResetLabelChangesTextAndSize) {
     stage::Label* caption = captionOf(*item);
     ASSERT_TRUE(caption);
     EXPECT_EQ(caption->getString(), "Options");
-    EXPECT_FLOAT_EQ(caption->getFontSize(), 0.9f * kButtonBig.height);
+    EXPECT_LE(caption->getFontSize(), 0.9f * kButtonBig.height);
+    EXPECT_EQ(caption->getLayout().lines.size(), 1u);
     // An unknown id shows nothing.
     layer->resetLabel(item.get(), "no_such_id");
     EXPECT_EQ(caption->getString(), "");

@@ -51,6 +51,7 @@ const char* const kCatalogue = R"(<text>
   <line id="play" ascii="Play"/>
   <line id="stats" ascii="Statistics"/>
   <line id="options" ascii="Options"/>
+  <line id="twoplayer" ascii="Two players"/>
 </text>)";
 
 } // namespace

@@ -1,0 +1,155 @@
+// The consent and storage-permission panel over the title, every path with the scripted host.
+
+#include "menus_fixture.h"
+
+#include "app/globals.h"
+#include "data/config_manager.h"
+#include "menus/gdpr_menu_layer.h"
+#include "menus/hello_world.h"
+#include "stage/director.h"
+#include "stage/label.h"
+#include "ui/catalogue_text.h"
+
+#include <filesystem>
+#include <fstream>
+
+namespace menus_test {
+namespace {
+
+std::string leftCaption() {
+    stage::Node* left =
+        g_GDPRLayer ? g_GDPRLayer->getChildByName("menu")->getChildByName("left") : nullptr;
+    auto* caption = left ? dynamic_cast<stage::Label*>(left->getChildByName("label1")) : nullptr;
+    return caption ? caption->getString() : "";
+}
+
+class ConsentTest : public MenusTest {
+protected:
+    void openEuTitleWithAds() {
+        answers.hasAds = true;
+        answers.isEU = true;
+        openTitle();
+        frame();
+    }
+};
+
+TEST_F(ConsentTest, ConsentThenTwoRefusalsStartTheTitleAndAreNotAskedAgain) {
+    openEuTitleWithAds();
+    EXPECT_FALSE(playButton->isEnabled());
+    EXPECT_EQ(playButton->getOpacity(), 64);
+    EXPECT_EQ(s_level, nullptr) << "no demo before consent";
+    ASSERT_NE(g_GDPRLayer, nullptr);
+    EXPECT_EQ(m_gdprPhase, GDPR_INTRO);
+    tapNode("right"); // accept
+    frame();
+    EXPECT_EQ(m_gdprPhase, GDPR_EXTERNAL_1);
+    tapNode("left"); // okay: the first system request
+    frame();
+    EXPECT_EQ(m_gdprPhase, GDPR_WAIT_1);
+    host().answers().answeredExternalPermission = true; // refused
+    frame();
+    EXPECT_EQ(m_gdprPhase, GDPR_EXTERNAL_2);
+    tapNode("left"); // okay: asked again
+    waitMs(3000);
+    EXPECT_EQ(m_gdprPhase, GDPR_WAIT_2) << "the first answer does not count for the second";
+    EXPECT_NE(g_GDPRLayer, nullptr);
+    host().answers().answeredExternalPermission = true; // refused again
+    frame();
+    frame();
+    EXPECT_EQ(g_GDPRLayer, nullptr);
+    EXPECT_EQ(topNode("gdprMenu"), nullptr);
+    frame();
+    EXPECT_TRUE(playButton->isEnabled());
+    EXPECT_NE(s_level, nullptr) << "the demo starts";
+    const auto saved = storedFile();
+    EXPECT_EQ(saved.at("agreedGDPR"), "1");
+    EXPECT_EQ(saved.at("askedExternal"), "1");
+    EXPECT_EQ(callsOf("showMopubPopup"), 1);
+    EXPECT_EQ(callsOf("retrieveExternalDir"), 0);
+    shutDown();
+    openEuTitleWithAds();
+    EXPECT_EQ(g_GDPRLayer, nullptr) << "settled: not asked again";
+    EXPECT_TRUE(playButton->isEnabled());
+}
+
+TEST_F(ConsentTest, RefusingConsentOffersThePaidEditionAndThenOnlyExit) {
+    openEuTitleWithAds();
+    EXPECT_EQ(leftCaption(), catalogueText("no"));
+    tapNode("left"); // no
+    frame();
+    EXPECT_EQ(m_gdprPhase, GDPR_DECLINED);
+    tapNode("left"); // the paid edition
+    frame();
+    EXPECT_EQ(callsOf("launchURL(market://details?id=com.quenra.vavirazav.paid)"), 1);
+    EXPECT_EQ(m_gdprPhase, GDPR_DECLINED) << "the screen stays";
+    tapNode("right"); // back
+    frame();
+    EXPECT_EQ(m_gdprPhase, GDPR_INTRO);
+    EXPECT_EQ(leftCaption(), catalogueText("exit"));
+    tapNode("left"); // exit
+    EXPECT_TRUE(stage::Director::getInstance()->isEnded());
+    EXPECT_FALSE(storedFile().contains("agreedGDPR"));
+}
+
+TEST_F(ConsentTest, APermissionAlreadyHeldReadsTheExternalCopyOnlyWhenThereIsNoOwnStore) {
+    // No store of its own, an external copy from an earlier installation, permission held.
+    answers.hasAds = true;
+    answers.isEU = true;
+    answers.hasExternalPermission = true;
+    answers.externalFileLocation = folder.file("external");
+    std::filesystem::create_directories(folder.file("external/Quenra Stats"));
+    std::ofstream(folder.file("external/Quenra Stats/VavIraZav.stats"))
+        << "4_opponent5_beat=3\nopponent5_beat=3\n";
+    openTitle();
+    frame();
+    ASSERT_NE(g_GDPRLayer, nullptr);
+    tapNode("right"); // accept: completes at once
+    frame();
+    frame();
+    EXPECT_EQ(g_GDPRLayer, nullptr);
+    EXPECT_EQ(g_confMan->getInt("opponent5_beat"), 3) << "the earlier progress is back";
+    EXPECT_EQ(g_confMan->getInt("agreedGDPR"), 1);
+    EXPECT_EQ(g_confMan->getInt("askedExternal"), 1);
+    shutDown();
+
+    // With a store of its own (consent withdrawn meanwhile), the older copy is not read over it.
+    store({{"opponent5_beat", "7"}, {"askedExternal", "1"}});
+    std::ofstream(folder.file("external/Quenra Stats/VavIraZav.stats"))
+        << "4_opponent5_beat=3\nopponent5_beat=3\n";
+    openTitle();
+    frame();
+    ASSERT_NE(g_GDPRLayer, nullptr);
+    tapNode("right");
+    frame();
+    EXPECT_EQ(g_confMan->getInt("opponent5_beat"), 7);
+    EXPECT_FALSE(g_confMan->exists("4_opponent5_beat"));
+}
+
+TEST_F(ConsentTest, OutsideTheEuWithThePermissionTheDemoStartsAtOnce) {
+    answers.hasExternalPermission = true;
+    openTitle();
+    EXPECT_EQ(g_GDPRLayer, nullptr);
+    EXPECT_TRUE(playButton->isEnabled());
+    EXPECT_NE(s_level, nullptr);
+    pressBack();
+    EXPECT_TRUE(stage::Director::getInstance()->isEnded());
+}
+
+TEST_F(ConsentTest, WithoutAdvertsTheStorageQuestionComesFirst) {
+    openTitle();
+    ASSERT_NE(g_GDPRLayer, nullptr);
+    EXPECT_EQ(m_gdprPhase, GDPR_EXTERNAL_1);
+    tapNode("left");
+    host().answers().answeredExternalPermission = true;
+    host().answers().hasExternalPermission = true; // granted
+    frame();
+    frame();
+    EXPECT_EQ(g_GDPRLayer, nullptr);
+    EXPECT_EQ(callsOf("retrieveExternalDir"), 1);
+    EXPECT_EQ(callsOf("showMopubPopup"), 0) << "no consent was given, so no advert popup";
+    EXPECT_FALSE(storedFile().contains("agreedGDPR"));
+    EXPECT_EQ(storedFile().at("askedExternal"), "1");
+}
+
+} // namespace
+} // namespace menus_test
