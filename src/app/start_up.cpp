@@ -48,7 +48,9 @@ void setSystemFactory(SystemFactory factory) {
 }
 
 std::string chooseResolutionFolder(int width, int height, int dpi) {
-    const double dots = dpi > 0 ? dpi : 1;
+    // An unknown density says nothing of the size: the width alone decides.
+    if (dpi <= 0) return width < 640 ? "low" : "high";
+    const double dots = dpi;
     const double diagonal = std::sqrt(std::pow(width / dots, 2) + std::pow(height / dots, 2));
     return diagonal < 6.5 && width < 640 ? "low" : "high";
 }
@@ -94,7 +96,9 @@ void initRAV() {
     g_QorvTicTac = new CTicTacEngine();
 
     statistics_keys::writeAvatarDefaults(*g_confMan);
-    std::srand(g_system->getMillis());
+    // From the clock's reading in microseconds: the milliseconds since start-up would give the
+    // same few seeds at every launch, and so the same demos and pop-up words.
+    std::srand(g_system->startSeed());
     statistics_keys::writeCounterDefaults(*g_confMan);
 
     for (const std::string& sheet : startUpSpriteSheets())

@@ -42,6 +42,12 @@ bool System::using43AspectRatio() const {
     return height > 0 && static_cast<double>(renderWidth()) / height >= 0.74;
 }
 
+std::uint32_t System::startSeed() const {
+    const auto micros = static_cast<std::uint64_t>(m_start.seconds) * 1000000u +
+                        static_cast<std::uint64_t>(m_start.microseconds);
+    return static_cast<std::uint32_t>(micros ^ (micros >> 32));
+}
+
 std::uint32_t System::getMillis() const {
     const WallTime now = m_clock();
     const std::int64_t millis =

@@ -38,6 +38,8 @@ public:
     bool using43AspectRatio() const;
     // Milliseconds since this object was made, in 32 bits (wrapping after 49 days).
     std::uint32_t getMillis() const;
+    // A seed from the clock's reading when this object was made, seconds and microseconds.
+    std::uint32_t startSeed() const;
     // Plays an effect once unless the player turned effects off ("audioFX" is "audioFXoff").
     // The integer is not used.
     void playSFX(const std::string& name, int unused = 1);

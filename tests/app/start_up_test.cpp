@@ -39,6 +39,8 @@ TEST(ResolutionChoice, SmallNarrowScreensUseTheLowFolder) {
         {540, 960, 200, "low"},   // 5.5 inches
         {480, 800, 145, "low"},   // 6.43 inches
         {480, 800, 140, "high"},  // 6.66 inches
+        {480, 800, 0, "low"},     // no density known: by the width alone
+        {720, 1280, -1, "high"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(chooseResolutionFolder(c.width, c.height, c.dpi), c.folder)
@@ -165,10 +167,13 @@ TEST_F(StartUpTest, StoredValuesTheGameCannotUseFallBackToTheDefaults) {
     }
 }
 
-TEST_F(StartUpTest, RandomGeneratorIsSeededFromTheClock) {
+// From the clock's reading at start-up in microseconds (5 s here), not from the few
+// milliseconds since then, which are the same at nearly every launch.
+TEST_F(StartUpTest, RandomGeneratorIsSeededFromTheClocksReading) {
+    startMillis = 5000;
     initRAV();
     const int afterStartUp = std::rand();
-    std::srand(1234);
+    std::srand(5'000'000);
     EXPECT_EQ(afterStartUp, std::rand());
 }
 

@@ -21,6 +21,7 @@ struct DesktopHostStart {
 // internal folder, locks it against a second running copy, removes what interrupted saves left
 // there, and has start-up create a SystemDesktop on the desktop's folders (or under
 // --data-dir). The shell must live as long as the platform services; `clock` is the one the
-// game's millisecond clock reads (a virtual one for scripted runs).
+// game's millisecond clock reads: a clock that never steps back (a virtual one for scripted
+// runs).
 DesktopHostStart useDesktopHost(const DesktopOptions& options, const std::string& executablePath,
-                                DesktopShell& shell, WallClock clock = systemWallClock());
+                                DesktopShell& shell, WallClock clock = monotonicClock());

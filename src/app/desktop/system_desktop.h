@@ -19,7 +19,7 @@ public:
     // Creates the internal folder and makes it the 2D layer's writable folder; with storage
     // permission remembered, prepares the external folder.
     SystemDesktop(const DesktopOptions& options, const DesktopFolders& folders, DesktopShell& shell,
-                  WallClock clock = systemWallClock());
+                  WallClock clock = monotonicClock());
 
     bool shouldQuit() override { return false; }
     bool backButtonPressed() override { return false; }
