@@ -101,9 +101,8 @@ void initRAV() {
     std::srand(g_system->startSeed());
     statistics_keys::writeCounterDefaults(*g_confMan);
 
-    for (const std::string& sheet : startUpSpriteSheets())
-        if (!g_system->initSpriteSheet(sheet))
-            message(sheet.c_str(), "could not load the sprite sheet ");
+    for (const std::string& sheet : g_system->initSpriteSheets(startUpSpriteSheets()))
+        message(sheet.c_str(), "could not load the sprite sheet ");
 }
 
 void closeRAV() {

@@ -68,6 +68,16 @@ void System::SFXVolume(float volume) {
     stage::AudioEngine::getInstance()->setEffectsVolume(volume);
 }
 
+std::vector<std::string> System::initSpriteSheets(const std::vector<std::string>& names) {
+    std::vector<std::string> plists;
+    for (const std::string& name : names) plists.push_back(name + "/sheet.plist");
+    std::vector<std::string> failed =
+        stage::SpriteFrameCache::getInstance()->addSpriteFramesWithFiles(plists);
+    for (std::string& plist : failed)
+        plist.resize(plist.size() - std::string("/sheet.plist").size());
+    return failed;
+}
+
 bool System::initSpriteSheet(const std::string& name) {
     return stage::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(name + "/sheet.plist");
 }

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 // A wall-clock reading.
 struct WallTime {
@@ -44,6 +45,9 @@ public:
     // The integer is not used.
     void playSFX(const std::string& name, int unused = 1);
     void SFXVolume(float volume);
+    // Adds the frames of each "<name>/sheet.plist", the pictures decoded side by side; the
+    // names of the sheets that could not be loaded.
+    std::vector<std::string> initSpriteSheets(const std::vector<std::string>& names);
     // Adds the frames of "<name>/sheet.plist"; false when the sheet cannot be loaded.
     bool initSpriteSheet(const std::string& name);
 

@@ -40,6 +40,11 @@ public:
     virtual ~GraphicsBackend() = default;
     // Null when the file is missing or not a picture.
     virtual std::shared_ptr<Texture> loadTexture(const std::string& fullPath) = 0;
+    // The pictures about to be loaded, so that a back end can decode them side by side
+    // beforehand; loadTexture then takes the decoded picture. `forgetDecoded` drops what was
+    // decoded and never loaded.
+    virtual void decodeAhead(const std::vector<std::string>& fullPaths) { (void)fullPaths; }
+    virtual void forgetDecoded() {}
     virtual Size renderSize() const = 0;
     virtual void beginFrame(Color4B clear) = 0;
     virtual void drawQuad(const Quad& quad) = 0;

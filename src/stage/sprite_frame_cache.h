@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace stage {
 
@@ -18,10 +19,16 @@ public:
     // folder. False, with nothing added, when the sheet is missing or broken, its texture file
     // is missing or not a picture, or a frame reaches outside the loaded picture.
     bool addSpriteFramesWithFile(const std::string& plistName);
+    // Loads several sheets, their pictures decoded side by side first; the names of those that
+    // could not be loaded.
+    std::vector<std::string> addSpriteFramesWithFiles(const std::vector<std::string>& plistNames);
     // Null when no loaded sheet has the frame.
     std::shared_ptr<SpriteFrame> getSpriteFrameByName(const std::string& name) const;
     void removeAllSpriteFrames() { m_frames.clear(); }
     std::size_t size() const { return m_frames.size(); }
+    // The textures the frames are cut from, each once, and their pixels together.
+    std::size_t textureCount() const;
+    double texturePixels() const;
 
 private:
     std::map<std::string, std::shared_ptr<SpriteFrame>, std::less<>> m_frames;

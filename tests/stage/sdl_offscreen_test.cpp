@@ -8,6 +8,7 @@
 
 #include <SDL_image.h>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -233,11 +234,33 @@ TEST_F(OffscreenTest, PicturesBeyondTheLargestTextureAreRefusedBeforeDecoding) {
         {"claims_nothing.png", bytes(pngClaiming(0, 0)), false},
         {"not_a_png.png", bytes("GIF89a and then some more bytes"), false},
     };
+    std::vector<std::string> paths;
     for (const Case& c : cases) {
         const std::string path = folder.file(c.name);
         ASSERT_TRUE(c.write(path)) << c.name;
         EXPECT_EQ(host->graphics().loadTexture(path) != nullptr, c.loads) << c.name;
+        paths.push_back(path);
     }
+    // Decoded side by side beforehand, each is refused or taken just the same.
+    host->graphics().decodeAhead(paths);
+    for (std::size_t i = 0; i < paths.size(); ++i)
+        EXPECT_EQ(host->graphics().loadTexture(paths[i]) != nullptr, cases[i].loads)
+            << cases[i].name << " decoded ahead";
+    host->graphics().forgetDecoded();
+}
+
+TEST_F(OffscreenTest, SeveralSheetsLoadTogetherAndTheOnesThatCannotAreNamed) {
+    std::filesystem::create_directories(folder.file("a"));
+    std::filesystem::create_directories(folder.file("b"));
+    ASSERT_TRUE(sdl::writeSwatchSheet(folder.file("a"), {{"red", 8, 8, {255, 0, 0, 255}, false}}));
+    ASSERT_TRUE(
+        sdl::writeSwatchSheet(folder.file("b"), {{"green", 8, 8, {0, 255, 0, 255}, false}}));
+    const std::vector<std::string> failed =
+        SpriteFrameCache::getInstance()->addSpriteFramesWithFiles(
+            {"a/sheet.plist", "missing/sheet.plist", "b/sheet.plist"});
+    EXPECT_EQ(failed, std::vector<std::string>{"missing/sheet.plist"});
+    for (const char* frame : {"red", "green"})
+        EXPECT_NE(SpriteFrameCache::getInstance()->getSpriteFrameByName(frame), nullptr) << frame;
 }
 
 TEST_F(OffscreenTest, LabelWithAMissingOrBrokenFontIsNull) {

@@ -4,7 +4,9 @@
 
 #include <SDL_image.h>
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
+#include <thread>
 
 namespace stage::sdl {
 
@@ -21,6 +23,7 @@ void SdlTexture::release() {
 }
 
 SdlGraphics::~SdlGraphics() {
+    forgetDecoded();
     for (const auto& weak : m_textures)
         if (auto texture = weak.lock()) texture->release();
 }
@@ -33,24 +36,61 @@ unsigned SdlGraphics::largestPicture() const {
     return reported > 0 ? std::min(static_cast<unsigned>(reported), kPictureCap) : kPictureCap;
 }
 
-std::shared_ptr<Texture> SdlGraphics::loadTexture(const std::string& fullPath) {
+SDL_Surface* SdlGraphics::decode(const std::string& fullPath, unsigned largest) {
     // Checked before decoding: a hostile header could otherwise cost gigabytes.
     const std::optional<PictureSize> size = pngSize(fullPath);
     if (!size) {
         std::fprintf(stderr, "picture %s is not a PNG file: not loaded\n", fullPath.c_str());
         return nullptr;
     }
-    const unsigned largest = largestPicture();
     if (size->width == 0 || size->height == 0 || size->width > largest || size->height > largest) {
         std::fprintf(stderr, "picture %s is %ux%u, beyond the largest of %ux%u: not loaded\n",
                      fullPath.c_str(), size->width, size->height, largest, largest);
         return nullptr;
     }
-    SDL_Surface* surface = IMG_Load(fullPath.c_str());
+    return IMG_Load(fullPath.c_str());
+}
+
+std::shared_ptr<Texture> SdlGraphics::loadTexture(const std::string& fullPath) {
+    SDL_Surface* surface = nullptr;
+    if (auto it = m_decoded.find(fullPath); it != m_decoded.end()) {
+        surface = it->second;
+        m_decoded.erase(it);
+    } else {
+        surface = decode(fullPath, largestPicture());
+    }
     if (!surface) return nullptr;
     auto texture = createTexture(surface);
     SDL_FreeSurface(surface);
     return texture;
+}
+
+void SdlGraphics::decodeAhead(const std::vector<std::string>& fullPaths) {
+    std::vector<SDL_Surface*> surfaces(fullPaths.size(), nullptr);
+    std::atomic<std::size_t> next{0};
+    // Asked here: the renderer is the drawing thread's.
+    const unsigned largest = largestPicture();
+    const auto work = [&] {
+        for (std::size_t i = next++; i < fullPaths.size(); i = next++)
+            surfaces[i] = decode(fullPaths[i], largest);
+    };
+    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    const std::size_t helpers = std::min<std::size_t>(cores, fullPaths.size()) - 1;
+    std::vector<std::thread> threads;
+    for (std::size_t t = 0; t < helpers && fullPaths.size() > 1; ++t) threads.emplace_back(work);
+    work();
+    for (std::thread& thread : threads) thread.join();
+    for (std::size_t i = 0; i < fullPaths.size(); ++i) {
+        if (!surfaces[i]) continue;
+        SDL_Surface*& slot = m_decoded[fullPaths[i]];
+        if (slot) SDL_FreeSurface(slot);
+        slot = surfaces[i];
+    }
+}
+
+void SdlGraphics::forgetDecoded() {
+    for (auto& [path, surface] : m_decoded) SDL_FreeSurface(surface);
+    m_decoded.clear();
 }
 
 std::shared_ptr<SdlTexture> SdlGraphics::createTexture(SDL_Surface* surface) {

@@ -3,6 +3,7 @@
 #include "stage/backend.h"
 
 #include <SDL.h>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -45,6 +46,10 @@ public:
     // Refuses, naming the file on the error stream, anything but a PNG file, and a picture
     // wider or higher than `largestPicture`, before decoding it.
     std::shared_ptr<Texture> loadTexture(const std::string& fullPath) override;
+    // Decodes the pictures on as many threads as the machine has cores (the checks above
+    // first); only the upload stays on the drawing thread.
+    void decodeAhead(const std::vector<std::string>& fullPaths) override;
+    void forgetDecoded() override;
     // The renderer's largest texture side, at most kPictureCap.
     unsigned largestPicture() const;
     // Uploads a picture made in memory; null when the renderer refuses it.
@@ -58,6 +63,9 @@ public:
 
 private:
     void flush();
+    // The picture decoded from the file, or null (said on the error stream) when refused or
+    // wider or higher than `largest`. Safe on any thread.
+    static SDL_Surface* decode(const std::string& fullPath, unsigned largest);
 
     SDL_Renderer* m_renderer;
     float m_height = 0;
@@ -66,6 +74,7 @@ private:
     std::vector<SDL_Vertex> m_vertices;
     std::vector<int> m_indices;
     std::vector<std::weak_ptr<SdlTexture>> m_textures;
+    std::map<std::string, SDL_Surface*> m_decoded;
 };
 
 } // namespace stage::sdl

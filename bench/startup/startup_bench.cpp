@@ -1,0 +1,90 @@
+// startup-bench: one start of the game, offscreen at 540x960 through the software renderer:
+// the time from entering main to the first frame of the title drawn (host, start-up with every
+// sheet, the title and its demo), the resident memory on the title and in a Gomoku match, and
+// the content loaded at start-up. One start per process; run-startup-bench.sh takes the median
+// of twenty.
+
+#include "app/globals.h"
+#include "app/scripted_system.h"
+#include "app/start_up.h"
+#include "data/config_manager.h"
+#include "match/level_layer.h"
+#include "menus/hello_world.h"
+#include "stage/director.h"
+#include "stage/file_utils.h"
+#include "stage/scene.h"
+#include "stage/sdl/sdl_host.h"
+#include "stage/sprite_frame_cache.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+long residentKilobytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmRSS:", 0) == 0) return std::atol(line.c_str() + 6);
+    return -1;
+}
+
+void frames(int count) {
+    for (int i = 0; i < count; ++i) {
+        stage::Director::getInstance()->stepFrame(1.0f / 60);
+        stage::Director::getInstance()->drawScene();
+    }
+}
+
+} // namespace
+
+int main() {
+    const auto start = Clock::now();
+    char folder[] = "/tmp/startup-bench-XXXXXX";
+    if (!mkdtemp(folder)) return 1;
+    // The questions settled, as on every start but the first.
+    std::ofstream(std::string(folder) + "/VavIraZav.stats") << "askedExternal=1\n";
+    stage::FileUtils::getInstance()->setResourceRoots({VAV_CONTENT_ROOT});
+    stage::sdl::HostOptions options;
+    options.offscreen = true;
+    stage::sdl::SdlHost host(options);
+    if (!host.open("startup bench")) {
+        std::fprintf(stderr, "startup-bench: %s\n", host.error().c_str());
+        return 1;
+    }
+    setSystemFactory([&folder] {
+        return std::make_unique<ScriptedSystem>(std::string(folder) + "/", ScriptedAnswers{});
+    });
+    initRAV();
+    stage::Director* director = stage::Director::getInstance();
+    director->runWithScene(HelloWorld::createScene());
+    frames(1);
+    const double toTitle = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    frames(120);
+    const long onTitle = residentKilobytes();
+    // What start-up loaded.
+    const stage::SpriteFrameCache* cache = stage::SpriteFrameCache::getInstance();
+    const std::size_t frameCount = cache->size();
+    const std::size_t textureCount = cache->textureCount();
+    const double megapixels = cache->texturePixels() / 1e6;
+    g_confMan->set("board_size", 15);
+    g_confMan->set("players", 1);
+    g_confMan->set("opponentID", 12);
+    director->pushScene(levelLayer::createScene());
+    frames(240);
+    const long inMatch = residentKilobytes();
+    std::printf("launch to first title frame %.1f ms; resident %ld kB on the title, %ld kB in a "
+                "Gomoku match; %zu frames on %zu textures (%.1f megapixels) from %zu sheets\n",
+                toTitle, onTitle, inMatch, frameCount, textureCount, megapixels,
+                startUpSpriteSheets().size());
+    director->reset();
+    closeRAV();
+    std::filesystem::remove_all(folder);
+    return 0;
+}
