@@ -65,6 +65,10 @@ std::string selectedBoard(const std::string& designFileName) {
     return "selectedBoard-" + designFileName;
 }
 
+std::string storedAvatar(ConfigManager& config, const char* key) {
+    return config.getString(key) == kFemale ? kFemale : kMale;
+}
+
 void writeAvatarDefaults(ConfigManager& config) {
     setWhenAbsent(config, kAvatar, kMale);
     setWhenAbsent(config, kAvatar2, kFemale);

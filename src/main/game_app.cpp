@@ -22,6 +22,8 @@ GameApp::~GameApp() {
     // Closing the window leaves a match as going to the background does: it can be resumed.
     // Nothing may free the engine under a running calculation.
     saveMatchInProgress();
+    // The title's demo goes before the engine, its worker stopped: never in a static destructor.
+    s_level.reset();
     closeRAV();
 }
 

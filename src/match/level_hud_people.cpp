@@ -26,10 +26,8 @@ constexpr stage::Color3B kNameColour{227, 193, 29};
 constexpr stage::Color3B kPlayerOneScore{97, 207, 0};
 constexpr stage::Color3B kPlayerTwoScore{239, 69, 5};
 
-// The stored avatar, or the male one for a value no picture exists for.
 std::string avatarFrame(ConfigManager& config, const char* key) {
-    const std::string stored = config.getString(key);
-    return std::string("avatar_") + (stored == keys::kFemale ? keys::kFemale : keys::kMale);
+    return "avatar_" + keys::storedAvatar(config, key);
 }
 
 std::shared_ptr<stage::Label> infoLabel(const std::string& text, float size, stage::Vec2 anchor) {

@@ -55,12 +55,13 @@ levelOptionsLayer::levelOptionsLayer(bool twoPlayers, bool gameOver) : m_twoPlay
         addBigButton("button_big", "stats", 0, "stats", &levelOptionsLayer::statsCallback);
     m_soundButton = addBigButton("button_big", storedOr(keys::kAudioFX, keys::kAudioFXOn), 0,
                                  "sound", &levelOptionsLayer::audioFXCallback);
-    m_avatarButton = addBigButton("button_" + g_confMan->getString(keys::kAvatar),
+    m_avatarButton = addBigButton("button_" + keys::storedAvatar(*g_confMan, keys::kAvatar),
                                   twoPlayers ? "player1" : "chooseavatar", 0.05f, "avatar",
                                   &levelOptionsLayer::avatarCallback);
     if (twoPlayers)
-        m_avatar2Button = addBigButton("button_" + g_confMan->getString(keys::kAvatar2), "player2",
-                                       0.05f, "avatar2", &levelOptionsLayer::avatar2Callback);
+        m_avatar2Button =
+            addBigButton("button_" + keys::storedAvatar(*g_confMan, keys::kAvatar2), "player2",
+                         0.05f, "avatar2", &levelOptionsLayer::avatar2Callback);
     if (!gameOver)
         m_quitButton =
             addBigButton("button_big", "quitgame", 0, "quit", &levelOptionsLayer::quitCallback);

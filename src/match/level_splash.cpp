@@ -167,7 +167,7 @@ void level::buildSwapSplash() {
     m_layer->bounceIn(m_splashPanel, BOUNCE_FROM_TOP, 0);
     // 2.-3. Thirteen rows centred on the panel, in the order before the game.
     const float u = ph * 0.0625f * 1.1f;
-    const std::string avatar = m_services.config.getString(keys::kAvatar);
+    const std::string avatar = keys::storedAvatar(m_services.config, keys::kAvatar);
     const float portraitHeight = frameSprite("player_" + avatar)->getContentSize().height;
     const float portraitScale = portraitHeight > 0 ? ph * 0.0625f / portraitHeight : 1;
     const float top = yb + ph / 2 + 6 * u;

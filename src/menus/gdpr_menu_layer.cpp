@@ -23,6 +23,10 @@ namespace {
 
 constexpr int kCentred = -1;
 
+float heightOf(const stage::Node* node) {
+    return node ? node->getContentSize().height : 0;
+}
+
 } // namespace
 
 std::shared_ptr<stage::Scene> GDPRMenuLayer::createScene(bool) {
@@ -109,6 +113,7 @@ void GDPRMenuLayer::drawMenu() {
 
 stage::Node* GDPRMenuLayer::addText(const char* name, const char* text, int size, float y) {
     auto label = stage::Label::createWithTTF(text, "arial.ttf", static_cast<float>(size));
+    if (!label) return nullptr;
     label->setMaxLineWidth(m_lineWidth);
     label->setAlignment(stage::TextHAlignment::Center, stage::TextVAlignment::Center);
     label->setAnchorPoint({0.5f, 1});
@@ -141,23 +146,24 @@ void GDPRMenuLayer::render_GDPR_pro_intro() {
         "This game includes advertising to fund its development and to allow it to be played "
         "for free.",
         m_large, m_top);
-    const float h1 = first->getContentSize().height;
+    const float h1 = heightOf(first);
     stage::Node* second = addText("label2", "I have read and agree to the Privacy Policy", m_small,
                                   m_top - 1.7f * h1);
-    const float h2 = second->getContentSize().height;
-    auto link =
-        stage::Label::createWithTTF("Privacy Policy", "arial.ttf", static_cast<float>(m_large));
-    link->setTextColor({0, 0, 255, 255});
-    link->setName("label3");
-    auto item = stage::MenuItemLabel::create(link, [this](stage::MenuItem*) {
-        g_system->playSFX("select.mp3");
-        gdprURLCallback();
-    });
-    item->setAnchorPoint({0.5f, 0.5f});
-    item->setEnabled(true);
-    item->setPosition(render::halfWidth(), m_top - 1.7f * h1 - 3.8f * h2);
-    item->setName("urlButton");
-    m_menu->addChild(item);
+    const float h2 = heightOf(second);
+    if (auto link = stage::Label::createWithTTF("Privacy Policy", "arial.ttf",
+                                                static_cast<float>(m_large))) {
+        link->setTextColor({0, 0, 255, 255});
+        link->setName("label3");
+        auto item = stage::MenuItemLabel::create(link, [this](stage::MenuItem*) {
+            g_system->playSFX("select.mp3");
+            gdprURLCallback();
+        });
+        item->setAnchorPoint({0.5f, 0.5f});
+        item->setEnabled(true);
+        item->setPosition(render::halfWidth(), m_top - 1.7f * h1 - 3.8f * h2);
+        item->setName("urlButton");
+        m_menu->addChild(item);
+    }
     addButton("left", m_declinedOnce ? "exit" : "no", &GDPRMenuLayer::noCallback, LEFT_OF_CENTRE);
     addButton("right", "accept", &GDPRMenuLayer::acceptCallback, RIGHT_OF_CENTRE);
 }
@@ -167,7 +173,7 @@ void GDPRMenuLayer::render_GDPR_pro_decline() {
         addText("label1", "To play this game for free you need to agree to the privacy policy.",
                 m_large, m_top);
     addText("label2", "Alternately the paid version can be played without privacy acceptance.",
-            m_small, m_top - 2.7f * first->getContentSize().height);
+            m_small, m_top - 2.7f * heightOf(first));
     addButton("left", "view_paid", &GDPRMenuLayer::viewpaidCallback, LEFT_OF_CENTRE);
     addButton("right", "back", &GDPRMenuLayer::backCallback, RIGHT_OF_CENTRE);
 }
@@ -182,7 +188,7 @@ void GDPRMenuLayer::render_external_1() {
     addText("label2",
             "If you are happy with this, please accept the permission on the next popup. "
             "Otherwise any existing progress in the game will be lost.",
-            m_large, m_top - 1.5f * first->getContentSize().height);
+            m_large, m_top - 1.5f * heightOf(first));
     addButton("left", "okay", &GDPRMenuLayer::render_external_1_okay_Callback, kCentred);
 }
 
@@ -193,7 +199,7 @@ void GDPRMenuLayer::render_external_2() {
     addText("label2",
             "If you wish to restore your previous progress, please accept the permission on the "
             "next popup.",
-            m_large, m_top - 1.5f * first->getContentSize().height);
+            m_large, m_top - 1.5f * heightOf(first));
     addButton("left", "okay", &GDPRMenuLayer::render_external_2_okay_Callback, kCentred);
 }
 

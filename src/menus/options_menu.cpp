@@ -24,9 +24,8 @@ namespace {
 
 constexpr float kFade = 0.5f;
 
-// The picture of the stored avatar; a value no picture exists for shows the male one.
 std::string avatarPicture() {
-    return g_confMan->getString(keys::kAvatar) == keys::kFemale ? "button_female" : "button_male";
+    return "button_" + keys::storedAvatar(*g_confMan, keys::kAvatar);
 }
 
 } // namespace

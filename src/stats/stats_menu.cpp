@@ -224,7 +224,7 @@ float statsMenu::renderPlayerStat(float x, float y) {
     auto label = rowLabel(catalogueText("yourrank"), {0, 0.5f}, kGreen);
     label->setPosition(x, y);
     addRowNode(label);
-    addRowNode(portrait("player_" + g_confMan->getString(keys::kAvatar), x, y));
+    addRowNode(portrait("player_" + keys::storedAvatar(*g_confMan, keys::kAvatar), x, y));
     // The success column stays empty in the player's own row.
     drawValue(std::to_string(m_totalWins), 1, y, kGreen);
     drawValue(std::to_string(m_totalLosses), 2, y, kGreen);

@@ -30,6 +30,21 @@ TEST(StatisticsKeyNames, CompositeKeysAreJoinedAsTheGameStoresThem) {
     for (const auto& [built, expected] : cases) EXPECT_EQ(built, expected);
 }
 
+TEST_F(StatisticsKeysTest, AStrayAvatarNamesTheMalePicture) {
+    ConfigManager config(storage);
+    const std::pair<const char*, const char*> cases[] = {{"female", "female"},
+                                                         {"male", "male"},
+                                                         {"robot", "male"},
+                                                         {"", "male"},
+                                                         {"Female", "male"}};
+    for (const auto& [stored, shown] : cases) {
+        config.set("avatar", stored);
+        EXPECT_EQ(keys::storedAvatar(config, "avatar"), shown) << stored;
+    }
+    config.clear("avatar2");
+    EXPECT_EQ(keys::storedAvatar(config, "avatar2"), "male") << "absent";
+}
+
 TEST_F(StatisticsKeysTest, FreshStoreGetsExactlyTheSixDefaults) {
     ConfigManager config(storage);
     keys::writeAvatarDefaults(config);

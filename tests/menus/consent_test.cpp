@@ -40,15 +40,18 @@ TEST_F(ConsentTest, ConsentThenTwoRefusalsStartTheTitleAndAreNotAskedAgain) {
     EXPECT_EQ(s_level, nullptr) << "no demo before consent";
     ASSERT_NE(g_GDPRLayer, nullptr);
     EXPECT_EQ(m_gdprPhase, GDPR_INTRO);
+    screenshot("consent-intro");
     tapNode("right"); // accept
     frame();
     EXPECT_EQ(m_gdprPhase, GDPR_EXTERNAL_1);
+    screenshot("consent-storage");
     tapNode("left"); // okay: the first system request
     frame();
     EXPECT_EQ(m_gdprPhase, GDPR_WAIT_1);
     host().answers().answeredExternalPermission = true; // refused
     frame();
     EXPECT_EQ(m_gdprPhase, GDPR_EXTERNAL_2);
+    screenshot("consent-are-you-sure");
     tapNode("left"); // okay: asked again
     waitMs(3000);
     EXPECT_EQ(m_gdprPhase, GDPR_WAIT_2) << "the first answer does not count for the second";
@@ -78,6 +81,7 @@ TEST_F(ConsentTest, RefusingConsentOffersThePaidEditionAndThenOnlyExit) {
     tapNode("left"); // no
     frame();
     EXPECT_EQ(m_gdprPhase, GDPR_DECLINED);
+    screenshot("consent-declined");
     tapNode("left"); // the paid edition
     frame();
     EXPECT_EQ(callsOf("launchURL(market://details?id=com.quenra.vavirazav.paid)"), 1);
@@ -86,6 +90,7 @@ TEST_F(ConsentTest, RefusingConsentOffersThePaidEditionAndThenOnlyExit) {
     frame();
     EXPECT_EQ(m_gdprPhase, GDPR_INTRO);
     EXPECT_EQ(leftCaption(), catalogueText("exit"));
+    screenshot("consent-intro-exit");
     tapNode("left"); // exit
     EXPECT_TRUE(stage::Director::getInstance()->isEnded());
     EXPECT_FALSE(storedFile().contains("agreedGDPR"));
