@@ -6,6 +6,7 @@
 #include "app/android/native_entry.h"
 #include "app/android/system_android.h"
 #include "data/config_manager.h"
+#include "jvm_stub.h"
 #include "stage/application.h"
 #include "stage/file_utils.h"
 #include "temp_folder.h"
@@ -20,66 +21,7 @@
 
 namespace {
 
-JavaVM* s_vm = nullptr;
-JNIEnv* s_env = nullptr;
-
-class JvmEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override {
-        std::string classPath = std::string("-Djava.class.path=") + VAV_STUB_CLASSES;
-        JavaVMOption options[] = {{classPath.data(), nullptr},
-                                  {const_cast<char*>("-Xcheck:jni"), nullptr}};
-        JavaVMInitArgs args{};
-        args.version = JNI_VERSION_1_8;
-        args.nOptions = 2;
-        args.options = options;
-        void* env = nullptr;
-        ASSERT_EQ(JNI_CreateJavaVM(&s_vm, &env, &args), JNI_OK);
-        s_env = static_cast<JNIEnv*>(env);
-    }
-};
-
-// The recording stub's own test helpers.
-jclass stubClass() {
-    return s_env->FindClass("stub/AppActivity");
-}
-
-void resetStub(bool permission, const char* external) {
-    jclass c = stubClass();
-    jmethodID m = s_env->GetStaticMethodID(c, "reset", "(ZLjava/lang/String;)V");
-    jstring ext = external ? s_env->NewStringUTF(external) : nullptr;
-    s_env->CallStaticVoidMethod(c, m, static_cast<jboolean>(permission), ext);
-    EXPECT_FALSE(s_env->ExceptionCheck());
-    if (ext) s_env->DeleteLocalRef(ext);
-    s_env->DeleteLocalRef(c);
-}
-
-std::string stubText(const char* method) {
-    jclass c = stubClass();
-    jmethodID m = s_env->GetStaticMethodID(c, method, "()Ljava/lang/String;");
-    auto text = static_cast<jstring>(s_env->CallStaticObjectMethod(c, m));
-    EXPECT_FALSE(s_env->ExceptionCheck());
-    const char* chars = s_env->GetStringUTFChars(text, nullptr);
-    const std::string out = fromModifiedUtf8(chars);
-    s_env->ReleaseStringUTFChars(text, chars);
-    s_env->DeleteLocalRef(text);
-    s_env->DeleteLocalRef(c);
-    return out;
-}
-
-void setStubField(const char* name, bool value) {
-    jclass c = stubClass();
-    s_env->SetStaticBooleanField(c, s_env->GetStaticFieldID(c, name, "Z"), value);
-    EXPECT_FALSE(s_env->ExceptionCheck());
-    s_env->DeleteLocalRef(c);
-}
-
-void setStubBanner(int height) {
-    jclass c = stubClass();
-    s_env->SetStaticIntField(c, s_env->GetStaticFieldID(c, "banner", "I"), height);
-    EXPECT_FALSE(s_env->ExceptionCheck());
-    s_env->DeleteLocalRef(c);
-}
+using namespace jvm_test;
 
 class SystemAndroidTest : public ::testing::Test {
 protected:
@@ -258,9 +200,3 @@ TEST(ModifiedUtf8, RoundTripsEveryKindOfCharacter) {
 }
 
 } // namespace
-
-int main(int argc, char** argv) {
-    ::testing::InitGoogleTest(&argc, argv);
-    ::testing::AddGlobalTestEnvironment(new JvmEnvironment);
-    return RUN_ALL_TESTS();
-}
