@@ -68,6 +68,11 @@ struct AttributeCase {
     stage::Color3B pop;
 };
 
+// Named in test lists by what it is, so a test keeps its name from run to run.
+void PrintTo(const AttributeCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class DesignAttributes : public ::testing::TestWithParam<AttributeCase> {};
 
 TEST_P(DesignAttributes, ReadsTiledAndPopColour) {

@@ -31,6 +31,11 @@ struct ParseCase {
     Entries expected;
 };
 
+// Named in test lists by what it is, so a test keeps its name from run to run.
+void PrintTo(const ParseCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 const std::string kLongValue(125, 'x');
 
 class StoreParsing : public StoreTest, public ::testing::WithParamInterface<ParseCase> {};

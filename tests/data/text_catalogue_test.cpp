@@ -22,6 +22,11 @@ struct CatalogueCase {
     bool intact = true;
 };
 
+// Named in test lists by what it is, so a test keeps its name from run to run.
+void PrintTo(const CatalogueCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class CatalogueParsing : public ::testing::TestWithParam<CatalogueCase> {};
 
 std::map<std::string, std::string> entriesOf(const ZantyText& text,

@@ -31,6 +31,11 @@ struct MoveCase {
     std::function<float(float)> curve;
 };
 
+// Named in test lists by what it is, so a test keeps its name from run to run.
+void PrintTo(const MoveCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class Moves : public AnimationTest, public ::testing::WithParamInterface<MoveCase> {};
 
 TEST_P(Moves, RunFromStartToTargetInHalfASecondAlongTheirCurve) {
@@ -100,6 +105,11 @@ struct WrongDirectionCase {
     std::vector<int> directions;
 };
 
+// Named in test lists by what it is, so a test keeps its name from run to run.
+void PrintTo(const WrongDirectionCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class WrongDirections : public AnimationTest,
                         public ::testing::WithParamInterface<WrongDirectionCase> {};
 
@@ -149,6 +159,11 @@ struct FadeCase {
     std::function<void(TLayer&, stage::Node*)> fade;
     std::uint8_t initial, atStart, atEnd;
 };
+
+// Named in test lists by what it is, so a test keeps its name from run to run.
+void PrintTo(const FadeCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class Fades : public AnimationTest, public ::testing::WithParamInterface<FadeCase> {};
 

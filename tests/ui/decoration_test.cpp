@@ -17,6 +17,19 @@ std::string frameOf(stage::Node* picture) {
 
 class GameLogo : public DecorationTest, public ::testing::WithParamInterface<stage::Size> {};
 
+} // namespace
+} // namespace ui_test
+
+namespace stage {
+// A screen size in test lists, as its width by its height.
+void PrintTo(const Size& size, std::ostream* os) {
+    *os << size.width << "x" << size.height;
+}
+} // namespace stage
+
+namespace ui_test {
+namespace {
+
 TEST_P(GameLogo, SpansSixtyPercentWithTheSubtitleRightUnderIt) {
     const stage::Size screen = GetParam();
     setRenderSize(screen.width, screen.height);
@@ -110,6 +123,11 @@ struct CustomButtonCase {
     bool withLight;
     float labelOffset;
 };
+
+// Named in test lists by what it is, so a test keeps its name from run to run.
+void PrintTo(const CustomButtonCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class CustomButton : public DecorationTest,
                      public ::testing::WithParamInterface<CustomButtonCase> {};

@@ -52,6 +52,11 @@ struct ColumnCase {
     std::vector<float> expectedY;
 };
 
+// Named in test lists by what it is, so a test keeps its name from run to run.
+void PrintTo(const ColumnCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class CentredColumn : public LayoutTest, public ::testing::WithParamInterface<ColumnCase> {};
 
 TEST_P(CentredColumn, PlacesItemsTopDownWithWholePointGaps) {
@@ -148,6 +153,11 @@ struct BesideCentreCase {
     float scale, gap;
     float expectedX;
 };
+
+// Named in test lists by what it is, so a test keeps its name from run to run.
+void PrintTo(const BesideCentreCase& c, std::ostream* os) {
+    *os << (c.position == 0 ? "left" : "right") << " at scale " << c.scale << " gap " << c.gap;
+}
 
 class BesideCentre : public LayoutTest, public ::testing::WithParamInterface<BesideCentreCase> {};
 

@@ -32,6 +32,11 @@ struct RenderCase {
     PixelTest isOutline;
 };
 
+// Named in test lists by what it is, so a test keeps its name from run to run.
+void PrintTo(const RenderCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class RenderedButton : public ::testing::TestWithParam<RenderCase> {
 protected:
     void SetUp() override {

@@ -32,6 +32,11 @@ struct CaptionSizeCase {
     int outlineWidth;
 };
 
+// Named in test lists by what it is, so a test keeps its name from run to run.
+void PrintTo(const CaptionSizeCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class CaptionSize : public WidgetTest, public ::testing::WithParamInterface<CaptionSizeCase> {};
 
 TEST_P(CaptionSize, LongCaptionsGetTheSmallerFont) {

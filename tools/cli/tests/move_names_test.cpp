@@ -12,6 +12,11 @@ struct MoveCase {
     std::optional<int> move;
 };
 
+// Named in test lists by what it is, so a test keeps its name from run to run.
+void PrintTo(const MoveCase& c, std::ostream* os) {
+    *os << c.word << " on " << c.board;
+}
+
 class MoveParsing : public ::testing::TestWithParam<MoveCase> {};
 
 TEST_P(MoveParsing, NamesTheCellOrNothing) {
