@@ -1,8 +1,15 @@
 #!/usr/bin/env bash
-# Installs the Debian packages of packages.txt that are missing (as root, or through sudo).
+# Installs the Debian packages that are missing (as root, or through sudo), from the lists
+# named: play (building and running the game) and test (what the tests add).
+#   tools/setup/ensure-packages.sh play [test]
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-mapfile -t wanted < <(grep -vE '^\s*(#|$)' "$here/packages.txt")
+[ $# -gt 0 ] || set -- play
+wanted=()
+for list in "$@"; do
+  [ -f "$here/packages-$list.txt" ] || { echo "ensure-packages: no list $list" >&2; exit 2; }
+  mapfile -t -O "${#wanted[@]}" wanted < <(grep -vE '^\s*(#|$)' "$here/packages-$list.txt")
+done
 missing=()
 for pkg in "${wanted[@]}"; do
   dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' || missing+=("$pkg")
