@@ -53,13 +53,14 @@ struct Picture {
 };
 
 // Labels in the game's own fonts, found as the game finds them, drawn offscreen with the desktop
-// host's fallback font.
+// host's fallback fonts.
 class FallbackFontTest : public ::testing::Test {
 protected:
     void SetUp() override {
         const std::filesystem::path fonts = std::filesystem::path(VAV_CONTENT_ROOT) / "fonts";
         if (!std::filesystem::exists(fonts / "comic.ttf") ||
-            !std::filesystem::exists(fonts / "arial.ttf"))
+            !std::filesystem::exists(fonts / "arial.ttf") ||
+            !std::filesystem::exists(fonts / kCyrillic))
             GTEST_SKIP() << "no fonts in " << fonts << ": build the content first";
         Director::getInstance()->reset();
         sdl::HostOptions options;
@@ -118,18 +119,20 @@ protected:
     }
 
     static constexpr float kSize = 40;
+    // The host's first fallback, the one with Cyrillic letters in the caption font's style.
+    static constexpr const char* kCyrillic = "rounded-cyrillic.ttf";
     std::unique_ptr<sdl::SdlHost> host;
 };
 
-TEST_F(FallbackFontTest, RussianCaptionsInComicShowTheLettersOfArial) {
+TEST_F(FallbackFontTest, RussianCaptionsInComicShowTheLettersOfTheRoundedFont) {
     for (const char* text : {"Играть", "Новая игра", "Сыграть ещё раз"}) {
         auto comic = label(text, "comic.ttf");
-        auto arial = label(text, "arial.ttf");
+        auto rounded = label(text, kCyrillic);
         ASSERT_NE(comic, nullptr);
-        ASSERT_NE(arial, nullptr);
-        EXPECT_FLOAT_EQ(comic->getContentSize().width, arial->getContentSize().width) << text;
+        ASSERT_NE(rounded, nullptr);
+        EXPECT_FLOAT_EQ(comic->getContentSize().width, rounded->getContentSize().width) << text;
         const Picture letters = draw(comic).lettersOnly();
-        const Picture expected = draw(arial).lettersOnly();
+        const Picture expected = draw(rounded).lettersOnly();
         EXPECT_GT(expected.width, 40) << text;
         EXPECT_EQ(letters.width, expected.width) << text;
         EXPECT_EQ(letters.height, expected.height) << text;
@@ -144,7 +147,7 @@ TEST_F(FallbackFontTest, LatinCaptionsDrawExactlyAsWithTheirFontAlone) {
             const Picture withFallback = draw(label(text, "comic.ttf", outline));
             Director::getInstance()->setFallbackFonts({});
             const Picture alone = draw(label(text, "comic.ttf", outline));
-            Director::getInstance()->setFallbackFonts({"arial.ttf"});
+            Director::getInstance()->setFallbackFonts({kCyrillic, "arial.ttf"});
             EXPECT_EQ(withFallback.width, alone.width) << text;
             EXPECT_EQ(withFallback.height, alone.height) << text;
             EXPECT_TRUE(withFallback.pixels == alone.pixels) << text << ", outline " << outline;
@@ -155,7 +158,7 @@ TEST_F(FallbackFontTest, MixedCaptionMeasuresItsRunsOnTheCaptionFontsBaseline) {
     auto mixed = label("Menu Меню", "comic.ttf");
     ASSERT_NE(mixed, nullptr);
     const float latin = font("comic.ttf")->textWidth("Menu ");
-    const float cyrillic = font("arial.ttf")->textWidth("Меню");
+    const float cyrillic = font(kCyrillic)->textWidth("Меню");
     EXPECT_FLOAT_EQ(mixed->getContentSize().width, latin + cyrillic);
     EXPECT_EQ(mixed->getContentSize().height, font("comic.ttf")->lineHeight());
 
@@ -163,27 +166,28 @@ TEST_F(FallbackFontTest, MixedCaptionMeasuresItsRunsOnTheCaptionFontsBaseline) {
     // the Russian one moved onto the comic font's baseline.
     const Picture picture = draw(mixed);
     const Picture latinAlone = draw(label("Menu", "comic.ttf"));
-    const Picture cyrillicAlone = draw(label("Меню", "arial.ttf"));
+    const Picture cyrillicAlone = draw(label("Меню", kCyrillic));
     const int split = static_cast<int>(latin);
-    const int drop = ascent("comic.ttf") - ascent("arial.ttf");
+    const int drop = ascent("comic.ttf") - ascent(kCyrillic);
     EXPECT_EQ(picture.differences(0, split, latinAlone, 0, 0), 0);
     EXPECT_EQ(picture.differences(split, picture.width, cyrillicAlone, split, drop), 0);
     EXPECT_GT(cyrillicAlone.lettersOnly().width, 40);
 }
 
 TEST_F(FallbackFontTest, RussianTextWrapsAndShrinksByTheWidthsItIsDrawnWith) {
-    const auto arial = font("arial.ttf");
-    // Broad letters such as М, Ш, Ж and Ю are far wider in arial.ttf than comic.ttf's boxes.
+    const auto rounded = font(kCyrillic);
+    // Broad letters such as М, Ш, Ж and Ю are far wider in the rounded font than comic.ttf's
+    // boxes.
     auto wrapped = label("Мышь шумит, жюри ждёт", "comic.ttf");
     ASSERT_NE(wrapped, nullptr);
     wrapped->setMaxLineWidth(220);
     const auto& lines = wrapped->getLayout().lines;
     ASSERT_GT(lines.size(), 1u);
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        EXPECT_LE(arial->textWidth(lines[i].text), 220) << lines[i].text;
+        EXPECT_LE(rounded->textWidth(lines[i].text), 220) << lines[i].text;
         if (i + 1 == lines.size()) break;
         const std::string next = lines[i + 1].text.substr(0, lines[i + 1].text.find(' '));
-        EXPECT_GT(arial->textWidth(lines[i].text + " " + next), 220) << lines[i].text;
+        EXPECT_GT(rounded->textWidth(lines[i].text + " " + next), 220) << lines[i].text;
     }
 
     auto shrunk = Label::createWithTTF("Уровень сложности подходит", "comic.ttf", kSize, {200, 100},
@@ -193,10 +197,10 @@ TEST_F(FallbackFontTest, RussianTextWrapsAndShrinksByTheWidthsItIsDrawnWith) {
     const float size = shrunk->getRenderedFontSize();
     ASSERT_LT(size, kSize);
     ASSERT_TRUE(shrunk->getLayout().fits);
-    const std::string arialPath = FileUtils::getInstance()->fullPathForFilename("arial.ttf");
-    const auto arialThere = Director::getInstance()->getFonts()->openFont(arialPath, size);
+    const std::string roundedPath = FileUtils::getInstance()->fullPathForFilename(kCyrillic);
+    const auto roundedThere = Director::getInstance()->getFonts()->openFont(roundedPath, size);
     for (const auto& line : shrunk->getLayout().lines)
-        EXPECT_LE(arialThere->textWidth(line.text), 160) << line.text;
+        EXPECT_LE(roundedThere->textWidth(line.text), 160) << line.text;
     shrunk->setOverflow(Overflow::None);
     shrunk->setFontSize(size + 1);
     EXPECT_FALSE(shrunk->getLayout().fits) << "a larger size would have fitted";

@@ -20,8 +20,9 @@ bool isBackKey(SDL_Keycode key) {
     return key == SDLK_ESCAPE || key == SDLK_BACKSPACE || key == SDLK_AC_BACK;
 }
 
-// The game's captions use a font without Cyrillic letters; the plain font beside it has them.
-const char* const kFallbackFont = "arial.ttf";
+// The game's captions use a font without Cyrillic letters: a rounded font with them comes
+// first, then the plain font beside it.
+const char* const kFallbackFonts[] = {"rounded-cyrillic.ttf", "arial.ttf"};
 
 KeyCode translateKey(SDL_Keycode key) {
     if (isBackKey(key)) return KeyCode::Back;
@@ -78,7 +79,7 @@ bool SdlHost::open(const std::string& title, const GLContextAttrs& attributes) {
     Director* director = Director::getInstance();
     director->setGraphics(m_graphics.get());
     director->setFonts(m_fonts.get());
-    director->setFallbackFonts({kFallbackFont});
+    director->setFallbackFonts({std::begin(kFallbackFonts), std::end(kFallbackFonts)});
     director->setVisibleSize(m_graphics->renderSize());
     AudioEngine::getInstance()->setBackend(m_audio.get());
     return true;
