@@ -18,6 +18,7 @@ struct ScriptedAnswers {
     std::string externalFileLocation;
     bool rewardReady = false;
     int screenDpi = 160;
+    int preferredLanguage = 0; // the device's language: 0 English, 5 Russian
 };
 
 class ScriptedSystem : public System {
@@ -44,6 +45,7 @@ public:
     bool hasExternalPermission() override;
     void retrieveExternalDir() override;
     std::string getExternalSavePathPrefix() override;
+    int preferredLanguage() override { return m_answers.preferredLanguage; }
     virtual void startRewardVideo();
     virtual bool rewardReady();
 

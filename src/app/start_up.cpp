@@ -25,8 +25,10 @@ SystemFactory& systemFactory() {
 
 // The stored language, when it is one the game has; any other value (a damaged or edited
 // file) gives English, which is stored in its place.
+// The stored choice; with none, the language the host says the player prefers.
 LanguageID storedLanguage(ConfigManager& config) {
-    if (!config.exists(statistics_keys::kLanguage)) return kEnglish;
+    if (!config.exists(statistics_keys::kLanguage))
+        return g_system->preferredLanguage() == kRussian ? kRussian : kEnglish;
     const LanguageID stored = config.getInt(statistics_keys::kLanguage);
     if (stored == kEnglish || stored == kRussian) return stored;
     message(format("stored language %.40s is not one the game has; English instead",

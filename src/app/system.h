@@ -39,6 +39,9 @@ public:
     bool using43AspectRatio() const;
     // Milliseconds since this object was made, in 32 bits (wrapping after 49 days).
     std::uint32_t getMillis() const;
+    // The language the device prefers when none is stored: 0 English, 5 Russian. Beyond the
+    // host's slots; English unless a host knows better.
+    virtual int preferredLanguage() { return 0; }
     // A seed from the clock's reading when this object was made, seconds and microseconds.
     std::uint32_t startSeed() const;
     // Plays an effect once unless the player turned effects off ("audioFX" is "audioFXoff").

@@ -1,4 +1,5 @@
 #include "app/desktop/desktop_folders.h"
+#include "app/desktop/desktop_locale.h"
 #include "app/desktop/desktop_options.h"
 #include "app/desktop/desktop_start.h"
 #include "app/desktop/system_desktop.h"
@@ -54,6 +55,13 @@ std::optional<std::string> fakeEnvironment(const char* name) {
     return it->second;
 }
 
+std::map<std::string, std::string> s_files;
+std::optional<std::string> fakeFile(const std::string& path) {
+    const auto it = s_files.find(path);
+    if (it == s_files.end()) return std::nullopt;
+    return it->second;
+}
+
 TEST(DesktopFolders, FollowTheDesktopConventions) {
     struct Case {
         std::map<std::string, std::string> environment;
@@ -92,10 +100,79 @@ TEST(DesktopFolders, FollowTheDesktopConventions) {
         s_environment = c.environment;
         DesktopOptions options;
         options.dataDir = c.dataDir;
-        const DesktopFolders folders = desktopFolders(options, fakeEnvironment, databaseHome);
+        s_files.clear();
+        const DesktopFolders folders =
+            desktopFolders(options, fakeEnvironment, databaseHome, fakeFile);
         EXPECT_EQ(folders.internal, c.internal) << c.dataDir;
         EXPECT_EQ(folders.documents, c.documents) << c.dataDir;
         EXPECT_EQ(folders.error, "");
+    }
+}
+
+TEST(DesktopFolders, TheDocumentsFolderIsTheOneTheDesktopNames) {
+    struct Case {
+        std::map<std::string, std::string> environment;
+        std::map<std::string, std::string> files;
+        std::string documents;
+    };
+    const std::string userDirs = "/home/p/.config/user-dirs.dirs";
+    const Case cases[] = {
+        {{{"HOME", "/home/p"}},
+         {{userDirs, "# written by xdg-user-dirs-update\nXDG_DESKTOP_DIR=\"$HOME/Рабочий стол\"\n"
+                     "XDG_DOCUMENTS_DIR=\"$HOME/Документы\"\n"}},
+         "/home/p/Документы"},
+        {{{"HOME", "/home/p"}}, {{userDirs, "XDG_DOCUMENTS_DIR=\"/srv/docs\"\n"}}, "/srv/docs"},
+        {{{"HOME", "/home/p"}},
+         {{userDirs, "XDG_DOCUMENTS_DIR=\"$HOME/My \\\"Papers\\\" \\$1\"\n"}},
+         "/home/p/My \"Papers\" $1"},
+        // The home folder itself means the folder is switched off; a comment is no setting.
+        {{{"HOME", "/home/p"}},
+         {{userDirs, "XDG_DOCUMENTS_DIR=\"$HOME/\"\n"}},
+         "/home/p/Documents"},
+        {{{"HOME", "/home/p"}},
+         {{userDirs, "#XDG_DOCUMENTS_DIR=\"$HOME/x\"\n"}},
+         "/home/p/Documents"},
+        {{{"HOME", "/home/p"}},
+         {{userDirs, "XDG_DOCUMENTS_DIR=\"relative\"\n"}},
+         "/home/p/Documents"},
+        {{{"HOME", "/home/p"}},
+         {{userDirs, "XDG_DOCUMENTS_DIR=\"$HOME/unclosed\n"}},
+         "/home/p/Documents"},
+        {{{"HOME", "/home/p"}, {"XDG_CONFIG_HOME", "/cfg"}},
+         {{"/cfg/user-dirs.dirs", "XDG_DOCUMENTS_DIR=\"$HOME/Docs\"\n"}},
+         "/home/p/Docs"},
+        // The environment wins over the file.
+        {{{"HOME", "/home/p"}, {"XDG_DOCUMENTS_DIR", "/env/docs"}},
+         {{userDirs, "XDG_DOCUMENTS_DIR=\"$HOME/Документы\"\n"}},
+         "/env/docs"},
+    };
+    for (const Case& c : cases) {
+        s_environment = c.environment;
+        s_files = c.files;
+        const DesktopFolders folders =
+            desktopFolders(DesktopOptions{}, fakeEnvironment, databaseHome, fakeFile);
+        EXPECT_EQ(folders.documents, c.documents);
+    }
+}
+
+TEST(DesktopLocale, RussianForARussianLocaleEnglishOtherwise) {
+    const std::pair<std::map<std::string, std::string>, int> cases[] = {
+        {{}, 0},
+        {{{"LANG", "ru_RU.UTF-8"}}, 5},
+        {{{"LANG", "ru"}}, 5},
+        {{{"LANG", "en_GB.UTF-8"}}, 0},
+        {{{"LANG", "rue_UA"}}, 0},
+        {{{"LANG", "de_DE.UTF-8"}, {"LC_MESSAGES", "ru_RU.UTF-8"}}, 5},
+        {{{"LANG", "ru_RU.UTF-8"}, {"LC_ALL", "C"}}, 0},
+        {{{"LANG", "en_US.UTF-8"}, {"LANGUAGE", "ru:en"}}, 5},
+        {{{"LANG", "ru_RU.UTF-8"}, {"LANGUAGE", "en_US:ru"}}, 0},
+        {{{"LC_ALL", "ru_UA.KOI8-U"}}, 5},
+        {{{"LANG", "ru_RU@latin"}}, 5},
+    };
+    for (const auto& [environment, language] : cases) {
+        s_environment = environment;
+        EXPECT_EQ(languageFromLocale(fakeEnvironment), language)
+            << (environment.empty() ? "nothing" : environment.begin()->second);
     }
 }
 

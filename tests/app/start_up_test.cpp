@@ -167,6 +167,19 @@ TEST_F(StartUpTest, StoredValuesTheGameCannotUseFallBackToTheDefaults) {
     }
 }
 
+TEST_F(StartUpTest, WithNoLanguageStoredTheDevicesLanguageIsUsedAndAStoredOneWins) {
+    answers.preferredLanguage = 5;
+    initRAV();
+    EXPECT_EQ(g_text->findString("play"), "Играть");
+    EXPECT_FALSE(g_confMan->exists("language")) << "nothing chosen, nothing stored";
+    closeRAV();
+    delete g_system;
+    g_system = nullptr;
+    folder.write("VavIraZav.stats", "language=0\n");
+    initRAV();
+    EXPECT_EQ(g_text->findString("play"), "Play");
+}
+
 // From the clock's reading at start-up in microseconds (5 s here), not from the few
 // milliseconds since then, which are the same at nearly every launch.
 TEST_F(StartUpTest, RandomGeneratorIsSeededFromTheClocksReading) {

@@ -1,5 +1,7 @@
 #include "app/desktop/system_desktop.h"
 
+#include "app/desktop/desktop_locale.h"
+
 #include "app/diagnostics.h"
 #include "app/external_folder.h"
 #include "stage/file_utils.h"
@@ -47,6 +49,10 @@ void SystemDesktop::showAskEXternalPermission() {
     m_permission = answer;
     stage::FileUtils::getInstance()->writeStringToFile(*answer ? kAllowed : kRefused,
                                                        internalSavePath() + kPermissionFileName);
+}
+
+int SystemDesktop::preferredLanguage() {
+    return languageFromLocale(processEnvironment);
 }
 
 void SystemDesktop::retrieveExternalDir() {

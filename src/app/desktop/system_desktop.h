@@ -42,6 +42,8 @@ public:
     bool hasExternalPermission() override { return m_permission.value_or(false); }
     void retrieveExternalDir() override;
     std::string getExternalSavePathPrefix() override { return m_externalPrefix; }
+    // Russian when the desktop's locale is Russian; English otherwise.
+    int preferredLanguage() override;
     virtual void startRewardVideo() {}
     virtual bool rewardReady() { return false; }
     // Tells the player once per run: one failure means the next saves are likely to fail too.
