@@ -1,5 +1,7 @@
 #include "stage/label_layout.h"
 
+#include "stage/utf8.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -9,13 +11,7 @@ namespace stage {
 namespace {
 
 std::size_t utf8Length(std::string_view text, std::size_t at) {
-    const auto lead = static_cast<unsigned char>(text[at]);
-    const std::size_t length = lead < 0x80    ? 1
-                               : lead >= 0xF0 ? 4
-                               : lead >= 0xE0 ? 3
-                               : lead >= 0xC0 ? 2
-                                              : 1;
-    return std::min(length, text.size() - at);
+    return decodeUtf8(text, at).length;
 }
 
 // Appends `word` to the lines, cut into pieces that fit; the last piece stays open in `line`.

@@ -1,5 +1,7 @@
 #include "stage/text_runs.h"
 
+#include "stage/utf8.h"
+
 #include <algorithm>
 
 namespace stage {
@@ -8,36 +10,11 @@ namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
 
-bool isContinuation(unsigned char byte) {
-    return (byte & 0xC0) == 0x80;
-}
-
-// The character starting at `at` and how many bytes it takes; a malformed or cut-off
-// sequence is one byte standing for U+FFFD.
+// The character starting at `at` and how many bytes it takes; a byte that is no character
+// stands for U+FFFD.
 std::pair<char32_t, std::size_t> decodeAt(std::string_view text, std::size_t at) {
-    const auto lead = static_cast<unsigned char>(text[at]);
-    if (lead < 0x80) return {lead, 1};
-    std::size_t length = 0;
-    char32_t value = 0;
-    if ((lead & 0xE0) == 0xC0) {
-        length = 2;
-        value = lead & 0x1F;
-    } else if ((lead & 0xF0) == 0xE0) {
-        length = 3;
-        value = lead & 0x0F;
-    } else if ((lead & 0xF8) == 0xF0) {
-        length = 4;
-        value = lead & 0x07;
-    } else {
-        return {kReplacement, 1};
-    }
-    if (at + length > text.size()) return {kReplacement, 1};
-    for (std::size_t i = 1; i < length; ++i) {
-        const auto byte = static_cast<unsigned char>(text[at + i]);
-        if (!isContinuation(byte)) return {kReplacement, 1};
-        value = (value << 6) | (byte & 0x3F);
-    }
-    return {value, length};
+    const Utf8Char c = decodeUtf8(text, at);
+    return {c.valid ? c.code : kReplacement, c.length};
 }
 
 std::size_t firstFontWith(char32_t character, const std::vector<const Font*>& fonts) {
