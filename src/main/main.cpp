@@ -9,6 +9,7 @@
 #include "main/script_shell.h"
 #include "stage/file_utils.h"
 #include "stage/sdl/sdl_host.h"
+#include "version.h"
 
 #include <chrono>
 #include <cstdio>
@@ -22,7 +23,7 @@ namespace {
 constexpr const char* kUsage =
     "usage: vavirazav [--board 3|4|5|6|15] [--opponent 1..12 | --two-players] [--size WxH]\n"
     "                 [--data-dir DIR] [--content DIR] [--lang en|ru] [--host-ads]\n"
-    "                 [--host-eu] [--record FILE]\n"
+    "                 [--host-eu] [--record FILE] [--version]\n"
     "       vavirazav --offscreen [--size WxH] [--data-dir DIR] --script FILE\n"
     "Opens on the title. --board, --opponent or --two-players go straight into a match (a match\n"
     "left in progress resumes). --host-ads and --host-eu play a build with adverts, in the EU,\n"
@@ -52,6 +53,11 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i)
         if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
             std::fputs(kUsage, stdout);
+            return 0;
+        }
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--version") == 0) {
+            std::printf("vavirazav %s\n", kVavVersion);
             return 0;
         }
     const stage::sdl::HostOptions hostOptions = stage::sdl::parseHostOptions(argc, argv);

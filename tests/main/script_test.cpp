@@ -5,6 +5,7 @@
 #include "main/script.h"
 #include "main/script_recorder.h"
 #include "temp_folder.h"
+#include "version.h"
 
 #include <gtest/gtest.h>
 
@@ -201,6 +202,15 @@ TEST_F(GameProgram, AScriptThatCannotRunSaysWhereAndExitsTwo) {
         EXPECT_EQ(run.status, 2) << text;
         EXPECT_NE(run.output.find(expected), std::string::npos) << run.output;
     }
+}
+
+TEST_F(GameProgram, VersionAndHelpGoToStandardOutputAndExitZero) {
+    const GameRun version = runGame("--version");
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.output, std::string("vavirazav ") + kVavVersion + "\n");
+    const GameRun help = runGame("--help");
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.output.find("usage: vavirazav"), std::string::npos);
 }
 
 TEST_F(GameProgram, WithoutADisplayTheWindowedGameSaysHowToRunItAndExitsTwo) {

@@ -6,6 +6,7 @@
 
 #include "arguments.h"
 #include "commands.h"
+#include "version.h"
 
 namespace {
 
@@ -36,8 +37,12 @@ int main(int argc, char** argv) {
         std::cerr << kOverview;
         return cli::kUsageExitStatus;
     }
-    if (words[0] == "--help" || words[0] == "help") {
+    if (words[0] == "--help" || words[0] == "-h" || words[0] == "help") {
         std::cout << kOverview;
+        return 0;
+    }
+    if (words[0] == "--version") {
+        std::cout << "vavirazav-cli " << kVavVersion << "\n";
         return 0;
     }
     try {
