@@ -2,6 +2,7 @@
 #include "app/desktop/desktop_options.h"
 #include "app/desktop/desktop_shell.h"
 #include "app/desktop/desktop_start.h"
+#include "app/desktop/window_state.h"
 #include "main/game_app.h"
 #include "main/game_options.h"
 #include "main/script_recorder.h"
@@ -60,7 +61,7 @@ int main(int argc, char** argv) {
             std::printf("vavirazav %s\n", kVavVersion);
             return 0;
         }
-    const stage::sdl::HostOptions hostOptions = stage::sdl::parseHostOptions(argc, argv);
+    stage::sdl::HostOptions hostOptions = stage::sdl::parseHostOptions(argc, argv);
     if (!hostOptions.error.empty()) return fail(hostOptions.error);
     const DesktopOptions desktopOptions = parseDesktopOptions(hostOptions.rest);
     if (!desktopOptions.error.empty()) return fail(desktopOptions.error);
@@ -90,6 +91,14 @@ int main(int argc, char** argv) {
                  : useDesktopHost(desktopOptions, argv[0], desktop);
     if (!start.error.empty()) return fail(start.error);
 
+    // A window comes back where it was, named as the desktop entry is.
+    const std::optional<std::string> stateFile =
+        hostOptions.offscreen ? std::nullopt : windowStateFile(processEnvironment);
+    if (stateFile)
+        if (const auto text = readWindowState(*stateFile))
+            hostOptions.placement = stage::sdl::parsePlacement(*text);
+    hostOptions.appId = "vavirazav";
+    hostOptions.appName = "VavIraZav";
     stage::sdl::SdlHost host(hostOptions);
     GameApp app(gameOptions);
     if (!host.open("VavIraZav", app.glContextAttrs())) return fail(host.error());
@@ -112,5 +121,8 @@ int main(int argc, char** argv) {
     }
     const int status = host.run(app);
     stage::Director::getInstance()->setInputObserver(nullptr);
+    if (stateFile)
+        if (const auto place = host.windowPlacement())
+            writeWindowState(*stateFile, stage::sdl::formatPlacement(*place));
     return status;
 }

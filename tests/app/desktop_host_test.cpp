@@ -3,6 +3,7 @@
 #include "app/desktop/desktop_options.h"
 #include "app/desktop/desktop_start.h"
 #include "app/desktop/system_desktop.h"
+#include "app/desktop/window_state.h"
 #include "app/globals.h"
 #include "app/start_up.h"
 #include "app_fixture.h"
@@ -153,6 +154,24 @@ TEST(DesktopFolders, TheDocumentsFolderIsTheOneTheDesktopNames) {
             desktopFolders(DesktopOptions{}, fakeEnvironment, databaseHome, fakeFile);
         EXPECT_EQ(folders.documents, c.documents);
     }
+}
+
+TEST(WindowState, TheWindowIsRememberedInTheStateFolder) {
+    const std::pair<std::map<std::string, std::string>, std::optional<std::string>> cases[] = {
+        {{{"HOME", "/home/p"}}, "/home/p/.local/state/vavirazav/window"},
+        {{{"HOME", "/home/p"}, {"XDG_STATE_HOME", "/state"}}, "/state/vavirazav/window"},
+        {{{"HOME", "/home/p"}, {"XDG_STATE_HOME", "state"}},
+         "/home/p/.local/state/vavirazav/window"},
+        {{}, "/home/db/.local/state/vavirazav/window"},
+    };
+    for (const auto& [environment, file] : cases) {
+        s_environment = environment;
+        EXPECT_EQ(windowStateFile(fakeEnvironment, databaseHome), file);
+    }
+    s_environment = {};
+    EXPECT_EQ(windowStateFile(fakeEnvironment, [] { return std::optional<std::string>(); }),
+              std::nullopt)
+        << "no home folder at all";
 }
 
 TEST(DesktopLocale, RussianForARussianLocaleEnglishOtherwise) {

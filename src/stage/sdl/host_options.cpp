@@ -36,6 +36,7 @@ HostOptions parseHostOptions(int argc, const char* const* argv) {
                 options.error = std::string("bad --size ") + argv[i] + " (expected WxH)";
             else
                 options.size = *size;
+            options.sizeGiven = true;
         } else if (arg == "--frames" && hasValue) {
             const auto frames = parsePositive(argv[++i]);
             if (!frames)

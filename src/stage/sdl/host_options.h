@@ -1,6 +1,7 @@
 #pragma once
 
 #include "stage/geometry.h"
+#include "stage/sdl/window_placement.h"
 
 #include <optional>
 #include <string>
@@ -15,7 +16,12 @@ std::optional<Size> parseWindowSize(std::string_view text);
 // The command-line switches of a desktop host.
 struct HostOptions {
     Size size{540, 960};
-    bool offscreen = false;        // no window: a software renderer on a picture in memory
+    bool sizeGiven = false; // --size was given: it wins over a remembered place
+    bool offscreen = false; // no window: a software renderer on a picture in memory
+    // Where the window was last time; used while a display still shows it.
+    std::optional<WindowPlacement> placement;
+    std::string appId;             // the window's class / app id, as the desktop entry is named
+    std::string appName;           // the name the sound mixer and the desktop show
     int frames = 0;                // how many frames to run (0: until the game ends)
     std::string screenshot;        // PNG written after the last frame
     std::vector<std::string> rest; // arguments the host does not know, for the game

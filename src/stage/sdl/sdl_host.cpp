@@ -11,6 +11,7 @@
 #include <SDL_ttf.h>
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 
 namespace stage::sdl {
 
@@ -105,6 +106,13 @@ bool SdlHost::openOffscreen() {
 }
 
 bool SdlHost::openWindow(const std::string& title, const GLContextAttrs& attributes) {
+    // Named before SDL starts: docks group the window with its desktop entry's icon, and the
+    // sound mixer shows the game's name. The player's own setting of these wins.
+    if (!m_options.appId.empty()) {
+        setenv("SDL_VIDEO_X11_WMCLASS", m_options.appId.c_str(), 0);
+        setenv("SDL_VIDEO_WAYLAND_WMCLASS", m_options.appId.c_str(), 0);
+    }
+    if (!m_options.appName.empty()) SDL_SetHint(SDL_HINT_APP_NAME, m_options.appName.c_str());
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0 || TTF_Init() != 0) {
         m_error = std::string("SDL could not start: ") + SDL_GetError();
         return false;
@@ -120,10 +128,10 @@ bool SdlHost::openWindow(const std::string& title, const GLContextAttrs& attribu
     // Touches arrive as finger events only; the mouse is handled on its own.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-    m_window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                static_cast<int>(m_options.size.width),
-                                static_cast<int>(m_options.size.height),
-                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    const WindowPlacement place = firstPlacement();
+    m_window = SDL_CreateWindow(title.c_str(), place.x, place.y, place.width, place.height,
+                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                                    (place.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
     if (!m_window) {
         m_error = std::string("no window: ") + SDL_GetError();
         return false;
@@ -142,6 +150,52 @@ bool SdlHost::openWindow(const std::string& title, const GLContextAttrs& attribu
     else
         m_audio = std::make_unique<RecordingAudio>();
     return true;
+}
+
+WindowPlacement SdlHost::firstPlacement() const {
+    std::vector<Rect> displays;
+    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+        SDL_Rect bounds{};
+        if (SDL_GetDisplayUsableBounds(i, &bounds) == 0)
+            displays.push_back({{static_cast<float>(bounds.x), static_cast<float>(bounds.y)},
+                                {static_cast<float>(bounds.w), static_cast<float>(bounds.h)}});
+    }
+    if (!m_options.sizeGiven && m_options.placement &&
+        onSomeDisplay(*m_options.placement, displays))
+        return *m_options.placement;
+    Size size = m_options.size;
+    if (!m_options.sizeGiven && !displays.empty()) size = fitToArea(size, displays.front());
+    return {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(size.width),
+            static_cast<int>(size.height), false};
+}
+
+std::optional<WindowPlacement> SdlHost::windowPlacement() const {
+    if (!m_window) return std::nullopt;
+    WindowPlacement place;
+    place.fullscreen = (SDL_GetWindowFlags(m_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_GetWindowPosition(m_window, &place.x, &place.y);
+    SDL_GetWindowSize(m_window, &place.width, &place.height);
+    if (place.fullscreen && m_options.placement) {
+        // The place to come back to is the window's, not the whole screen's.
+        place.x = m_options.placement->x;
+        place.y = m_options.placement->y;
+        place.width = m_options.placement->width;
+        place.height = m_options.placement->height;
+    }
+    return place;
+}
+
+void SdlHost::toggleFullscreen() {
+    if (!m_window) return;
+    const bool full = (SDL_GetWindowFlags(m_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    if (!full) {
+        // Kept to come back to, and to remember.
+        WindowPlacement place;
+        SDL_GetWindowPosition(m_window, &place.x, &place.y);
+        SDL_GetWindowSize(m_window, &place.width, &place.height);
+        m_options.placement = place;
+    }
+    SDL_SetWindowFullscreen(m_window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
 Vec2 SdlHost::windowToRender(float x, float y) const {
@@ -213,9 +267,16 @@ void SdlHost::handleEvent(const SDL_Event& event, Application* app) {
     case SDL_KEYDOWN:
         if (event.key.repeat == 0) director->keyPressed(translateKey(event.key.keysym.sym));
         break;
-    case SDL_KEYUP:
-        director->keyReleased(translateKey(event.key.keysym.sym));
+    case SDL_KEYUP: {
+        const SDL_Keycode key = event.key.keysym.sym;
+        const bool alt = (event.key.keysym.mod & KMOD_ALT) != 0;
+        if (key == SDLK_F11 || (alt && (key == SDLK_RETURN || key == SDLK_KP_ENTER))) {
+            toggleFullscreen();
+            break;
+        }
+        director->keyReleased(translateKey(key));
         break;
+    }
     case SDL_APP_WILLENTERBACKGROUND:
         enterBackground(app);
         break;

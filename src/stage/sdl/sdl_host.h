@@ -48,9 +48,15 @@ public:
     SdlGraphics& graphics() { return *m_graphics; }
     AudioBackend& audio() { return *m_audio; }
     const std::string& error() const { return m_error; }
+    // Where the window is now, to remember for the next start; nothing offscreen.
+    std::optional<WindowPlacement> windowPlacement() const;
+    // F11 and Alt+Enter: the whole screen, and back.
+    void toggleFullscreen();
 
 private:
     bool openWindow(const std::string& title, const GLContextAttrs& attributes);
+    // The remembered place when a display still shows it, else a size that fits the screen.
+    WindowPlacement firstPlacement() const;
     bool openOffscreen();
     void handleEvent(const SDL_Event& event, Application* app);
     void enterBackground(Application* app);
