@@ -97,7 +97,7 @@ int main(int argc, char** argv) {
     if (stateFile)
         if (const auto text = readWindowState(*stateFile))
             hostOptions.placement = stage::sdl::parsePlacement(*text);
-    hostOptions.appId = "vavirazav";
+    hostOptions.appId = "com.quenra.vavirazav";
     hostOptions.appName = "VavIraZav";
     stage::sdl::SdlHost host(hostOptions);
     GameApp app(gameOptions);

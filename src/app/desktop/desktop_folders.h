@@ -38,5 +38,6 @@ DesktopFolders desktopFolders(const DesktopOptions& options, Environment environ
                               HomeLookup home = passwordDatabaseHome,
                               TextFileReader readFile = readSmallTextFile);
 
-// --content when given, else the "content" folder next to the executable; made absolute.
+// --content when given, else the "content" folder next to the executable, else (installed)
+// ../share/vavirazav/content from it; made absolute.
 std::string contentRoot(const DesktopOptions& options, const std::string& executablePath);
