@@ -229,6 +229,9 @@ levelLayer& MatchTest::layer() {
 }
 
 const CGameState& MatchTest::engineState() const {
+    // A computer move started in the last frame plays trial moves on this very state: it is
+    // read only once the worker is done.
+    waitForCalcSafePoint();
     return g_QorvTicTac->state();
 }
 

@@ -67,6 +67,7 @@ protected:
 
     level& match();
     levelLayer& layer();
+    // The engine's state, once a running computer move or hint has finished.
     const CGameState& engineState() const;
     std::map<std::string, std::string> storedFile() const;
 

@@ -372,9 +372,12 @@ TEST_F(MatchTest, AHintShowsAfterAWholeCycleAndGoesWithTheNextMove) {
     tapCell("a1");
     frame();
     EXPECT_EQ(match().hintPiece(), nullptr);
-    EXPECT_EQ(engineState().currentPly, 3);
+    // The player's stone is on the board; the computer's answer shows after its cycle.
+    EXPECT_EQ(match().pieceNodes().size(), 3u);
+    EXPECT_NE(engineState().cells[0], kEmptyCell);
     waitTurn();
     EXPECT_EQ(engineState().currentPly, 4);
+    EXPECT_EQ(match().pieceNodes().size(), 4u);
 }
 
 // The computer against itself behind the title: a whole game to its end, and a match the
