@@ -45,10 +45,7 @@ levelOptionsLayer::levelOptionsLayer(bool twoPlayers, bool gameOver) : m_twoPlay
     g_levelOptionsTLayer = this;
     tileBackground("menu");
     addGameLogo();
-    auto menu = stage::Menu::create();
-    menu->setPosition(0, 0);
-    m_menu = menu.get();
-    addChild(menu, 1);
+    m_menu = addScreenMenu();
     addBackButton(m_menu, BUTTON_COLOUR_4);
     m_backButton->setCallback([this](stage::MenuItem*) { levelOptionsCloseCallback(); });
     m_statsButton =

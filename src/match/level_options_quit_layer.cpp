@@ -28,10 +28,7 @@ levelOptionsQuitLayer::levelOptionsQuitLayer() {
     const float w = render::width();
     const float h = render::height();
     tileBackground("menu");
-    auto menu = stage::Menu::create();
-    menu->setPosition(0, 0);
-    stage::Menu* raw = menu.get();
-    addChild(menu, 1);
+    stage::Menu* raw = addScreenMenu();
     addBackButton(raw, BUTTON_COLOUR_4);
     m_backButton->setCallback([this](stage::MenuItem*) { noCallback(); });
     if (auto title =

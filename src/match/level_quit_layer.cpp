@@ -6,8 +6,6 @@
 #include "data/config_manager.h"
 #include "data/statistics_keys.h"
 #include "match/level_layer.h"
-#include "ui/button_scale.h"
-#include "ui/frame_sprite.h"
 #include "ui/render_size.h"
 
 levelQuitLayer* g_quitLayer = nullptr;
@@ -16,11 +14,7 @@ levelQuitLayer::levelQuitLayer() {
     g_quitLayer = this;
     const float w = render::width();
     const float h = render::height();
-    const float y = h / 2 - buttonScale() * frameSprite("button_small")->getContentSize().height;
-    m_yes = addButton("yes", {w / 2, y});
-    setRelativeToVerticalCentre(m_yes, LEFT_OF_CENTRE, 0.2f);
-    m_no = addButton("no", {w / 2, y});
-    setRelativeToVerticalCentre(m_no, RIGHT_OF_CENTRE, 0.2f);
+    addYesAndNo(m_yes, m_no);
     m_title = addText("leavegame", 0.07f * w, {w / 2, h / 2}, 2);
     if (m_title) m_title->setPositionY(h / 2 + m_title->getContentSize().height);
     for (stage::Node* node : {m_yes, m_no, m_title})

@@ -5,8 +5,6 @@
 #include "data/config_manager.h"
 #include "data/statistics_keys.h"
 #include "match/level_layer.h"
-#include "ui/button_scale.h"
-#include "ui/frame_sprite.h"
 #include "ui/render_size.h"
 
 levelRateLayer* g_rateLayer = nullptr;
@@ -15,11 +13,7 @@ levelRateLayer::levelRateLayer(std::string storeId) : m_storeId(std::move(storeI
     g_rateLayer = this;
     const float w = render::width();
     const float h = render::height();
-    const float y = h / 2 - buttonScale() * frameSprite("button_small")->getContentSize().height;
-    m_yes = addButton("yes", {w / 2, y});
-    setRelativeToVerticalCentre(m_yes, LEFT_OF_CENTRE, 0.2f);
-    m_no = addButton("no", {w / 2, y});
-    setRelativeToVerticalCentre(m_no, RIGHT_OF_CENTRE, 0.2f);
+    addYesAndNo(m_yes, m_no);
     m_title1 = addText("ratetitle1", 0.06f * w, {w / 2, 0.7f * h}, 0);
     m_title2 = addText("ratetitle2", 0.1f * w, {w / 2, 0.6f * h}, 0);
     for (stage::Node* node : {m_yes, m_no, m_title1, m_title2})

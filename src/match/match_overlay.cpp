@@ -87,3 +87,13 @@ stage::Node* MatchOverlay::addText(const std::string& textId, float pointSize, s
     addChild(text);
     return raw;
 }
+
+void MatchOverlay::addYesAndNo(stage::Node*& yes, stage::Node*& no) {
+    const float w = render::width();
+    const float h = render::height();
+    const float y = h / 2 - buttonScale() * frameSprite("button_small")->getContentSize().height;
+    yes = addButton("yes", {w / 2, y});
+    setRelativeToVerticalCentre(yes, LEFT_OF_CENTRE, 0.2f);
+    no = addButton("no", {w / 2, y});
+    setRelativeToVerticalCentre(no, RIGHT_OF_CENTRE, 0.2f);
+}

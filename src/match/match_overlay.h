@@ -29,6 +29,8 @@ protected:
     // A button picture with its caption, centred at `at`, and a text.
     stage::Node* addButton(const std::string& textId, stage::Vec2 at);
     stage::Node* addText(const std::string& textId, float pointSize, stage::Vec2 at, int outline);
+    // "yes" left and "no" right of the middle, a button's height below it.
+    void addYesAndNo(stage::Node*& yes, stage::Node*& no);
 
 private:
     stage::Sprite* m_veil = nullptr;

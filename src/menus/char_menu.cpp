@@ -19,6 +19,7 @@
 #include "ui/catalogue_text.h"
 #include "ui/frame_sprite.h"
 #include "ui/render_size.h"
+#include "ui/scene_with.h"
 
 namespace keys = statistics_keys;
 
@@ -33,21 +34,13 @@ constexpr int kRows[4][3] = {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}, {10, 11, 12}};
 } // namespace
 
 std::shared_ptr<stage::Scene> charMenu::createScene(bool) {
-    auto scene = stage::Scene::create();
-    auto layer = std::make_shared<charMenu>();
-    g_chrMenuTLayer = layer.get();
-    scene->addChild(layer);
-    return scene;
+    return sceneWith(std::make_shared<charMenu>(), g_chrMenuTLayer);
 }
 
 charMenu::charMenu() {
     const float w = render::width();
     const float h = render::height();
-    auto menu = stage::Menu::create();
-    menu->setPosition(0, 0);
-    menu->setName("menu");
-    stage::Menu* raw = menu.get();
-    addChild(menu, 1);
+    stage::Menu* raw = addScreenMenu();
     tileBackground("menu");
     addBackButton(raw, BUTTON_COLOUR_4);
     m_backButton->setCallback([this](stage::MenuItem*) { boardMenuCloseCallback(); });

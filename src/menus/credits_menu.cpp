@@ -8,6 +8,7 @@
 #include "ui/catalogue_text.h"
 #include "ui/pop_scene_with_transition.h"
 #include "ui/render_size.h"
+#include "ui/scene_with.h"
 
 #include <cmath>
 #include <utility>
@@ -36,21 +37,13 @@ const std::pair<const char*, bool> kLines[] = {
 } // namespace
 
 std::shared_ptr<stage::Scene> creditsMenu::createScene() {
-    auto scene = stage::Scene::create();
-    auto layer = std::make_shared<creditsMenu>();
-    g_creditsMenuTLayer = layer.get();
-    scene->addChild(layer);
-    return scene;
+    return sceneWith(std::make_shared<creditsMenu>(), g_creditsMenuTLayer);
 }
 
 creditsMenu::creditsMenu() {
     const float w = render::width();
     const float h = render::height();
-    auto menu = stage::Menu::create();
-    menu->setPosition(0, 0);
-    menu->setName("menu");
-    stage::Menu* raw = menu.get();
-    addChild(menu, 1);
+    stage::Menu* raw = addScreenMenu();
     tileBackground("board-1");
     addBackButton(raw, BUTTON_COLOUR_4);
     m_backButton->setCallback([this](stage::MenuItem*) { creditsMenuCloseCallback(); });

@@ -12,6 +12,7 @@
 #include "ui/button_scale.h"
 #include "ui/frame_sprite.h"
 #include "ui/render_size.h"
+#include "ui/scene_with.h"
 #include "ui/t_button.h"
 
 namespace keys = statistics_keys;
@@ -31,11 +32,7 @@ float heightOf(const stage::Node* node) {
 
 std::shared_ptr<stage::Scene> GDPRMenuLayer::createScene(bool) {
     m_gdprPhase = g_system->hasAds() && g_system->isEU() ? GDPR_INTRO : GDPR_EXTERNAL_1;
-    auto scene = stage::Scene::create();
-    auto layer = std::make_shared<GDPRMenuLayer>();
-    g_GDPRLayer = layer.get();
-    scene->addChild(layer);
-    return scene;
+    return sceneWith(std::make_shared<GDPRMenuLayer>(), g_GDPRLayer);
 }
 
 GDPRMenuLayer::GDPRMenuLayer() {
@@ -74,11 +71,7 @@ void GDPRMenuLayer::calcAndDraw() {
     panel->setPosition(m_left, m_bottom);
     panel->setOpacity(230);
     addChild(panel);
-    auto menu = stage::Menu::create();
-    menu->setPosition(0, 0);
-    menu->setName("menu");
-    m_menu = menu.get();
-    addChild(menu, 1);
+    m_menu = addScreenMenu();
     drawMenu();
 }
 

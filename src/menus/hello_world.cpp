@@ -72,11 +72,7 @@ std::shared_ptr<stage::Scene> HelloWorld::createScene() {
 
 HelloWorld::HelloWorld() {
     // 2.-4. The menu, the demo's board design, the background and the logos.
-    auto menu = stage::Menu::create();
-    menu->setPosition(0, 0);
-    menu->setName("menu");
-    m_menu = menu.get();
-    addChild(menu, 1);
+    m_menu = addScreenMenu();
     m_demoBoardDesign = std::rand() % 2 == 0 ? "board-1" : "board-2";
     g_ticTacBoardManager->showBoard(m_demoBoardDesign);
     tileBackground(m_demoBoardDesign);

@@ -14,6 +14,7 @@
 #include "ui/catalogue_text.h"
 #include "ui/frame_sprite.h"
 #include "ui/render_size.h"
+#include "ui/scene_with.h"
 
 namespace keys = statistics_keys;
 
@@ -32,20 +33,12 @@ std::string avatarPicture() {
 
 std::shared_ptr<stage::Scene> optionsMenu::createScene(bool returnToPre) {
     m_returnToPre = returnToPre;
-    auto scene = stage::Scene::create();
-    auto layer = std::make_shared<optionsMenu>();
-    g_optionsMenuTLayer = layer.get();
-    scene->addChild(layer);
-    return scene;
+    return sceneWith(std::make_shared<optionsMenu>(), g_optionsMenuTLayer);
 }
 
 optionsMenu::optionsMenu() {
     const float w = render::width();
-    auto menu = stage::Menu::create();
-    menu->setPosition(0, 0);
-    menu->setName("menu");
-    stage::Menu* raw = menu.get();
-    addChild(menu, 1);
+    stage::Menu* raw = addScreenMenu();
     tileBackground("menu");
     addGameLogo();
     addBackButton(raw, BUTTON_COLOUR_4);

@@ -13,6 +13,7 @@
 #include "ui/button_scale.h"
 #include "ui/pop_scene_with_transition.h"
 #include "ui/render_size.h"
+#include "ui/scene_with.h"
 
 #include <array>
 
@@ -26,21 +27,13 @@ constexpr float kLeave = 0.5f;
 } // namespace
 
 std::shared_ptr<stage::Scene> preMenu::createScene() {
-    auto scene = stage::Scene::create();
-    auto layer = std::make_shared<preMenu>();
-    g_boardMenuTLayer = layer.get();
-    scene->addChild(layer);
-    return scene;
+    return sceneWith(std::make_shared<preMenu>(), g_boardMenuTLayer);
 }
 
 preMenu::preMenu() {
     const float w = render::width();
     const float h = render::height();
-    auto menu = stage::Menu::create();
-    menu->setPosition(0, 0);
-    menu->setName("menu");
-    stage::Menu* raw = menu.get();
-    addChild(menu, 1);
+    stage::Menu* raw = addScreenMenu();
     tileBackground("menu");
     addGameLogo();
     // 3. Settings, top right, a tenth of the width.

@@ -16,6 +16,7 @@
 #include "ui/catalogue_text.h"
 #include "ui/frame_sprite.h"
 #include "ui/render_size.h"
+#include "ui/scene_with.h"
 
 #include <array>
 
@@ -61,22 +62,14 @@ void fitBeforeTheValues(stage::Label& name) {
 
 std::shared_ptr<stage::Scene> statsMenu::createScene(int boardSize) {
     s_boardSize = boardSize;
-    auto scene = stage::Scene::create();
-    auto layer = std::make_shared<statsMenu>();
-    g_statsMenuTLayer = layer.get();
-    scene->addChild(layer);
-    return scene;
+    return sceneWith(std::make_shared<statsMenu>(), g_statsMenuTLayer);
 }
 
 statsMenu::statsMenu() {
     const float w = render::width();
     const float h = render::height();
     // 1.-2. The menu, the background and the back button, locked while the screen enters.
-    auto menu = stage::Menu::create();
-    menu->setPosition(0, 0);
-    menu->setName("menu");
-    m_menu = menu.get();
-    addChild(menu, 1);
+    m_menu = addScreenMenu();
     tileBackground("menu");
     addBackButton(m_menu, BUTTON_COLOUR_4);
     m_backButton->setCallback([this](stage::MenuItem*) { statsMenuCloseCallback(); });

@@ -11,15 +11,12 @@
 #include "ui/catalogue_text.h"
 #include "ui/frame_sprite.h"
 #include "ui/render_size.h"
+#include "ui/scene_with.h"
 
 statsResetMenu* g_statsResetLayer = nullptr;
 
 std::shared_ptr<stage::Scene> statsResetMenu::createScene() {
-    auto scene = stage::Scene::create();
-    auto layer = std::make_shared<statsResetMenu>();
-    g_statsResetLayer = layer.get();
-    scene->addChild(layer);
-    return scene;
+    return sceneWith(std::make_shared<statsResetMenu>(), g_statsResetLayer);
 }
 
 statsResetMenu::statsResetMenu() {
@@ -40,10 +37,7 @@ statsResetMenu::statsResetMenu() {
                                     if (g_statsResetLayer) g_statsResetLayer->m_ready = true;
                                 })));
     // 3.-5. Yes and no beside the middle.
-    auto menu = stage::Menu::create();
-    menu->setPosition(0, 0);
-    menu->setName("menu");
-    addChild(menu, 1);
+    stage::Menu* menu = addScreenMenu();
     const auto button = [&](const char* id, MenuRelativePosition side,
                             void (statsResetMenu::*callback)()) {
         auto item = createCustomButton("button_small", id, true, BUTTON_COLOUR_3, 0);

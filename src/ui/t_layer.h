@@ -45,6 +45,8 @@ public:
     // The named frame stretched over the whole screen with hard pixel edges. A missing frame
     // stops the game with "can't find background sprite?".
     void tileBackground(const std::string& frameName);
+    // The screen's menu: at the origin, named "menu", above the layer's pictures (z 1).
+    stage::Menu* addScreenMenu();
     // The small "back" button at the bottom centre, added to the menu and kept in
     // m_backButton. No callback is set: each screen sets its own.
     void addBackButton(stage::Menu* menu, ButtonColour colour);

@@ -102,6 +102,15 @@ void TLayer::tileBackground(const std::string& frameName) {
     addChild(background);
 }
 
+stage::Menu* TLayer::addScreenMenu() {
+    auto menu = stage::Menu::create();
+    menu->setPosition(0, 0);
+    menu->setName("menu");
+    stage::Menu* made = menu.get();
+    addChild(menu, 1);
+    return made;
+}
+
 void TLayer::addBackButton(stage::Menu* menu, ButtonColour) {
     auto button = stage::MenuItemSprite::create(frameSprite("button_small"),
                                                 frameSprite("button_small_light"));
