@@ -99,6 +99,7 @@ int main(int argc, char** argv) {
             hostOptions.placement = stage::sdl::parsePlacement(*text);
     hostOptions.appId = "com.quenra.vavirazav";
     hostOptions.appName = "VavIraZav";
+    hostOptions.iconFile = stage::FileUtils::getInstance()->fullPathForFilename("icon.png");
     stage::sdl::SdlHost host(hostOptions);
     GameApp app(gameOptions);
     if (!host.open("VavIraZav", app.glContextAttrs())) return fail(host.error());

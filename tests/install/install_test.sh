@@ -9,7 +9,8 @@ trap 'rm -rf "$scratch"' EXIT
 prefix="$scratch/prefix"
 cmake --install "$build" --prefix "$prefix" >/dev/null
 for file in bin/vavirazav bin/vavirazav-cli share/vavirazav/content/fonts/comic.ttf \
-    share/vavirazav/content/high/ui/sheet.png share/applications/com.quenra.vavirazav.desktop \
+    share/vavirazav/content/high/ui/sheet.png share/vavirazav/content/icon.png \
+    share/applications/com.quenra.vavirazav.desktop \
     share/metainfo/com.quenra.vavirazav.metainfo.xml \
     share/icons/hicolor/48x48/apps/com.quenra.vavirazav.png \
     share/icons/hicolor/512x512/apps/com.quenra.vavirazav.png \

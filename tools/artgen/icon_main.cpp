@@ -1,5 +1,7 @@
-// vavirazav-icons: the program's icon in the desktop's hicolor sizes.
-//   vavirazav-icons OUT_FOLDER NAME   writes OUT_FOLDER/hicolor/NxN/apps/NAME.png
+// vavirazav-icons: the program's icon in the desktop's hicolor sizes, and the one the window
+// carries.
+//   vavirazav-icons OUT_FOLDER NAME WINDOW_ICON   writes OUT_FOLDER/hicolor/NxN/apps/NAME.png
+//                                                 and a 128-pixel WINDOW_ICON
 
 #include "app_icon.h"
 
@@ -8,8 +10,8 @@
 #include <string>
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: vavirazav-icons OUT_FOLDER NAME\n");
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: vavirazav-icons OUT_FOLDER NAME WINDOW_ICON\n");
         return 2;
     }
     for (const int size : {16, 24, 32, 48, 64, 128, 256, 512}) {
@@ -23,6 +25,10 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "vavirazav-icons: cannot write %s\n", file.c_str());
             return 1;
         }
+    }
+    if (!art::writeAppIcon(128, argv[3])) {
+        std::fprintf(stderr, "vavirazav-icons: cannot write %s\n", argv[3]);
+        return 1;
     }
     return 0;
 }

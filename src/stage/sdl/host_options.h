@@ -22,6 +22,7 @@ struct HostOptions {
     std::optional<WindowPlacement> placement;
     std::string appId;             // the window's class / app id, as the desktop entry is named
     std::string appName;           // the name the sound mixer and the desktop show
+    std::string iconFile;          // a PNG the window carries as its icon
     int frames = 0;                // how many frames to run (0: until the game ends)
     std::string screenshot;        // PNG written after the last frame
     std::vector<std::string> rest; // arguments the host does not know, for the game

@@ -136,6 +136,11 @@ bool SdlHost::openWindow(const std::string& title, const GLContextAttrs& attribu
         m_error = std::string("no window: ") + SDL_GetError();
         return false;
     }
+    if (!m_options.iconFile.empty())
+        if (SDL_Surface* icon = IMG_Load(m_options.iconFile.c_str())) {
+            SDL_SetWindowIcon(m_window, icon);
+            SDL_FreeSurface(icon);
+        }
     m_renderer =
         SDL_CreateRenderer(m_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!m_renderer) m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_SOFTWARE);
