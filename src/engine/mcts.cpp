@@ -72,7 +72,7 @@ int CMCTS::Calc_ISMCTS_Move(CTicTacEngine* game) {
     while (m_iteration < m_activeParams->iterations) {
         fastCopyState(m_state, game->m_savedState);
         game->returnToSearchRoot();
-        CMCTSNode* leaf = doSelectionAndExpansion(m_root, 0);
+        CMCTSNode* leaf = doSelectionAndExpansion(m_root);
         doSimulation(rewards);
         doBackpropagation(leaf, rewards);
         fastCopyState(m_state, game->m_savedState);
@@ -111,7 +111,7 @@ CMCTSNode* CMCTS::mostVisitedRootChild() const {
     return best;
 }
 
-CMCTSNode* CMCTS::doSelectionAndExpansion(CMCTSNode* root, int) {
+CMCTSNode* CMCTS::doSelectionAndExpansion(CMCTSNode* root) {
     const SMCTSParameters& p = *m_activeParams;
     m_depth = 0;
     if (p.maxDepth < 0) return root;
@@ -211,10 +211,6 @@ void CMCTS::doBackpropagation(CMCTSNode* node, const double (&rewards)[2]) {
     }
 }
 
-void CMCTS::doRiskRewardBackpropagation(CMCTSNode* node, const double (&rewards)[2]) {
-    doBackpropagation(node, rewards);
-}
-
 void CMCTS::returnAllNodesToPool() {
     m_nodesUsed = 0;
     m_freeList = nullptr;
@@ -287,12 +283,6 @@ int CMCTS::findInMoveList(const CGameSpecificMove& m, const CGameSpecificMove* l
     for (int i = 0; i < n; ++i)
         if (movesAreEqual(list[i], m) != 0) return i;
     return -1;
-}
-
-CGameSpecificMove CMCTS::getRandomMove() {
-    CGameSpecificMove* list = nullptr;
-    m_engine->Kv_GeneratePlausibleMoves(&list);
-    return list[0];
 }
 
 void CMCTS::fastCopyState(CGameState& dst, const CGameState& src) {

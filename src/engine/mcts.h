@@ -16,13 +16,13 @@ struct SMCTSParameters {
     int maxNodes = 50000;
     double exploration = 0.57;
     int expandThreshold = -1;
-    int unused0 = 0;
+    int unused0 = 0; // read by nothing; kept so the fields stay in the design's order
     int wideningOn = 0;
     int minChildren = 2;
     double wideningBase = 1.5;
     int skipPlayout = 0;
     int skipScoring = 0;
-    int unused120 = 120;
+    int unused120 = 120; // read by nothing; kept so the fields stay in the design's order
     int skewBaseline = 100;
     int maxDepth = 9999;
 };
@@ -70,17 +70,15 @@ public:
     SMCTSParameters& searchParameters(int side) { return m_params[side & 3]; }
 
 protected:
-    CMCTSNode* doSelectionAndExpansion(CMCTSNode* root, int unused);
+    CMCTSNode* doSelectionAndExpansion(CMCTSNode* root);
     void doSimulation(double (&rewards)[2]);
     void doBackpropagation(CMCTSNode* node, const double (&rewards)[2]);
-    void doRiskRewardBackpropagation(CMCTSNode* node, const double (&rewards)[2]);
 
     CMCTSNode* getNodeFromPool();
     void returnAllNodesToPool();
     void removeNodeFromVisitQueue(CMCTSNode* node);
     void moveNodeToBackOfVisitQueue(CMCTSNode* node);
     int findInMoveList(const CGameSpecificMove& m, const CGameSpecificMove* list, int n);
-    CGameSpecificMove getRandomMove();
     static void fastCopyState(CGameState& dst, const CGameState& src);
 
     SMCTSParameters m_params[4];
