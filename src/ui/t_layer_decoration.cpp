@@ -118,16 +118,7 @@ void TLayer::addBackButton(stage::Menu* menu, ButtonColour) {
     button->setName("back");
     m_backButton = button.get();
     const stage::Size size = button->getContentSize();
-    auto caption =
-        stage::Label::createWithTTF(catalogueText("back"), "comic.ttf", size.height * 0.5f);
-    if (caption) {
-        caption->setTag(0);
-        caption->setTextColor({0, 0, 0, 255});
-        caption->enableOutline({200, 200, 200, 255}, 1);
-        caption->setAnchorPoint({0.5f, 0.5f});
-        caption->setPosition(size.width / 2, size.height / 2);
-        button->addChild(caption);
-    }
+    if (auto caption = blackCaption("back", size, 0)) button->addChild(caption);
     button->setAnchorPoint({0.5f, 0.5f});
     button->setScale(g_buttonScale);
     button->setPosition(render::halfWidth(), size.height * g_buttonScale * 0.8f);
