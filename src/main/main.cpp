@@ -34,8 +34,14 @@ constexpr const char* kUsage =
     "--record FILE writes what the player does in the window as such a script, so that a\n"
     "fault can be replayed.\n";
 
+// Messages name what the user typed: "./play" when ./play started the game (VAV_COMMAND).
+const char* typedCommand() {
+    const char* typed = std::getenv("VAV_COMMAND");
+    return typed && *typed ? typed : "vavirazav";
+}
+
 int fail(const std::string& message) {
-    std::fprintf(stderr, "vavirazav: %s\n", message.c_str());
+    std::fprintf(stderr, "%s: %s\n", typedCommand(), message.c_str());
     return 2;
 }
 

@@ -204,6 +204,15 @@ TEST_F(GameProgram, AScriptThatCannotRunSaysWhereAndExitsTwo) {
     }
 }
 
+TEST_F(GameProgram, AnUnknownSwitchIsOneLineNamingTheCommandTyped) {
+    const GameRun direct = runGame("--bogus");
+    EXPECT_EQ(direct.status, 2);
+    EXPECT_EQ(direct.output, "vavirazav: unknown option --bogus (try --help)\n");
+    const GameRun played = runGame("--bogus", "VAV_COMMAND=./play SDL_VIDEODRIVER=dummy");
+    EXPECT_EQ(played.status, 2);
+    EXPECT_EQ(played.output, "./play: unknown option --bogus (try --help)\n");
+}
+
 TEST_F(GameProgram, VersionAndHelpGoToStandardOutputAndExitZero) {
     const GameRun version = runGame("--version");
     EXPECT_EQ(version.status, 0);

@@ -1,5 +1,6 @@
 // vavirazav-cli: the game in a terminal, and tools that drive the engine from outside.
 
+#include <cstdlib>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -19,6 +20,20 @@ constexpr const char* kOverview =
     "  hint       the hint the game gives for a position\n"
     "  plausible  the plausible-move list of a position\n";
 
+bool isCommand(const std::string& word) {
+    for (const char* command : {"play", "match", "bench", "calc", "hint", "plausible"})
+        if (word == command) return true;
+    return false;
+}
+
+// What the user typed for the command: "./play --terminal" when ./play started it
+// (VAV_COMMAND), else the program and its command word.
+std::string typedCommand(const std::string& command) {
+    const char* typed = std::getenv("VAV_COMMAND");
+    if (typed && *typed) return typed;
+    return "vavirazav-cli " + command;
+}
+
 int dispatch(const std::string& command, cli::Words args) {
     if (command == "play") return cli::playCommand(args, std::cin, std::cout);
     if (command == "match") return cli::matchCommand(args, std::cout, std::cerr);
@@ -26,7 +41,7 @@ int dispatch(const std::string& command, cli::Words args) {
     if (command == "calc") return cli::calcCommand(args, std::cout);
     if (command == "hint") return cli::hintCommand(args, std::cout);
     if (command == "plausible") return cli::plausibleCommand(args, std::cout);
-    throw cli::UsageError("unknown command '" + command + "'");
+    throw cli::UsageError("unknown command");
 }
 
 } // namespace
@@ -45,11 +60,16 @@ int main(int argc, char** argv) {
         std::cout << "vavirazav-cli " << kVavVersion << "\n";
         return 0;
     }
+    if (!isCommand(words[0])) {
+        std::cerr << "vavirazav-cli: unknown command '" << words[0].substr(0, 40)
+                  << "' (try vavirazav-cli --help)\n";
+        return cli::kUsageExitStatus;
+    }
     try {
         return dispatch(words[0], cli::Words(words).subspan(1));
     } catch (const cli::UsageError& error) {
-        std::cerr << "vavirazav-cli " << words[0] << ": " << error.what() << "\n(try "
-                  << "vavirazav-cli " << words[0] << " --help)\n";
+        const std::string typed = typedCommand(words[0]);
+        std::cerr << typed << ": " << error.what() << "\n(try " << typed << " --help)\n";
         return cli::kUsageExitStatus;
     }
 }
