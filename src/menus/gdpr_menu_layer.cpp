@@ -172,28 +172,28 @@ void GDPRMenuLayer::render_GDPR_pro_decline() {
 }
 
 void GDPRMenuLayer::render_external_1() {
-    stage::Node* first = addText(
-        "label1",
+    renderStorageQuestion(
         "Important: This app requires 'Photos, media and files' permission to allow ANY previous "
         "progress in the game to be recovered. Ads may also be cached outside of the app space "
         "too.",
-        m_large, m_top);
-    addText("label2",
-            "If you are happy with this, please accept the permission on the next popup. "
-            "Otherwise any existing progress in the game will be lost.",
-            m_large, m_top - 1.5f * heightOf(first));
-    addButton("left", "okay", &GDPRMenuLayer::render_external_1_okay_Callback, kCentred);
+        "If you are happy with this, please accept the permission on the next popup. "
+        "Otherwise any existing progress in the game will be lost.",
+        &GDPRMenuLayer::render_external_1_okay_Callback);
 }
 
 void GDPRMenuLayer::render_external_2() {
-    stage::Node* first =
-        addText("label1", "Are you sure you do not wish to restore your previous progress?",
-                m_large, m_top);
-    addText("label2",
-            "If you wish to restore your previous progress, please accept the permission on the "
-            "next popup.",
-            m_large, m_top - 1.5f * heightOf(first));
-    addButton("left", "okay", &GDPRMenuLayer::render_external_2_okay_Callback, kCentred);
+    renderStorageQuestion(
+        "Are you sure you do not wish to restore your previous progress?",
+        "If you wish to restore your previous progress, please accept the permission on the "
+        "next popup.",
+        &GDPRMenuLayer::render_external_2_okay_Callback);
+}
+
+void GDPRMenuLayer::renderStorageQuestion(const char* first, const char* second,
+                                          void (GDPRMenuLayer::*okay)()) {
+    stage::Node* top = addText("label1", first, m_large, m_top);
+    addText("label2", second, m_large, m_top - 1.5f * heightOf(top));
+    addButton("left", "okay", okay, kCentred);
 }
 
 void GDPRMenuLayer::gdprURLCallback() {

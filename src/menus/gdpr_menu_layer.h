@@ -54,6 +54,9 @@ private:
     void addButton(const char* name, const char* caption, void (GDPRMenuLayer::*callback)(),
                    int side);
     void complete(bool withPermission);
+    // A storage screen: two texts in the large size and one centred "okay".
+    void renderStorageQuestion(const char* first, const char* second,
+                               void (GDPRMenuLayer::*okay)());
 
     stage::Menu* m_menu = nullptr;
     bool m_declinedOnce = false;

@@ -15,22 +15,36 @@ SpriteFrameCache* SpriteFrameCache::getInstance() {
     return &cache;
 }
 
-bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plistName) {
-    GraphicsBackend* graphics = Director::getInstance()->getGraphics();
+// A sheet read and parsed, with the full path of its picture.
+struct ReadSheet {
+    SheetDescription sheet;
+    std::string picture;
+};
+
+namespace {
+
+std::optional<ReadSheet> readSheet(const std::string& plistName) {
     const FileUtils& files = *FileUtils::getInstance();
     const std::string plistPath = files.fullPathForFilename(plistName);
-    if (!graphics || plistPath.empty()) return false;
+    if (plistPath.empty()) return std::nullopt;
     const auto bytes = files.getDataFromFile(plistPath);
-    if (!bytes) return false;
-    const auto sheet = parseSpriteSheet(
+    if (!bytes) return std::nullopt;
+    auto sheet = parseSpriteSheet(
         std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
-    if (!sheet) return false;
+    if (!sheet) return std::nullopt;
     const std::string folder = plistPath.substr(0, plistPath.find_last_of('/') + 1);
-    std::shared_ptr<Texture> texture = graphics->loadTexture(folder + sheet->textureFileName);
+    std::string picture = folder + sheet->textureFileName;
+    return ReadSheet{std::move(*sheet), std::move(picture)};
+}
+
+} // namespace
+
+bool SpriteFrameCache::addSheet(const ReadSheet& read, GraphicsBackend& graphics) {
+    std::shared_ptr<Texture> texture = graphics.loadTexture(read.picture);
     if (!texture) return false;
     const Size real = texture->size();
     std::vector<std::shared_ptr<SpriteFrame>> frames;
-    for (const SheetFrame& f : sheet->frames) {
+    for (const SheetFrame& f : read.sheet.frames) {
         const float width = f.rotated ? f.rect.size.height : f.rect.size.width;
         const float height = f.rotated ? f.rect.size.width : f.rect.size.height;
         if (f.rect.origin.x + width > real.width || f.rect.origin.y + height > real.height)
@@ -42,25 +56,27 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plistName) {
     return true;
 }
 
+bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plistName) {
+    GraphicsBackend* graphics = Director::getInstance()->getGraphics();
+    if (!graphics) return false;
+    const std::optional<ReadSheet> read = readSheet(plistName);
+    return read && addSheet(*read, *graphics);
+}
+
 std::vector<std::string>
 SpriteFrameCache::addSpriteFramesWithFiles(const std::vector<std::string>& plistNames) {
     GraphicsBackend* graphics = Director::getInstance()->getGraphics();
-    const FileUtils& files = *FileUtils::getInstance();
+    std::vector<std::optional<ReadSheet>> sheets;
     std::vector<std::string> pictures;
     for (const std::string& plistName : plistNames) {
-        const std::string plistPath = files.fullPathForFilename(plistName);
-        const auto bytes = plistPath.empty() ? std::nullopt : files.getDataFromFile(plistPath);
-        if (!bytes) continue;
-        const auto sheet = parseSpriteSheet(
-            std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
-        if (sheet)
-            pictures.push_back(plistPath.substr(0, plistPath.find_last_of('/') + 1) +
-                               sheet->textureFileName);
+        sheets.push_back(readSheet(plistName));
+        if (sheets.back()) pictures.push_back(sheets.back()->picture);
     }
     if (graphics) graphics->decodeAhead(pictures);
     std::vector<std::string> failed;
-    for (const std::string& plistName : plistNames)
-        if (!addSpriteFramesWithFile(plistName)) failed.push_back(plistName);
+    for (std::size_t i = 0; i < plistNames.size(); ++i)
+        if (!graphics || !sheets[i] || !addSheet(*sheets[i], *graphics))
+            failed.push_back(plistNames[i]);
     if (graphics) graphics->forgetDecoded();
     return failed;
 }

@@ -9,6 +9,8 @@
 
 namespace stage {
 
+struct ReadSheet;
+
 // The frames of every loaded sprite sheet, by name. A later sheet's frame replaces an earlier
 // frame of the same name.
 class SpriteFrameCache {
@@ -31,6 +33,8 @@ public:
     double texturePixels() const;
 
 private:
+    // The frames of a sheet already read, cut from its loaded picture.
+    bool addSheet(const ReadSheet& read, GraphicsBackend& graphics);
     std::map<std::string, std::shared_ptr<SpriteFrame>, std::less<>> m_frames;
 };
 
