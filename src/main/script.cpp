@@ -1,5 +1,7 @@
 #include "main/script.h"
 
+#include "stage/event_listener.h"
+
 #include <charconv>
 #include <sstream>
 
@@ -53,8 +55,11 @@ std::string parseStep(const std::vector<std::string>& w, ScriptStep& step) {
         if (!arguments(1)) return "tap-node takes a node's name";
         step.text = w[1];
     } else if (verb == "key") {
-        step.kind = Kind::KeyBack;
-        if (!arguments(1) || w[1] != "back") return "the only key is back";
+        step.kind = Kind::Key;
+        if (!arguments(1) || stage::keyByName(w[1]) == stage::KeyCode::None)
+            return "key takes a key's name: back, enter, space, tab, shift+tab, left, right, up, "
+                   "down, home, end, w, a, s, d, u or h";
+        step.text = w[1];
     } else if (verb == "permission") {
         step.kind = Kind::Permission;
         if (!arguments(1) || (w[1] != "allow" && w[1] != "deny"))

@@ -5,7 +5,8 @@
 //   tap X Y          a touch at fractions of the window from the top-left (0..1)
 //   tap-cell c3      a touch at the centre of that cell of the running match
 //   tap-node NAME    a touch at the centre of the visible node of that name
-//   key back         the back key
+//   key NAME         a key pressed and released: back, enter, space, tab, shift+tab, left,
+//                    right, up, down, home, end, or the letters w, a, s, d, u, h
 //   permission allow|deny   the answer the next storage-permission question gets
 //   background, foreground, screenshot FILE.png, quit
 // Empty lines and lines starting with '#' are skipped.
@@ -20,7 +21,7 @@ struct ScriptStep {
         Tap,
         TapCell,
         TapNode,
-        KeyBack,
+        Key,
         Permission,
         Background,
         Foreground,
@@ -31,7 +32,7 @@ struct ScriptStep {
     int line = 0;
     int milliseconds = 0;
     float x = 0, y = 0;
-    std::string text; // the cell, the node's name, the file or the permission's answer
+    std::string text; // the cell, the node's name, the key, the file or the permission's answer
 };
 
 struct ParsedScript {

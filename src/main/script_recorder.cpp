@@ -15,10 +15,12 @@ void ScriptRecorder::waitSinceLast() {
 
 void ScriptRecorder::record(const stage::Director::InputEvent& event, stage::Size size) {
     using Kind = stage::Director::InputEvent::Kind;
-    if (event.kind == Kind::KeyReleased && event.key != stage::KeyCode::Back) return;
+    // A script's key step is a press and its release: the press is recorded.
+    if (event.kind == Kind::KeyReleased) return;
+    if (event.kind == Kind::KeyPressed && event.key == stage::KeyCode::None) return;
     waitSinceLast();
-    if (event.kind == Kind::KeyReleased) {
-        m_out << "key back\n" << std::flush;
+    if (event.kind == Kind::KeyPressed) {
+        m_out << "key " << stage::keyName(event.key) << '\n' << std::flush;
         return;
     }
     char line[64];

@@ -131,10 +131,12 @@ std::string ScriptRunner::runStep(const ScriptStep& step) {
     case Kind::Permission:
         m_shell.answerNextQuestion(step.text == "allow");
         return {};
-    case Kind::KeyBack:
-        director->keyPressed(stage::KeyCode::Back);
-        director->keyReleased(stage::KeyCode::Back);
+    case Kind::Key: {
+        const stage::KeyCode key = stage::keyByName(step.text);
+        director->keyPressed(key);
+        director->keyReleased(key);
         return {};
+    }
     case Kind::Background:
         m_app.applicationDidEnterBackground();
         return {};

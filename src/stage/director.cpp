@@ -26,6 +26,12 @@ void advanceTree(const std::shared_ptr<Node>& root, float dt) {
         if (node->isRunning() && node->isUpdateScheduled()) node->update(dt);
 }
 
+// Shift may be let go before Tab: the release of either Tab is the release of both.
+bool sameKey(KeyCode a, KeyCode b) {
+    const auto tab = [](KeyCode k) { return k == KeyCode::Tab || k == KeyCode::BackTab; };
+    return a == b || (tab(a) && tab(b));
+}
+
 TransitionScene* asTransition(const std::shared_ptr<Scene>& scene) {
     return dynamic_cast<TransitionScene*>(scene.get());
 }
@@ -82,6 +88,7 @@ void Director::stepFrame(float dt) {
         advanceTree(transition->getInScene(), dt);
     else
         advanceTree(m_running, dt);
+    if (m_navigation) m_navigation->frameStepped();
 }
 
 void Director::switchToNext() {
@@ -148,22 +155,23 @@ void Director::mainLoop(float dt) {
     drawScene();
 }
 
-Scene* Director::inputScene() const {
+Scene* Director::getInputScene() const {
     if (!m_running || asTransition(m_running) || m_ended) return nullptr;
     return m_running.get();
 }
 
 void Director::touchBegan(int id, Vec2 location) {
     if (m_inputObserver) m_inputObserver({InputEvent::Kind::TouchBegan, location});
-    if (Scene* scene = inputScene()) m_events.touchBegan(*scene, id, location);
+    if (m_navigation) m_navigation->touchBegan();
+    if (Scene* scene = getInputScene()) m_events.touchBegan(*scene, id, location);
 }
 
 void Director::touchMoved(int id, Vec2 location) {
-    if (inputScene()) m_events.touchMoved(id, location);
+    if (getInputScene()) m_events.touchMoved(id, location);
 }
 
 void Director::touchEnded(int id, Vec2 location) {
-    if (inputScene()) m_events.touchEnded(id, location);
+    if (getInputScene()) m_events.touchEnded(id, location);
 }
 
 void Director::touchCancelled(int id) {
@@ -171,17 +179,33 @@ void Director::touchCancelled(int id) {
 }
 
 void Director::keyPressed(KeyCode key) {
-    if (Scene* scene = inputScene()) m_events.keyPressed(*scene, key);
+    if (m_inputObserver) m_inputObserver({InputEvent::Kind::KeyPressed, {}, key});
+    Scene* scene = getInputScene();
+    if (!scene) return;
+    if (m_navigation && m_navigation->takeKeyPress(key)) {
+        if (std::find(m_takenKeys.begin(), m_takenKeys.end(), key) == m_takenKeys.end())
+            m_takenKeys.push_back(key);
+        return;
+    }
+    m_events.keyPressed(*scene, key);
 }
 
 void Director::keyReleased(KeyCode key) {
     if (m_inputObserver) m_inputObserver({InputEvent::Kind::KeyReleased, {}, key});
-    if (Scene* scene = inputScene()) m_events.keyReleased(*scene, key);
+    const auto taken = std::find_if(m_takenKeys.begin(), m_takenKeys.end(),
+                                    [key](KeyCode k) { return sameKey(k, key); });
+    if (taken != m_takenKeys.end()) {
+        m_takenKeys.erase(taken);
+        return;
+    }
+    if (Scene* scene = getInputScene()) m_events.keyReleased(*scene, key);
 }
 
 void Director::reset() {
     purge();
     m_inputObserver = nullptr;
+    m_navigation = nullptr;
+    m_takenKeys.clear();
     m_ended = false;
     m_animating = true;
     m_displayStats = false;

@@ -15,6 +15,17 @@ class FontBackend;
 class GraphicsBackend;
 class Scene;
 
+// Keyboard navigation over the screens (a focus ring, a cursor), installed by the game. It sees
+// every key press before the scene and takes the ones it acts on: the scene gets neither a taken
+// press nor its release. It hears of every touch that begins and of every frame stepped.
+class KeyboardNavigation {
+public:
+    virtual ~KeyboardNavigation() = default;
+    virtual bool takeKeyPress(KeyCode key) = 0;
+    virtual void touchBegan() = 0;
+    virtual void frameStepped() = 0;
+};
+
 // Runs the scene stack and the frame loop. There is one director per process
 // (`getInstance`); the host installs the back ends and drives it with `mainLoop(dt)`, tests
 // with `stepFrame(dt)` and a clock of their own.
@@ -69,19 +80,25 @@ public:
     void mainLoop(float dt);
     std::uint64_t getTotalFrames() const { return m_frames; }
 
-    // What a host's input observer is told: a touch beginning (where) or a key released.
+    // What a host's input observer is told: a touch beginning (where), a key pressed or released.
     struct InputEvent {
-        enum class Kind { TouchBegan, KeyReleased } kind;
+        enum class Kind { TouchBegan, KeyPressed, KeyReleased } kind;
         Vec2 location;
         KeyCode key = KeyCode::None;
     };
-    // Sees every touch that begins and every key released, before the scene does (a recorder
-    // of what the player did); none by default.
+    // Sees every touch that begins and every key pressed or released, before the scene and the
+    // keyboard navigation do (a recorder of what the player did); none by default.
     void setInputObserver(std::function<void(const InputEvent&)> observer) {
         m_inputObserver = std::move(observer);
     }
 
-    // Input from the host; ignored while a transition runs or no scene runs.
+    // Not owned; none by default and after reset.
+    void setKeyboardNavigation(KeyboardNavigation* navigation) { m_navigation = navigation; }
+    // The scene that takes input now: none while a transition runs or no scene runs.
+    Scene* getInputScene() const;
+
+    // Input from the host; ignored while a transition runs or no scene runs. A key held down
+    // may repeat its press.
     void touchBegan(int id, Vec2 location);
     void touchMoved(int id, Vec2 location);
     void touchEnded(int id, Vec2 location);
@@ -98,12 +115,13 @@ private:
     void switchToNext();
     void finishTransition();
     bool inStack(const Scene* scene) const;
-    Scene* inputScene() const;
 
     GraphicsBackend* m_graphics = nullptr;
     FontBackend* m_fonts = nullptr;
     std::vector<std::string> m_fallbackFonts;
     std::function<void(const InputEvent&)> m_inputObserver;
+    KeyboardNavigation* m_navigation = nullptr;
+    std::vector<KeyCode> m_takenKeys; // pressed keys the navigation took, until released
     Size m_visibleSize{540, 960};
     double m_animationInterval = 1.0 / 60;
     bool m_displayStats = false;

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace stage {
 
@@ -18,7 +19,7 @@ struct Touch {
 };
 
 // Key codes as the game knows them; the phone's back key (and Escape/Backspace on a desktop)
-// is 6.
+// is 6. Letters are their capital ASCII codes.
 enum class KeyCode : int {
     None = 0,
     Back = 6,
@@ -28,7 +29,22 @@ enum class KeyCode : int {
     Right = 10,
     Up = 11,
     Down = 12,
+    Tab = 13,
+    BackTab = 14, // Shift+Tab
+    Home = 15,
+    End = 16,
+    A = 'A',
+    D = 'D',
+    H = 'H',
+    S = 'S',
+    U = 'U',
+    W = 'W',
 };
+
+// The key's name in scripts ("back", "enter", "tab", "shift+tab", "w" ...), and the key of a
+// name (None for an unknown one).
+const char* keyName(KeyCode key);
+KeyCode keyByName(const std::string& name);
 
 class EventListener {
 public:

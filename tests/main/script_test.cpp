@@ -42,7 +42,10 @@ TEST(Script, NamesTheFirstLineThatIsNoStep) {
         {"wait -5\n", "line 1: wait takes a number of milliseconds"},
         {"tap 1.5 0\n", "line 1: tap takes two fractions of the window, 0 to 1"},
         {"tap-cell z9\n", "line 1: tap-cell takes a cell such as c3"},
-        {"key enter\n", "line 1: the only key is back"},
+        {"key f13\n", "line 1: key takes a key's name: back, enter, space, tab, shift+tab, left, "
+                      "right, up, down, home, end, w, a, s, d, u or h"},
+        {"key\n", "line 1: key takes a key's name: back, enter, space, tab, shift+tab, left, "
+                  "right, up, down, home, end, w, a, s, d, u or h"},
         {"screenshot\n", "line 1: screenshot takes a file name"},
         {"quit now\n", "line 1: not a step: quit"},
     };
@@ -58,19 +61,24 @@ TEST(ScriptRecorder, WritesWhatThePlayerDidAsAScriptThatReplays) {
     millis += 1200;
     recorder.record({Event::Kind::TouchBegan, {270, 720}}, window);
     millis += 30;
-    recorder.record({Event::Kind::KeyReleased, {}, stage::KeyCode::Enter}, window);
-    recorder.record({Event::Kind::KeyReleased, {}, stage::KeyCode::Back}, window);
+    // Releases, and keys the game does not know, leave no step.
+    recorder.record({Event::Kind::KeyPressed, {}, stage::KeyCode::BackTab}, window);
+    recorder.record({Event::Kind::KeyReleased, {}, stage::KeyCode::BackTab}, window);
+    recorder.record({Event::Kind::KeyPressed, {}, stage::KeyCode::None}, window);
+    recorder.record({Event::Kind::KeyPressed, {}, stage::KeyCode::Back}, window);
     millis += 400;
     recorder.background();
     recorder.foreground();
     EXPECT_EQ(out.str(), "# recorded by vavirazav --record\nwait 1200\ntap 0.5000 0.2500\n"
-                         "wait 30\nkey back\nwait 400\nbackground\nforeground\n");
+                         "wait 30\nkey shift+tab\nkey back\nwait 400\nbackground\nforeground\n");
     const ParsedScript replay = parseScript(out.str());
     ASSERT_EQ(replay.error, "");
-    ASSERT_EQ(replay.steps.size(), 7u);
+    ASSERT_EQ(replay.steps.size(), 8u);
     EXPECT_EQ(replay.steps[1].kind, Kind::Tap);
     EXPECT_FLOAT_EQ(replay.steps[1].x, 0.5f);
     EXPECT_FLOAT_EQ(replay.steps[1].y, 0.25f);
+    EXPECT_EQ(replay.steps[3].kind, Kind::Key);
+    EXPECT_EQ(stage::keyByName(replay.steps[3].text), stage::KeyCode::BackTab);
 }
 
 TEST(GameOptions, ShortcutsAndTheirErrors) {

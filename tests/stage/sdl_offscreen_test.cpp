@@ -320,12 +320,17 @@ TEST_F(OffscreenTest, SdlInputBecomesOneTouchTheBackKeyAndLifeCycleCalls) {
     push(e);
     e.type = SDL_FINGERUP;
     push(e);
-    for (SDL_Keycode key : {SDLK_ESCAPE, SDLK_BACKSPACE, SDLK_AC_BACK, SDLK_a}) {
+    for (SDL_Keycode key : {SDLK_ESCAPE, SDLK_BACKSPACE, SDLK_AC_BACK, SDLK_a, SDLK_q}) {
         e = {};
         e.type = SDL_KEYUP;
         e.key.keysym.sym = key;
         push(e);
     }
+    e = {};
+    e.type = SDL_KEYUP;
+    e.key.keysym.sym = SDLK_TAB;
+    e.key.keysym.mod = KMOD_LSHIFT;
+    push(e);
     LifeLog app;
     for (Uint8 change :
          {SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_RESTORED}) {
@@ -340,9 +345,9 @@ TEST_F(OffscreenTest, SdlInputBecomesOneTouchTheBackKeyAndLifeCycleCalls) {
     e.type = SDL_APP_DIDENTERFOREGROUND;
     push(e);
     EXPECT_TRUE(host->pumpEvents(&app));
-    EXPECT_EQ(seen,
-              (std::vector<std::string>{"began 10,280", "ended 10,280", "began 100,225",
-                                        "ended 100,225", "key 6", "key 6", "key 6", "key 0"}));
+    EXPECT_EQ(seen, (std::vector<std::string>{"began 10,280", "ended 10,280", "began 100,225",
+                                              "ended 100,225", "key 6", "key 6", "key 6", "key 65",
+                                              "key 0", "key 14"}));
     EXPECT_EQ(app.log,
               (std::vector<std::string>{"background", "foreground", "background", "foreground"}));
     e = {};

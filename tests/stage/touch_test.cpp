@@ -143,5 +143,50 @@ TEST_F(TouchTest, KeyReleasedReachesKeyListenersOfTheRunningSceneOnly) {
     EXPECT_EQ(pressed, 1);
 }
 
+// Takes Tab and Enter, as a focus ring would; counts what it hears.
+struct TakingNavigation : KeyboardNavigation {
+    bool takeKeyPress(KeyCode key) override {
+        taken.push_back(key);
+        return key == KeyCode::Tab || key == KeyCode::BackTab || key == KeyCode::Enter;
+    }
+    void touchBegan() override { ++touches; }
+    void frameStepped() override { ++frames; }
+    std::vector<KeyCode> taken;
+    int touches = 0;
+    int frames = 0;
+};
+
+TEST_F(TouchTest, KeyboardNavigationTakesItsKeysTogetherWithTheirReleases) {
+    std::vector<KeyCode> released;
+    std::vector<KeyCode> pressed;
+    auto keys = EventListenerKeyboard::create();
+    keys->onKeyReleased = [&](KeyCode k) { released.push_back(k); };
+    keys->onKeyPressed = [&](KeyCode k) { pressed.push_back(k); };
+    scene->addEventListener(keys);
+    run(scene);
+    TakingNavigation navigation;
+    Director* d = Director::getInstance();
+    d->setKeyboardNavigation(&navigation);
+    d->keyPressed(KeyCode::Enter);
+    d->keyPressed(KeyCode::Enter); // held: the press repeats
+    d->keyReleased(KeyCode::Enter);
+    d->keyPressed(KeyCode::BackTab);
+    d->keyReleased(KeyCode::Tab); // Shift was let go first
+    d->keyPressed(KeyCode::Back);
+    d->keyReleased(KeyCode::Back);
+    d->keyReleased(KeyCode::Enter); // a release without a taken press
+    EXPECT_EQ(pressed, std::vector<KeyCode>{KeyCode::Back});
+    EXPECT_EQ(released, (std::vector<KeyCode>{KeyCode::Back, KeyCode::Enter}));
+    EXPECT_EQ(navigation.taken.size(), 4u);
+    d->touchBegan(0, {1, 1});
+    d->touchEnded(0, {1, 1});
+    d->stepFrame(0);
+    EXPECT_EQ(navigation.touches, 1);
+    EXPECT_EQ(navigation.frames, 1);
+    d->reset();
+    d->keyPressed(KeyCode::Tab);
+    EXPECT_EQ(navigation.taken.size(), 4u) << "reset uninstalls the navigation";
+}
+
 } // namespace
 } // namespace stage::test

@@ -25,13 +25,21 @@ bool isBackKey(SDL_Keycode key) {
 // first, then the plain font beside it.
 const char* const kFallbackFonts[] = {"rounded-cyrillic.ttf", "arial.ttf"};
 
-KeyCode translateKey(SDL_Keycode key) {
-    if (isBackKey(key)) return KeyCode::Back;
-    switch (key) {
+bool isFullscreenKey(const SDL_Keysym& key) {
+    const bool alt = (key.mod & KMOD_ALT) != 0;
+    return key.sym == SDLK_F11 || (alt && (key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER));
+}
+
+KeyCode translateKey(const SDL_Keysym& key) {
+    if (isBackKey(key.sym)) return KeyCode::Back;
+    switch (key.sym) {
     case SDLK_RETURN:
+    case SDLK_KP_ENTER:
         return KeyCode::Enter;
     case SDLK_SPACE:
         return KeyCode::Space;
+    case SDLK_TAB:
+        return (key.mod & KMOD_SHIFT) != 0 ? KeyCode::BackTab : KeyCode::Tab;
     case SDLK_LEFT:
         return KeyCode::Left;
     case SDLK_RIGHT:
@@ -40,6 +48,17 @@ KeyCode translateKey(SDL_Keycode key) {
         return KeyCode::Up;
     case SDLK_DOWN:
         return KeyCode::Down;
+    case SDLK_HOME:
+        return KeyCode::Home;
+    case SDLK_END:
+        return KeyCode::End;
+    case SDLK_a:
+    case SDLK_d:
+    case SDLK_h:
+    case SDLK_s:
+    case SDLK_u:
+    case SDLK_w:
+        return static_cast<KeyCode>(key.sym - SDLK_a + 'A');
     default:
         return KeyCode::None;
     }
@@ -270,18 +289,17 @@ void SdlHost::handleEvent(const SDL_Event& event, Application* app) {
             0, {event.tfinger.x * render.width, (1 - event.tfinger.y) * render.height});
         break;
     case SDL_KEYDOWN:
-        if (event.key.repeat == 0) director->keyPressed(translateKey(event.key.keysym.sym));
+        // A held key repeats its press; the fullscreen keys belong to the window.
+        if (!isFullscreenKey(event.key.keysym))
+            director->keyPressed(translateKey(event.key.keysym));
         break;
-    case SDL_KEYUP: {
-        const SDL_Keycode key = event.key.keysym.sym;
-        const bool alt = (event.key.keysym.mod & KMOD_ALT) != 0;
-        if (key == SDLK_F11 || (alt && (key == SDLK_RETURN || key == SDLK_KP_ENTER))) {
+    case SDL_KEYUP:
+        if (isFullscreenKey(event.key.keysym)) {
             toggleFullscreen();
             break;
         }
-        director->keyReleased(translateKey(key));
+        director->keyReleased(translateKey(event.key.keysym));
         break;
-    }
     case SDL_APP_WILLENTERBACKGROUND:
         enterBackground(app);
         break;
