@@ -12,6 +12,7 @@
 #include "stage/label.h"
 #include "stage/menu.h"
 #include "stage/scene.h"
+#include "stage/sliced_sprite.h"
 #include "stage/sprite.h"
 #include "stage/sprite_frame_cache.h"
 #include "stage/transition.h"

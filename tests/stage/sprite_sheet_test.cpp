@@ -1,3 +1,4 @@
+#include "stage/sliced_sprite.h"
 #include "stage/sprite_sheet.h"
 #include "stage_fixture.h"
 
@@ -198,6 +199,53 @@ TEST_F(FrameCacheTest, TintAndOpacityReachTheQuadAndReplacingAFrameResizes) {
     ASSERT_EQ(graphics.quads.size(), 1u);
     EXPECT_EQ(graphics.quads[0].corners[0].color, (Color4B{255, 128, 0, 100}));
     EXPECT_EQ(graphics.quads[0].corners[0].position, (Vec2{-15, -10}));
+}
+
+TEST_F(FrameCacheTest, ASlicedFrameKeepsItsCornersAndStretchesOnlyItsEdgesAndMiddle) {
+    folder.write("s/sheet.png", "picture 100 100");
+    folder.write(
+        "s/sheet.plist",
+        sheetXml(frameEntry("ring", "{{20,10},{40,40}}", "<false/>", "{0,0}", "{40,40}") +
+                     frameEntry("turned", "{{60,0},{40,20}}", "<true/>", "{0,0}", "{20,40}"),
+                 "{100,100}"));
+    ASSERT_TRUE(cache.addSpriteFramesWithFile("s/sheet.plist"));
+    EXPECT_EQ(SlicedSprite::create("zzz", 10), nullptr);
+    auto ring = SlicedSprite::create("ring", 10);
+    ASSERT_TRUE(ring);
+    ring->setAnchorPoint({0, 0});
+    ring->setContentSize({200, 60});
+    auto scene = Scene::create();
+    scene->addChild(ring);
+    run(scene);
+    Director::getInstance()->drawScene();
+    ASSERT_EQ(graphics.quads.size(), 9u);
+    // Bottom-left corner: 10 by 10 on screen, the frame's bottom-left 10 by 10 pixels.
+    const Quad& corner = graphics.quads[0];
+    EXPECT_EQ(corner.corners[0].position, (Vec2{0, 0}));
+    EXPECT_EQ(corner.corners[3].position, (Vec2{10, 10}));
+    EXPECT_EQ(corner.corners[0].uv, (Vec2{0.2f, 0.5f}));
+    EXPECT_EQ(corner.corners[3].uv, (Vec2{0.3f, 0.4f}));
+    // The middle stretches to 180 by 40 and shows the frame's middle 20 by 20 pixels.
+    const Quad& middle = graphics.quads[4];
+    EXPECT_EQ(middle.corners[0].position, (Vec2{10, 10}));
+    EXPECT_EQ(middle.corners[3].position, (Vec2{190, 50}));
+    EXPECT_EQ(middle.corners[0].uv, (Vec2{0.3f, 0.4f}));
+    EXPECT_EQ(middle.corners[3].uv, (Vec2{0.5f, 0.2f}));
+    // The top-right corner is the frame's top-right, unstretched.
+    EXPECT_EQ(graphics.quads[8].corners[0].position, (Vec2{190, 50}));
+    EXPECT_EQ(graphics.quads[8].corners[3].uv, (Vec2{0.6f, 0.1f}));
+
+    // Smaller than its two borders, the size is shared between them; a turned frame is drawn
+    // whole.
+    ring->setContentSize({12, 60});
+    auto turned = SlicedSprite::create("turned", 5);
+    turned->setContentSize({80, 80});
+    scene->addChild(turned);
+    Director::getInstance()->drawScene();
+    ASSERT_EQ(graphics.quads.size(), 7u);
+    EXPECT_EQ(graphics.quads[0].corners[3].position, (Vec2{6, 10}));
+    EXPECT_EQ(graphics.quads[1].corners[0].position, (Vec2{6, 0}));
+    EXPECT_EQ(graphics.quads[6].corners[0].uv, (Vec2{0.6f, 0}));
 }
 
 } // namespace

@@ -1,0 +1,59 @@
+#include "stage/sliced_sprite.h"
+
+#include "stage/draw_list.h"
+#include "stage/sprite_frame_cache.h"
+
+#include <algorithm>
+
+namespace stage {
+
+std::shared_ptr<SlicedSprite> SlicedSprite::create(const std::string& frameName, float inset) {
+    auto frame = SpriteFrameCache::getInstance()->getSpriteFrameByName(frameName);
+    if (!frame) return nullptr;
+    auto sprite = std::make_shared<SlicedSprite>();
+    sprite->setSpriteFrame(std::move(frame));
+    sprite->setInset(inset);
+    return sprite;
+}
+
+void SlicedSprite::draw(GraphicsBackend& graphics, const DrawItem& item) {
+    const auto& frame = getSpriteFrame();
+    if (!frame || !frame->texture || item.opacity == 0) return;
+    const SpriteFrame& f = *frame;
+    const bool whole = f.rect.size.width == f.originalSize.width &&
+                       f.rect.size.height == f.originalSize.height && f.offset.x == 0 &&
+                       f.offset.y == 0;
+    if (f.rotated || !whole) return Sprite::draw(graphics, item);
+
+    // Three columns and three rows, in the node's space and in the frame's pixels; a size smaller
+    // than both borders shares it between them.
+    const Size size = getContentSize();
+    const float insetX = std::min(m_inset, size.width / 2);
+    const float insetY = std::min(m_inset, size.height / 2);
+    const float xs[4] = {0, insetX, size.width - insetX, size.width};
+    const float ys[4] = {0, insetY, size.height - insetY, size.height};
+    const Size texture = f.texture->size();
+    const float left = f.rect.origin.x, top = f.rect.origin.y;
+    const float fw = f.rect.size.width, fh = f.rect.size.height;
+    const float us[4] = {left, left + m_inset, left + fw - m_inset, left + fw};
+    // Texture rows run from the top; the node's y runs from the bottom.
+    const float vs[4] = {top + fh, top + fh - m_inset, top + m_inset, top};
+    const Color4B color{item.color.r, item.color.g, item.color.b, item.opacity};
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            if (xs[column + 1] <= xs[column] || ys[row + 1] <= ys[row]) continue;
+            Quad quad;
+            quad.texture = f.texture.get();
+            quad.sampling = getSampling();
+            for (int corner = 0; corner < 4; ++corner) {
+                const int cx = column + corner % 2, cy = row + corner / 2;
+                quad.corners[corner] = {item.world.apply({xs[cx], ys[cy]}),
+                                        {us[cx] / texture.width, vs[cy] / texture.height},
+                                        color};
+            }
+            graphics.drawQuad(quad);
+        }
+    }
+}
+
+} // namespace stage
