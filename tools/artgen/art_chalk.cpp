@@ -104,6 +104,9 @@ void registerChalkPieces(PainterRegistry& registry) {
         glow(
             c, [](cairo_t* cr) { circle(cr, 48, 48, 30); }, 10, kChalk, 0.35);
     };
+    set.stroke = [](Canvas& c, const std::vector<Pt>& path, Rgb ink, double width) {
+        chalkStroke(c, path, ink, width + 1, c.seed);
+    };
     registerPieceSet(registry, set);
 }
 

@@ -155,6 +155,11 @@ void registerDigitalPieces(PainterRegistry& registry) {
         colour(cr, kCyan);
         cairo_stroke(cr);
     };
+    set.stroke = [](Canvas& c, const std::vector<Pt>& path, Rgb ink, double width) {
+        // A lit tube: a faint bloom around a bright core.
+        lineStroke(c, path, ink, width * 1.7, 0.3);
+        lineStroke(c, path, ink, width);
+    };
     registerPieceSet(registry, set);
 }
 

@@ -117,6 +117,9 @@ PieceSetArt penSet(const std::string& sheet, Rgb xInk, Rgb oInk, Rgb lineInk, Rg
         colour(c.cr, marker, 0.35);
         cairo_fill(c.cr);
     };
+    set.stroke = [](Canvas& c, const std::vector<Pt>& path, Rgb ink, double width) {
+        penStroke(c, path, ink, width, c.seed);
+    };
     return set;
 }
 

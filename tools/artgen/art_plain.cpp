@@ -79,6 +79,9 @@ void registerPlainPieces(PainterRegistry& registry) {
         colour(c.cr, hex(0xFFE066), 0.6);
         cairo_fill(c.cr);
     };
+    set.stroke = [](Canvas& c, const std::vector<Pt>& path, Rgb ink, double width) {
+        lineStroke(c, path, ink, width);
+    };
     registerPieceSet(registry, set);
 }
 

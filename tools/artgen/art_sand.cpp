@@ -231,6 +231,9 @@ void registerSandPieces(PainterRegistry& registry) {
         glow(
             c, [](cairo_t* m) { circle(m, 48, 48, 30); }, 9, darker(kSand, 0.35), 0.55);
     };
+    set.stroke = [](Canvas& c, const std::vector<Pt>& path, Rgb ink, double width) {
+        grooveStroke(c, path, ink, width + 1, c.seed);
+    };
     registerPieceSet(registry, set);
 }
 

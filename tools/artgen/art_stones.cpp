@@ -85,6 +85,9 @@ void registerStonePieces(PainterRegistry& registry) {
         colour(c.cr, {1, 1, 1}, 0.95);
         cairo_stroke(c.cr);
     };
+    set.stroke = [](Canvas& c, const std::vector<Pt>& path, Rgb ink, double width) {
+        lineStroke(c, path, ink, width);
+    };
     registerPieceSet(registry, set);
 }
 

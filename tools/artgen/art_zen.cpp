@@ -174,6 +174,10 @@ void registerZenPieces(PainterRegistry& registry) {
             [](double t) { return 1.1 - 0.6 * t; }, c.seed);
     };
     set.lastMove = [](Canvas& c) { seal(c, 0.35); };
+    set.stroke = [](Canvas& c, const std::vector<Pt>& path, Rgb ink, double width) {
+        brushStroke(
+            c, path, ink, width + 1, [](double t) { return 0.8 + 0.3 * std::sin(t * 9); }, c.seed);
+    };
     registerPieceSet(registry, set);
 }
 

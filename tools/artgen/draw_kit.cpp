@@ -275,6 +275,16 @@ void polyline(cairo_t* cr, const std::vector<Pt>& points) {
     for (size_t i = 1; i < points.size(); ++i) cairo_line_to(cr, points[i].x, points[i].y);
 }
 
+void lineStroke(Canvas& c, const std::vector<Pt>& points, Rgb ink, double width, double alpha) {
+    cairo_t* cr = c.cr;
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_line_width(cr, width);
+    polyline(cr, points);
+    colour(cr, ink, alpha);
+    cairo_stroke(cr);
+}
+
 void penStroke(Canvas& c, const std::vector<Pt>& points, Rgb ink, double width, uint64_t seed) {
     cairo_t* cr = c.cr;
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);

@@ -57,6 +57,8 @@ std::vector<Pt> ellipsePoints(Pt centre, double rx, double ry, double startAngle
                               double step);
 
 void polyline(cairo_t* cr, const std::vector<Pt>& points);
+// A clean line with round ends and joins.
+void lineStroke(Canvas& c, const std::vector<Pt>& points, Rgb ink, double width, double alpha = 1);
 // A ballpoint line: a slightly uneven core with a faint second pass.
 void penStroke(Canvas& c, const std::vector<Pt>& points, Rgb ink, double width, uint64_t seed);
 // Chalk: a broad powdery stroke with gaps where the board's grain shows through.

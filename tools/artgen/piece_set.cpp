@@ -24,6 +24,7 @@ void registerPieceSet(PainterRegistry& registry, const PieceSetArt& set) {
                      [set, d](Canvas& c) { set.decoration(c, d); });
     registry.add(p + "win", set.win);
     registry.add(p + "lastmove", set.lastMove);
+    registerKeyboardMarks(registry, set.sheet, set.stroke);
 }
 
 } // namespace art

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "keyboard_marks.h"
 #include "painter_registry.h"
 
 #include <functional>
@@ -17,9 +18,11 @@ struct PieceSetArt {
     std::function<void(Canvas&, int index)> decoration; // index from 1
     Painter win;      // a vertical stroke; the game scales and turns it along the winning row
     Painter lastMove; // drawn under the most recent piece
+    KeyStroke stroke; // the set's tool, for the keyboard's cursor and focus ring
 };
 
-// Adds "<sheet>_X-n", "_O-n", "_V-k", "_H-k", "_decoration_i", "_win" and "_lastmove".
+// Adds "<sheet>_X-n", "_O-n", "_V-k", "_H-k", "_decoration_i", "_win", "_lastmove", and the
+// keyboard's "_cursor" and "_focus".
 void registerPieceSet(PainterRegistry& registry, const PieceSetArt& set);
 
 } // namespace art
