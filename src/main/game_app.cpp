@@ -14,6 +14,7 @@
 #include "menus/pre_menu.h"
 #include "stage/director.h"
 #include "stage/scene.h"
+#include "ui/keyboard_focus.h"
 
 namespace keys = statistics_keys;
 
@@ -47,6 +48,7 @@ void GameApp::saveMatchInProgress() {
 bool GameApp::applicationDidFinishLaunching() {
     stage::Director* director = stage::Director::getInstance();
     director->setAnimationInterval(1.0 / 60);
+    director->setKeyboardNavigation(&keyboardFocus());
     initRAV();
     m_started = true;
     const bool shortcut = applyShortcuts();

@@ -176,4 +176,5 @@ void level::cycle() {
     renderBlinking();
     renderBoredThinking();
     buttonAlphaControl();
+    renderKeyboardCursor();
 }

@@ -24,6 +24,7 @@
 //   level_suggestions.cpp     the ranking before and after a game, the suggestion to make
 //   level_splash.cpp          the pop-ups: a suggestion, a word on the win rate, the chart
 //   level_dialogs.cpp         opening the quit, rate and overline-warning dialogs
+//   level_keyboard.cpp        the keyboard's cell cursor, and the keys for play, undo and hint
 // The dialogs are layers of their own: match_overlay (the veiled overlays' base),
 // level_quit_layer, level_rate_layer, level_warn_layer, level_options_layer and
 // level_options_quit_layer.
@@ -31,6 +32,7 @@
 #include "data/ranking.h"
 #include "match/level_state.h"
 #include "match/suggestion_rules.h"
+#include "stage/event_listener.h"
 #include "stage/geometry.h"
 
 #include <array>
@@ -112,6 +114,15 @@ public:
     bool checkTouchPositionAndPlay();
     // The centre of a cell on the screen.
     stage::Vec2 cellCentre(BoardCell cell) const;
+
+    // --- keyboard (level_keyboard.cpp) ---
+    // The arrows and W, A, S, D move the cursor, Enter and Space tap its cell, U and H press
+    // undo and hint; false for any other key, and for every key in the demo.
+    bool keyboardKey(stage::KeyCode key);
+    // The cursor shows while the keyboard is in use, its ring on no button, and the game not over.
+    bool showsKeyboardCursor() const;
+    void renderKeyboardCursor();
+    BoardCell keyboardCursor() const { return m_cursorCell; }
 
     // --- results (level_results.cpp) ---
     void updatePlayStats(int winStats);
@@ -222,6 +233,7 @@ public:
     stage::Sprite* p2Cloud() const { return m_p2Cloud; }
     stage::Sprite* p2Avatar() const { return m_p2Avatar; }
     stage::MenuItemSprite* optionsButton() const { return m_optionsButton; }
+    stage::MenuItemSprite* restartButton() const { return m_restartButton; }
     int boredState() const { return m_boredState; }
     // Whether the match waits for a person's move, or the game is over.
     bool waitsForPerson() const;
@@ -355,6 +367,8 @@ private:
     std::vector<stage::Sprite*> m_pieceNodes;
     std::vector<BoardCell> m_vanishOrder;
     stage::Sprite* m_lastMoveMarker = nullptr;
+    stage::Sprite* m_cursor = nullptr;
+    BoardCell m_cursorCell{-1, -1};
     stage::Sprite* m_hintPiece = nullptr;
     stage::Sprite* m_winLine = nullptr;
     int m_blinkPhase = 0;

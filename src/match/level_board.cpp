@@ -70,6 +70,7 @@ void level::forgetRenderNodes() {
     m_pieceNodes.clear();
     m_vanishOrder.clear();
     m_lastMoveMarker = nullptr;
+    m_cursor = nullptr;
     m_hintPiece = nullptr;
     m_winLine = nullptr;
     m_p1Avatar = m_p2Avatar = nullptr;

@@ -5,6 +5,7 @@
 #include "data/config_manager.h"
 #include "data/zanty_text.h"
 #include "stage/event_listener.h"
+#include "stage/menu.h"
 #include "stage/scene.h"
 #include "tic_tac_engine.h"
 
@@ -53,6 +54,19 @@ void levelLayer::onKeyReleased(stage::KeyCode key) {
     if (key == stage::KeyCode::Back && m_level->buttonAllowed() && !m_level->warnLock() &&
         !m_level->isPaused())
         m_level->quitMenuCallback();
+}
+
+bool levelLayer::hasOwnFocus() const {
+    return !m_level->isDemo() && !m_level->gameOver();
+}
+
+stage::Node* levelLayer::preferredFocus() const {
+    return m_level->gameOver() ? m_level->restartButton() : nullptr;
+}
+
+std::optional<KeyboardLook> levelLayer::keyboardLook() const {
+    const Board board = m_level->boardManager().getBoardIndex();
+    return KeyboardLook{board.pieceSheet, board.popColour};
 }
 
 void levelLayer::killQuitMenu() {

@@ -1,7 +1,8 @@
 #pragma once
 // levelLayer: the match screen. It owns the match controller, calls it once per frame, hands
 // it every touch that begins on the screen and handles the keys: at game over any key leaves
-// the match, in play the back key opens the quit dialog.
+// the match, in play the back key opens the quit dialog. From a keyboard, the board's cursor is
+// the screen's own focus until the game is over; the ring then starts on "replay".
 
 #include "match/level.h"
 #include "ui/t_layer.h"
@@ -23,6 +24,10 @@ public:
 
     void update(float dt) override;
     void onKeyReleased(stage::KeyCode key) override;
+    bool takeKey(stage::KeyCode key) override { return m_level->keyboardKey(key); }
+    bool hasOwnFocus() const override;
+    stage::Node* preferredFocus() const override;
+    std::optional<KeyboardLook> keyboardLook() const override;
     // The quit or rate dialog has finished closing.
     void killQuitMenu();
 

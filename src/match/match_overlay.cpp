@@ -48,6 +48,18 @@ void MatchOverlay::onKeyReleased(stage::KeyCode key) {
     if (key == stage::KeyCode::Back && m_ready) answerBack();
 }
 
+void MatchOverlay::addFocusStops(std::vector<FocusStop>& stops) {
+    for (stage::Node* button : m_buttons) {
+        if (!button->isVisibleInTree()) continue;
+        stops.push_back(
+            {button->weak_from_this(), [this, button] {
+                 const stage::Size size = button->getContentSize();
+                 if (m_ready)
+                     answerTouch(button->convertToWorldSpace({size.width / 2, size.height / 2}));
+             }});
+    }
+}
+
 bool MatchOverlay::takeAnswer() {
     if (!m_ready) return false;
     m_ready = false;
@@ -71,6 +83,7 @@ stage::Node* MatchOverlay::addButton(const std::string& textId, stage::Vec2 at) 
     button->setName(textId);
     stage::Node* raw = button.get();
     addChild(button);
+    m_buttons.push_back(raw);
     return raw;
 }
 

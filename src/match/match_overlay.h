@@ -8,12 +8,16 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 class MatchOverlay : public TLayer {
 public:
     MatchOverlay();
 
     void onKeyReleased(stage::KeyCode key) override;
+    // From a keyboard the dialog's buttons are its stops, and Enter on one is a tap on it.
+    void addFocusStops(std::vector<FocusStop>& stops) override;
+    bool isModal() const override { return true; }
     bool isReady() const { return m_ready; }
     // The answer was given and the veil has faded out.
     bool isClosed() const { return m_closed; }
@@ -34,6 +38,7 @@ protected:
 
 private:
     stage::Sprite* m_veil = nullptr;
+    std::vector<stage::Node*> m_buttons;
     bool m_ready = false;
     bool m_closed = false;
 };

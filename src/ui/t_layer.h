@@ -11,16 +11,19 @@
 //   t_layer_decoration.cpp  logos, background, back button, custom buttons and their labels
 //   t_layer_layout.cpp      computeRelatives, setRelativeToVerticalCentre, saved positions
 //   t_layer_animations.cpp  entering and leaving moves, fades, blink
+//   t_layer_keyboard.cpp    what the keyboard's focus ring may stop at
 
 #include "stage/event_listener.h"
 #include "stage/geometry.h"
 #include "stage/menu.h"
 #include "stage/scene.h"
 #include "stage/sprite.h"
+#include "ui/focus_stop.h"
 #include "ui/ui_types.h"
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,6 +37,26 @@ public:
     // Called for every key released while the layer runs; screens override it (the phone's back
     // key is stage::KeyCode::Back).
     virtual void onKeyReleased(stage::KeyCode key);
+
+    // --- keyboard (read by KeyboardFocus; t_layer_keyboard.cpp) ---
+
+    // The buttons the focus ring may stop at: by default the enabled items of the layer's
+    // enabled menus, leaving out the layers inside it (they add their own).
+    virtual void addFocusStops(std::vector<FocusStop>& stops);
+    // A dialog that owns the keyboard: the layers under it are out of reach.
+    virtual bool isModal() const { return false; }
+    // Keys the screen acts on itself, asked before the ring moves (the match's board cursor);
+    // the ring leaves its button when the screen takes one. Tab never comes here, nor Enter
+    // and Space while the ring is on a button.
+    virtual bool takeKey(stage::KeyCode) { return false; }
+    // Whether the screen shows a focus of its own (a cursor) while the ring is off: Tab then
+    // passes through it between the last button and the first.
+    virtual bool hasOwnFocus() const { return false; }
+    // Where the ring goes first; null for the first button in reading order.
+    virtual stage::Node* preferredFocus() const { return nullptr; }
+    // The design the keyboard's marks take; none for the current design of the 3x3 to 6x6
+    // boards.
+    virtual std::optional<KeyboardLook> keyboardLook() const { return std::nullopt; }
 
     // --- decoration (t_layer_decoration.cpp) ---
 

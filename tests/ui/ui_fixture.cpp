@@ -31,6 +31,7 @@ std::string testSheet() {
         {"universe", kUniverse},
         {"qorv_logo", kQorvLogo},
         {"menu", kMenuBackground},
+        {"OX-plain_focus", kFocusRing},
     };
     std::string entries;
     int y = 0;

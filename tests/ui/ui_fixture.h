@@ -22,6 +22,7 @@ inline constexpr stage::Size kLogo{324, 132};
 inline constexpr stage::Size kUniverse{324, 44};
 inline constexpr stage::Size kQorvLogo{200, 64};
 inline constexpr stage::Size kMenuBackground{54, 96};
+inline constexpr stage::Size kFocusRing{64, 64};
 
 // A layer that shows its members and the keys it was handed.
 class ProbeLayer : public TLayer {
