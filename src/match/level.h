@@ -119,8 +119,14 @@ public:
     // The arrows and W, A, S, D move the cursor, Enter and Space tap its cell, U and H press
     // undo and hint; false for any other key, and for every key in the demo.
     bool keyboardKey(stage::KeyCode key);
-    // The cursor shows while the keyboard is in use, its ring on no button, and the game not over.
+    // The cursor belongs to a game that is on (not to the demo, nor to the time between games);
+    // it shows while the keyboard is in use with its ring on no button.
+    bool keyboardCursorBelongs() const;
     bool showsKeyboardCursor() const;
+    // A pop-up without buttons is up and goes with any touch: Enter is that touch.
+    bool splashAwaitsAnyTouch() const;
+    // Where the ring starts between games: a pop-up's "skip", else "replay".
+    stage::Node* keyboardFirstStop() const;
     void renderKeyboardCursor();
     BoardCell keyboardCursor() const { return m_cursorCell; }
 
@@ -233,7 +239,6 @@ public:
     stage::Sprite* p2Cloud() const { return m_p2Cloud; }
     stage::Sprite* p2Avatar() const { return m_p2Avatar; }
     stage::MenuItemSprite* optionsButton() const { return m_optionsButton; }
-    stage::MenuItemSprite* restartButton() const { return m_restartButton; }
     int boredState() const { return m_boredState; }
     // Whether the match waits for a person's move, or the game is over.
     bool waitsForPerson() const;

@@ -47,8 +47,25 @@ BoardCell stepOf(KeyCode key) {
 
 } // namespace
 
+bool level::keyboardCursorBelongs() const {
+    return !m_demo && level_states::isGameOn(topState());
+}
+
 bool level::showsKeyboardCursor() const {
-    return !m_demo && !gameOver() && keyboardFocus().showsOwnFocus();
+    return keyboardCursorBelongs() && keyboardFocus().showsOwnFocus();
+}
+
+bool level::splashAwaitsAnyTouch() const {
+    const int s = topState();
+    if (s != LS_SWAP_SPLASH_WAIT && s != LS_SWAP_SPLASH && s != LS_SPLASH_WAIT) return false;
+    return !m_splashSkip || !m_splashSkip->isVisibleInTree() || !m_splashSkip->isEnabled();
+}
+
+stage::Node* level::keyboardFirstStop() const {
+    if (keyboardCursorBelongs() || splashAwaitsAnyTouch()) return nullptr;
+    if (m_splashSkip && m_splashSkip->isVisibleInTree() && m_splashSkip->isEnabled())
+        return m_splashSkip;
+    return m_restartButton;
 }
 
 bool level::keyboardKey(KeyCode key) {
@@ -66,9 +83,9 @@ bool level::keyboardKey(KeyCode key) {
     switch (key) {
     case KeyCode::Enter:
     case KeyCode::Space:
-        // A tap on the cell under the cursor (the first press only shows it). Once the game is
-        // over no cursor shows, and a tap's place does not matter.
-        if (cursorShown || gameOver()) setTouched(cellCentre(m_cursorCell));
+        // A tap on the cell under the cursor (the first press only shows it). Between games no
+        // cursor shows, and a tap's place does not matter.
+        if (cursorShown || !keyboardCursorBelongs()) setTouched(cellCentre(m_cursorCell));
         return true;
     case KeyCode::U:
         pressIfShown(m_undoButton);
@@ -98,7 +115,8 @@ void level::renderKeyboardCursor() {
         const Board board = boardManager().getBoardIndex();
         const std::string frame = board.pieceSheet + "_cursor";
         m_cursor = addBoardSprite(frame, cellCentre(m_cursorCell), kCursorZ);
-        const float factor = m_boardSize == 15 ? 1.2f : 1.0f;
+        // On the big board a cell-sized frame would be too fine to see.
+        const float factor = m_boardSize == 15 ? 1.45f : 1.0f;
         const float width = m_cursor->getContentSize().width;
         m_cursor->setScale(width > 0 ? m_cellSize / width * factor : 1);
         m_cursor->setColor(board.popColour);

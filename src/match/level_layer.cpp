@@ -57,11 +57,11 @@ void levelLayer::onKeyReleased(stage::KeyCode key) {
 }
 
 bool levelLayer::hasOwnFocus() const {
-    return !m_level->isDemo() && !m_level->gameOver();
+    return m_level->keyboardCursorBelongs() || m_level->splashAwaitsAnyTouch();
 }
 
 stage::Node* levelLayer::preferredFocus() const {
-    return m_level->gameOver() ? m_level->restartButton() : nullptr;
+    return m_level->keyboardFirstStop();
 }
 
 std::optional<KeyboardLook> levelLayer::keyboardLook() const {

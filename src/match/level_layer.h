@@ -2,7 +2,8 @@
 // levelLayer: the match screen. It owns the match controller, calls it once per frame, hands
 // it every touch that begins on the screen and handles the keys: at game over any key leaves
 // the match, in play the back key opens the quit dialog. From a keyboard, the board's cursor is
-// the screen's own focus until the game is over; the ring then starts on "replay".
+// the screen's own focus while a game is on; between games the ring starts on a pop-up's
+// "skip", else on "replay".
 
 #include "match/level.h"
 #include "ui/t_layer.h"

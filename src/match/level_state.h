@@ -52,6 +52,11 @@ constexpr bool isBoardChange(int s) {
 constexpr bool isGameOver(int s) {
     return isIn(s, {LS_GAME_OVER, LS_UNUSED_GAME_OVER, LS_SWAP_SPLASH_WAIT, LS_SPLASH_WAIT});
 }
+// A game is on, from its start messages to its last move: the keyboard's cursor belongs to it.
+constexpr bool isGameOn(int s) {
+    return isIn(s, {LS_START_SHOWN, LS_START_HOLD, LS_PLAYER_ONE, LS_PLAYER_TWO, LS_AI_THINKING,
+                    LS_BLINK_PIECE, LS_HINT_SHOWN, LS_HINT_THINKING, LS_SETTLE});
+}
 constexpr bool isOptions(int s) {
     return isPlay(s) || isGameOver(s);
 }

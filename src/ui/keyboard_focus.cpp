@@ -129,21 +129,25 @@ int KeyboardFocus::indexOfTarget(const Reach& reach) const {
 }
 
 // A ring on a button that is gone, hidden, disabled or out of reach moves: to the screen's own
-// focus if it has one, else where the screen wants it first.
+// focus if it has one, else where the screen wants it first. Until the player moves it, the
+// ring also follows the screen's wishes as they change: to a button that shows up later, or
+// back to the screen's own focus.
 void KeyboardFocus::settleTarget(const Reach& reach) {
-    if (indexOfTarget(reach) >= 0) return;
+    const bool onStop = indexOfTarget(reach) >= 0;
+    if (onStop && m_targetChosen) return;
+    stage::Node* preferred = nullptr;
+    for (TLayer* layer : reach.layers)
+        if ((preferred = layer->preferredFocus())) break;
+    for (const FocusStop& stop : reach.stops)
+        if (preferred && stop.node.lock().get() == preferred) {
+            m_target = stop.node;
+            m_targetChosen = false;
+            return;
+        }
+    if (onStop && !reach.ownFocus) return;
     m_target.reset();
-    if (reach.ownFocus || reach.stops.empty()) return;
-    for (TLayer* layer : reach.layers) {
-        stage::Node* preferred = layer->preferredFocus();
-        if (!preferred) continue;
-        for (const FocusStop& stop : reach.stops)
-            if (stop.node.lock().get() == preferred) {
-                m_target = stop.node;
-                return;
-            }
-    }
-    m_target = reach.stops.front().node;
+    m_targetChosen = false;
+    if (!reach.ownFocus && !reach.stops.empty()) m_target = reach.stops.front().node;
 }
 
 // Through the stops in reading order and round again; a screen with a focus of its own has it
@@ -159,6 +163,7 @@ void KeyboardFocus::step(const Reach& reach, int direction) {
         m_target.reset();
     else
         m_target = reach.stops[static_cast<std::size_t>(to - own)].node;
+    m_targetChosen = true;
 }
 
 bool KeyboardFocus::takeKeyPress(KeyCode key) {
@@ -174,7 +179,10 @@ bool KeyboardFocus::takeKeyPress(KeyCode key) {
         for (TLayer* layer : reach.layers) {
             if (!layer->takeKey(key)) continue;
             m_active = true;
-            if (layer->hasOwnFocus()) m_target.reset();
+            if (layer->hasOwnFocus()) {
+                m_target.reset();
+                m_targetChosen = true;
+            }
             placeRing(scene);
             return true;
         }
@@ -207,6 +215,7 @@ void KeyboardFocus::reset() {
 void KeyboardFocus::touchBegan() {
     m_active = false;
     m_target.reset();
+    m_targetChosen = false;
     if (m_ring) m_ring->setVisible(false);
 }
 

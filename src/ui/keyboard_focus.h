@@ -53,6 +53,7 @@ private:
 
     bool m_active = false;
     std::weak_ptr<stage::Node> m_target;
+    bool m_targetChosen = false; // by the player, not by the screen
     std::shared_ptr<stage::SlicedSprite> m_ring;
     std::string m_ringFrame;
 };

@@ -13,6 +13,7 @@
 #include "stage/sprite_frame_cache.h"
 #include "tic_tac_engine.h"
 #include "ui/button_scale.h"
+#include "ui/keyboard_focus.h"
 
 #include <filesystem>
 #include <fstream>
@@ -93,6 +94,9 @@ void MatchTest::startUp(float width, float height) {
     });
     initRAV();
     fitButtonScaleToScreen();
+    // The game's keyboard, as the game installs it; it stays out of sight until a key is pressed.
+    keyboardFocus().reset();
+    stage::Director::getInstance()->setKeyboardNavigation(&keyboardFocus());
     // The engine seeds its draws from the wall clock; the tests play the same games every run.
     g_QorvTicTac->random().Ra_SetRandomSeed(20261226);
 }
