@@ -1,7 +1,7 @@
 #include <cstdio>
 #include <ostream>
 
-#include "arguments.h"
+#include "base/command_line.h"
 #include "bench_runner.h"
 #include "commands.h"
 #include "move_names.h"
@@ -54,7 +54,7 @@ bool printComparison(const BenchMeasurement& fast, const BenchMeasurement& refer
 } // namespace
 
 int benchCommand(Words words, std::ostream& out) {
-    const Arguments args(words, {}, {"quick", "compare", "help"});
+    const base::CommandLine args(words, {}, {"quick", "compare", "help"});
     if (args.has("help")) {
         out << kBenchHelp;
         return 0;

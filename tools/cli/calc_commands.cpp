@@ -48,7 +48,7 @@ struct Calculator {
     int flags;
 };
 
-Calculator calculatorOptions(const Arguments& args, bool required) {
+Calculator calculatorOptions(const base::CommandLine& args, bool required) {
     Calculator c{kHintCharacter, kCalculationFlags};
     if (required || args.has("level"))
         c.character.level = static_cast<int>(args.requiredInteger("level", 0, 30));
@@ -72,9 +72,9 @@ void setUpOrFail(CTicTacEngine& engine, const Position& position) {
     const int refused = setUpPosition(engine, position);
     if (refused < 0) return;
     const int move = position.moves[static_cast<std::size_t>(refused)];
-    throw UsageError("move " + std::to_string(refused + 1) + " (" +
-                     moveName(move, position.boardCode) +
-                     ") cannot be played: " + refusalReason(engine, position, move));
+    throw base::UsageError("move " + std::to_string(refused + 1) + " (" +
+                           moveName(move, position.boardCode) +
+                           ") cannot be played: " + refusalReason(engine, position, move));
 }
 
 const char* resultText(GameResult result) {
@@ -110,7 +110,7 @@ void printComputed(const ComputedMove& computed, int boardCode, std::ostream& ou
 } // namespace
 
 int calcCommand(Words words, std::ostream& out) {
-    const Arguments args(words, withExtra(""), {"help"});
+    const base::CommandLine args(words, withExtra(""), {"help"});
     if (args.has("help")) {
         out << kCalcHelp << kPositionHelp << "  --flags      calculation flags (default 11)\n";
         return 0;
@@ -125,7 +125,7 @@ int calcCommand(Words words, std::ostream& out) {
 }
 
 int hintCommand(Words words, std::ostream& out) {
-    const Arguments args(words, {"board", "moves", "seed", "game-seed"}, {"help"});
+    const base::CommandLine args(words, {"board", "moves", "seed", "game-seed"}, {"help"});
     if (args.has("help")) {
         out << kHintHelp << kPositionHelp;
         return 0;
@@ -140,7 +140,7 @@ int hintCommand(Words words, std::ostream& out) {
 int plausibleCommand(Words words, std::ostream& out) {
     auto names = withExtra("depth");
     names.push_back("engine-side");
-    const Arguments args(words, names, {"help"});
+    const base::CommandLine args(words, names, {"help"});
     if (args.has("help")) {
         out << kPlausibleHelp << kPositionHelp << "  --flags      calculation flags (default 11)\n";
         return 0;

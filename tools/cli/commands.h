@@ -1,6 +1,6 @@
 #pragma once
 // The subcommands of vavirazav-cli. Each reads its own options, prints its help for --help
-// and throws UsageError for bad arguments; the return value is the exit status.
+// and throws base::UsageError for bad arguments; the return value is the exit status.
 
 #include <iosfwd>
 #include <span>

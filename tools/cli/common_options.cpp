@@ -9,24 +9,24 @@ namespace cli {
 
 namespace {
 
-int checkedBoard(const Arguments& args, long long code, bool allowPush) {
+int checkedBoard(const base::CommandLine& args, long long code, bool allowPush) {
     const bool known = boardTypeFor(static_cast<int>(code)).has_value();
     if (!known || (isPushBoard(static_cast<int>(code)) && !allowPush))
-        throw UsageError("--board must be 3, 4, 5, 6 or 15" +
-                         std::string(allowPush ? " (or 42)" : "") + ", not '" +
-                         args.text("board").value_or("") + "'");
+        throw base::UsageError("--board must be 3, 4, 5, 6 or 15" +
+                               std::string(allowPush ? " (or 42)" : "") + ", not '" +
+                               args.text("board").value_or("") + "'");
     return static_cast<int>(code);
 }
 
 } // namespace
 
-int boardOption(const Arguments& args, bool allowPush, int fallback) {
+int boardOption(const base::CommandLine& args, bool allowPush, int fallback) {
     if (!args.has("board")) return fallback;
     return checkedBoard(args, args.integer("board", 0, 1000, 0), allowPush);
 }
 
-int requiredBoardOption(const Arguments& args, bool allowPush) {
-    if (!args.has("board")) throw UsageError("--board is required");
+int requiredBoardOption(const base::CommandLine& args, bool allowPush) {
+    if (!args.has("board")) throw base::UsageError("--board is required");
     return boardOption(args, allowPush, 0);
 }
 
@@ -39,7 +39,7 @@ std::uint32_t clockSeed() {
     return static_cast<std::uint32_t>(mixed ^ (mixed >> 32));
 }
 
-std::uint32_t seedOption(const Arguments& args, const char* name, std::uint32_t fallback) {
+std::uint32_t seedOption(const base::CommandLine& args, const char* name, std::uint32_t fallback) {
     return static_cast<std::uint32_t>(args.integer(name, 0, 0xFFFFFFFFll, fallback));
 }
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "arguments.h"
+#include "base/command_line.h"
 #include "commands.h"
 #include "version.h"
 
@@ -41,7 +41,7 @@ int dispatch(const std::string& command, cli::Words args) {
     if (command == "calc") return cli::calcCommand(args, std::cout);
     if (command == "hint") return cli::hintCommand(args, std::cout);
     if (command == "plausible") return cli::plausibleCommand(args, std::cout);
-    throw cli::UsageError("unknown command");
+    throw base::UsageError("unknown command");
 }
 
 } // namespace
@@ -50,7 +50,7 @@ int main(int argc, char** argv) {
     const std::vector<std::string> words(argv + 1, argv + argc);
     if (words.empty()) {
         std::cerr << kOverview;
-        return cli::kUsageExitStatus;
+        return base::kUsageExitStatus;
     }
     if (words[0] == "--help" || words[0] == "-h" || words[0] == "help") {
         std::cout << kOverview;
@@ -63,13 +63,13 @@ int main(int argc, char** argv) {
     if (!isCommand(words[0])) {
         std::cerr << "vavirazav-cli: unknown command '" << words[0].substr(0, 40)
                   << "' (try vavirazav-cli --help)\n";
-        return cli::kUsageExitStatus;
+        return base::kUsageExitStatus;
     }
     try {
         return dispatch(words[0], cli::Words(words).subspan(1));
-    } catch (const cli::UsageError& error) {
+    } catch (const base::UsageError& error) {
         const std::string typed = typedCommand(words[0]);
         std::cerr << typed << ": " << error.what() << "\n(try " << typed << " --help)\n";
-        return cli::kUsageExitStatus;
+        return base::kUsageExitStatus;
     }
 }

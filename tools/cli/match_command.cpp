@@ -27,7 +27,7 @@ void printTally(const char* label, int opponent, const Tally& t, std::ostream& o
     out << line;
 }
 
-int playPair(const Arguments& args, int board, int games, std::uint32_t seed, int jobs,
+int playPair(const base::CommandLine& args, int board, int games, std::uint32_t seed, int jobs,
              std::ostream& out, std::ostream& progress) {
     const int a = static_cast<int>(args.requiredInteger("a", 1, kOpponentCount));
     const int b = static_cast<int>(args.requiredInteger("b", 1, kOpponentCount));
@@ -77,8 +77,8 @@ int playRoundRobin(int board, int games, std::uint32_t seed, int jobs, std::ostr
 } // namespace
 
 int matchCommand(Words words, std::ostream& out, std::ostream& progress) {
-    const Arguments args(words, {"board", "a", "b", "games", "seed", "jobs"},
-                         {"round-robin", "help"});
+    const base::CommandLine args(words, {"board", "a", "b", "games", "seed", "jobs"},
+                                 {"round-robin", "help"});
     if (args.has("help")) {
         out << kMatchHelp;
         return 0;
@@ -89,7 +89,8 @@ int matchCommand(Words words, std::ostream& out, std::ostream& progress) {
     const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     const int jobs = static_cast<int>(args.integer("jobs", 1, 1024, cores));
     if (args.has("round-robin")) {
-        if (args.has("a") || args.has("b")) throw UsageError("--round-robin takes no --a or --b");
+        if (args.has("a") || args.has("b"))
+            throw base::UsageError("--round-robin takes no --a or --b");
         return playRoundRobin(board, games, seed, jobs, out, progress);
     }
     return playPair(args, board, games, seed, jobs, out, progress);

@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-#include "arguments.h"
+#include "base/command_line.h"
 #include "board_tables.h"
 #include "engine_driver.h"
 
@@ -14,7 +14,7 @@ std::optional<int> parseNumber(std::string_view digits, int max) {
     if (digits.empty() || digits.size() > 2 || digits.front() == '0') return std::nullopt;
     for (const char ch : digits)
         if (std::isdigit(static_cast<unsigned char>(ch)) == 0) return std::nullopt;
-    const auto n = parseInteger(digits);
+    const auto n = base::parseInteger(digits);
     if (!n || *n < 1 || *n > max) return std::nullopt;
     return static_cast<int>(*n);
 }

@@ -22,7 +22,8 @@ constexpr const char* kPlayHelp =
 } // namespace
 
 int playCommand(Words words, std::istream& in, std::ostream& out) {
-    const Arguments args(words, {"board", "opponent", "first", "seed"}, {"two-players", "help"});
+    const base::CommandLine args(words, {"board", "opponent", "first", "seed"},
+                                 {"two-players", "help"});
     if (args.has("help")) {
         out << kPlayHelp;
         return 0;
@@ -31,11 +32,11 @@ int playCommand(Words words, std::istream& in, std::ostream& out) {
     options.boardCode = boardOption(args, false, 3);
     options.twoPlayers = args.has("two-players");
     if (options.twoPlayers && (args.has("opponent") || args.has("first")))
-        throw UsageError("--two-players takes neither --opponent nor --first");
+        throw base::UsageError("--two-players takes neither --opponent nor --first");
     options.opponentId = static_cast<int>(args.integer("opponent", 1, 12, options.opponentId));
     const std::string first = args.text("first").value_or("you");
     if (first != "you" && first != "them")
-        throw UsageError("--first must be you or them, not '" + first + "'");
+        throw base::UsageError("--first must be you or them, not '" + first + "'");
     options.humanFirst = first == "you";
     if (args.has("seed")) options.seed = seedOption(args, "seed", 1);
     return runPlay(options, in, out);

@@ -6,18 +6,18 @@
 
 namespace cli {
 
-Position positionOptions(const Arguments& args) {
+Position positionOptions(const base::CommandLine& args) {
     Position position;
     position.boardCode = requiredBoardOption(args, true);
     const std::string list = args.text("moves").value_or("");
     const auto moves = parseMoveList(list, position.boardCode);
     if (!moves)
-        throw UsageError("--moves must be moves from " + moveRangeText(position.boardCode) +
-                         " separated by commas, not '" + list + "'");
+        throw base::UsageError("--moves must be moves from " + moveRangeText(position.boardCode) +
+                               " separated by commas, not '" + list + "'");
     position.moves = *moves;
     position.randomSeed = seedOption(args, "seed", 1);
     position.gameSeed = seedOption(args, "game-seed", 1);
-    if (position.gameSeed == 0) throw UsageError("--game-seed must not be 0");
+    if (position.gameSeed == 0) throw base::UsageError("--game-seed must not be 0");
     return position;
 }
 

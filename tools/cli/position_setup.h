@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "arguments.h"
+#include "base/command_line.h"
 #include "tic_tac_engine.h"
 
 namespace cli {
@@ -18,7 +18,7 @@ struct Position {
 };
 
 // Reads --board, --moves, --seed and --game-seed.
-Position positionOptions(const Arguments& args);
+Position positionOptions(const base::CommandLine& args);
 
 // Starts the game and plays the moves. Returns the index of the first move that cannot be
 // played (taken cell, or the game already over), or -1 when all were played; the random

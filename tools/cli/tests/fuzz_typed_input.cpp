@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "arguments.h"
+#include "base/command_line.h"
 #include "move_names.h"
 #include "play_session.h"
 
@@ -31,10 +31,10 @@ void checkArguments(const std::string& text) {
     std::istringstream in(text);
     for (std::string word; in >> word;) words.push_back(word);
     try {
-        const cli::Arguments args(words, {"board", "seed"}, {"quick"});
+        const base::CommandLine args(words, {"board", "seed"}, {"quick"});
         (void)args.integer("board", 3, 15, 3);
         (void)args.integer("seed", 0, 0xFFFFFFFFll, 1);
-    } catch (const cli::UsageError&) {
+    } catch (const base::UsageError&) {
     }
 }
 

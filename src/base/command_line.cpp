@@ -1,10 +1,10 @@
-#include "arguments.h"
+#include "base/command_line.h"
 
 #include <algorithm>
 #include <charconv>
 #include <limits>
 
-namespace cli {
+namespace base {
 
 namespace {
 
@@ -35,8 +35,9 @@ std::optional<long long> parseInteger(std::string_view word) {
     return negative ? -signedValue : signedValue;
 }
 
-Arguments::Arguments(std::span<const std::string> args, std::vector<std::string_view> valueOptions,
-                     std::vector<std::string_view> flagOptions) {
+CommandLine::CommandLine(std::span<const std::string> args,
+                         std::vector<std::string_view> valueOptions,
+                         std::vector<std::string_view> flagOptions) {
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& word = args[i];
         if (word.size() < 3 || word.compare(0, 2, "--") != 0)
@@ -62,24 +63,24 @@ Arguments::Arguments(std::span<const std::string> args, std::vector<std::string_
     }
 }
 
-bool Arguments::has(std::string_view name) const {
+bool CommandLine::has(std::string_view name) const {
     return m_values.find(name) != m_values.end();
 }
 
-std::optional<std::string> Arguments::text(std::string_view name) const {
+std::optional<std::string> CommandLine::text(std::string_view name) const {
     const auto it = m_values.find(name);
     if (it == m_values.end()) return std::nullopt;
     return it->second;
 }
 
-std::string Arguments::requiredText(std::string_view name) const {
+std::string CommandLine::requiredText(std::string_view name) const {
     auto value = text(name);
     if (!value) throw UsageError("--" + std::string(name) + " is required");
     return *value;
 }
 
-long long Arguments::integer(std::string_view name, long long min, long long max,
-                             long long fallback) const {
+long long CommandLine::integer(std::string_view name, long long min, long long max,
+                               long long fallback) const {
     const auto value = text(name);
     if (!value) return fallback;
     const auto number = parseInteger(*value);
@@ -90,9 +91,9 @@ long long Arguments::integer(std::string_view name, long long min, long long max
     return *number;
 }
 
-long long Arguments::requiredInteger(std::string_view name, long long min, long long max) const {
+long long CommandLine::requiredInteger(std::string_view name, long long min, long long max) const {
     if (!has(name)) throw UsageError("--" + std::string(name) + " is required");
     return integer(name, min, max, 0);
 }
 
-} // namespace cli
+} // namespace base

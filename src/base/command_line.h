@@ -1,6 +1,7 @@
 #pragma once
-// Options of one subcommand: "--name value", "--name=value" and bare flags. Anything the
-// subcommand does not know is a usage error, which the program reports with exit status 2.
+// The one way every program of the game reads its command line: "--name value", "--name=value"
+// and bare flags. Anything the program does not know, and a bad value, is a usage error, which
+// the program reports in one line on stderr with exit status 2.
 
 #include <cstdint>
 #include <map>
@@ -11,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-namespace cli {
+namespace base {
 
 inline constexpr int kUsageExitStatus = 2;
 
@@ -20,12 +21,13 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-class Arguments {
+class CommandLine {
 public:
-    // args are the words after the subcommand; valueOptions take a value, flagOptions do not.
-    // Throws UsageError for an unknown option, a missing value or a stray word.
-    Arguments(std::span<const std::string> args, std::vector<std::string_view> valueOptions,
-              std::vector<std::string_view> flagOptions);
+    // args are the words after the program (or its subcommand); valueOptions take a value,
+    // flagOptions do not. Throws UsageError for an unknown option, a missing value or a stray
+    // word.
+    CommandLine(std::span<const std::string> args, std::vector<std::string_view> valueOptions,
+                std::vector<std::string_view> flagOptions);
 
     bool has(std::string_view name) const;
     std::optional<std::string> text(std::string_view name) const;
@@ -43,4 +45,4 @@ private:
 // Parses a whole word as an integer (decimal, or hexadecimal after "0x"); nothing if malformed.
 std::optional<long long> parseInteger(std::string_view word);
 
-} // namespace cli
+} // namespace base

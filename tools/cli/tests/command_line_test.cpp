@@ -5,16 +5,16 @@
 #include <string>
 #include <vector>
 
-#include "arguments.h"
+#include "base/command_line.h"
 #include "common_options.h"
 
 namespace {
 
-cli::Arguments parse(std::vector<std::string> words) {
-    return cli::Arguments(words, {"board", "seed", "code"}, {"quick", "help"});
+base::CommandLine parse(std::vector<std::string> words) {
+    return base::CommandLine(words, {"board", "seed", "code"}, {"quick", "help"});
 }
 
-TEST(Arguments, ReadsValuesInBothSpellingsAndFlags) {
+TEST(CommandLine, ReadsValuesInBothSpellingsAndFlags) {
     const auto args = parse({"--board", "15", "--seed=0x10", "--quick"});
     EXPECT_EQ(args.integer("board", 3, 15, 0), 15);
     EXPECT_EQ(args.integer("seed", 0, 100, 0), 16);
@@ -23,26 +23,26 @@ TEST(Arguments, ReadsValuesInBothSpellingsAndFlags) {
     EXPECT_EQ(args.integer("code", 0, 9, 7), 7);
 }
 
-TEST(Arguments, RefusesUnknownMissingAndStrayWords) {
+TEST(CommandLine, RefusesUnknownMissingAndStrayWords) {
     const std::vector<std::vector<std::string>> bad = {{"--colour", "red"}, {"--board"},   {"15"},
                                                        {"-b", "15"},        {"--quick=1"}, {"--"}};
-    for (const auto& words : bad) EXPECT_THROW(parse(words), cli::UsageError) << words[0];
+    for (const auto& words : bad) EXPECT_THROW(parse(words), base::UsageError) << words[0];
 }
 
-TEST(Arguments, RefusesMalformedAndOutOfRangeNumbers) {
+TEST(CommandLine, RefusesMalformedAndOutOfRangeNumbers) {
     for (const char* value : {"", "x", "12a", "0x", "3.5", "16", "2", "99999999999999999999"}) {
         const auto args = parse({"--board", value});
-        EXPECT_THROW(args.integer("board", 3, 15, 3), cli::UsageError) << value;
+        EXPECT_THROW(args.integer("board", 3, 15, 3), base::UsageError) << value;
     }
-    EXPECT_THROW(parse({}).requiredInteger("board", 3, 15), cli::UsageError);
+    EXPECT_THROW(parse({}).requiredInteger("board", 3, 15), base::UsageError);
 }
 
-TEST(Arguments, ParsesDecimalHexAndNegativeWholeWords) {
-    EXPECT_EQ(cli::parseInteger("0x424001A3"), 0x424001A3);
-    EXPECT_EQ(cli::parseInteger("-5"), -5);
-    EXPECT_EQ(cli::parseInteger("4294967295"), 4294967295ll);
-    EXPECT_FALSE(cli::parseInteger("0x1g").has_value());
-    EXPECT_FALSE(cli::parseInteger(" 1").has_value());
+TEST(CommandLine, ParsesDecimalHexAndNegativeWholeWords) {
+    EXPECT_EQ(base::parseInteger("0x424001A3"), 0x424001A3);
+    EXPECT_EQ(base::parseInteger("-5"), -5);
+    EXPECT_EQ(base::parseInteger("4294967295"), 4294967295ll);
+    EXPECT_FALSE(base::parseInteger("0x1g").has_value());
+    EXPECT_FALSE(base::parseInteger(" 1").has_value());
 }
 
 } // namespace
