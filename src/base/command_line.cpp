@@ -14,6 +14,19 @@ bool contains(const std::vector<std::string_view>& names, std::string_view name)
 
 } // namespace
 
+std::vector<std::string> argumentWords(int argc, const char* const* argv) {
+    std::vector<std::string> words;
+    for (int i = 1; i < argc; ++i) words.emplace_back(argv[i]);
+    return words;
+}
+
+std::vector<std::string_view>
+joinOptions(std::initializer_list<std::span<const std::string_view>> parts) {
+    std::vector<std::string_view> names;
+    for (const auto& part : parts) names.insert(names.end(), part.begin(), part.end());
+    return names;
+}
+
 std::optional<long long> parseInteger(std::string_view word) {
     int base = 10;
     bool negative = false;

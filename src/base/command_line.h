@@ -4,6 +4,7 @@
 // the program reports in one line on stderr with exit status 2.
 
 #include <cstdint>
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <span>
@@ -41,6 +42,13 @@ public:
 private:
     std::map<std::string, std::string, std::less<>> m_values;
 };
+
+// The words of a program's command line after its name.
+std::vector<std::string> argumentWords(int argc, const char* const* argv);
+
+// The option names of several parts of a program, for one CommandLine that reads them all.
+std::vector<std::string_view>
+joinOptions(std::initializer_list<std::span<const std::string_view>> parts);
 
 // Parses a whole word as an integer (decimal, or hexadecimal after "0x"); nothing if malformed.
 std::optional<long long> parseInteger(std::string_view word);

@@ -2,9 +2,12 @@
 // The desktop program's own switches: a shortcut straight into a match, the language, and a
 // script to run the game from.
 
+#include "base/command_line.h"
+
+#include <array>
 #include <optional>
 #include <string>
-#include <vector>
+#include <string_view>
 
 struct GameOptions {
     std::optional<int> board;    // --board 3|4|5|6|15
@@ -13,9 +16,12 @@ struct GameOptions {
     std::optional<int> language; // --lang en|ru: 0 or 5
     std::string script;          // --script FILE (with --offscreen)
     std::string record;          // --record FILE: what the player does, as a script
-    std::string error;           // set when a switch is malformed or unknown
 };
 
-// Reads the switches above from what the window host left over; the desktop host's own
-// switches (--data-dir, --content, --host-*) are passed over.
-GameOptions parseGameOptions(const std::vector<std::string>& arguments);
+inline constexpr std::array<std::string_view, 5> kGameValueOptions{"board", "opponent", "lang",
+                                                                   "script", "record"};
+inline constexpr std::array<std::string_view, 1> kGameFlags{"two-players"};
+
+// Reads the switches above from a command line that knows them; throws base::UsageError for a
+// bad value or for switches that cannot go together.
+GameOptions readGameOptions(const base::CommandLine& line);

@@ -30,7 +30,7 @@ constexpr const char* kUsage =
     "left in progress resumes). --host-ads and --host-eu play a build with adverts, in the EU,\n"
     "which asks for consent first. With --offscreen --script the game runs without a window,\n"
     "following FILE line by line (wait MS, wait-turn, tap X Y, tap-cell c3, tap-node NAME,\n"
-    "key back, permission allow|deny, background, foreground, screenshot FILE.png, quit).\n"
+    "key NAME, permission allow|deny, background, foreground, screenshot FILE.png, quit).\n"
     "--record FILE writes what the player does in the window as such a script, so that a\n"
     "fault can be replayed.\n";
 
@@ -67,12 +67,21 @@ int main(int argc, char** argv) {
             std::printf("vavirazav %s\n", kVavVersion);
             return 0;
         }
-    stage::sdl::HostOptions hostOptions = stage::sdl::parseHostOptions(argc, argv);
-    if (!hostOptions.error.empty()) return fail(hostOptions.error);
-    const DesktopOptions desktopOptions = parseDesktopOptions(hostOptions.rest);
-    if (!desktopOptions.error.empty()) return fail(desktopOptions.error);
-    const GameOptions gameOptions = parseGameOptions(hostOptions.rest);
-    if (!gameOptions.error.empty()) return fail(gameOptions.error);
+    stage::sdl::HostOptions hostOptions;
+    DesktopOptions desktopOptions;
+    GameOptions gameOptions;
+    try {
+        const base::CommandLine line(
+            base::argumentWords(argc, argv),
+            base::joinOptions(
+                {stage::sdl::kHostValueOptions, kDesktopValueOptions, kGameValueOptions}),
+            base::joinOptions({stage::sdl::kHostFlags, kDesktopFlags, kGameFlags}));
+        hostOptions = stage::sdl::readHostOptions(line);
+        desktopOptions = readDesktopOptions(line);
+        gameOptions = readGameOptions(line);
+    } catch (const base::UsageError& error) {
+        return fail(std::string(error.what()) + " (try --help)");
+    }
     const bool scripted = !gameOptions.script.empty();
     if (scripted && !hostOptions.offscreen) return fail("--script runs with --offscreen");
     if (!gameOptions.record.empty() && hostOptions.offscreen)

@@ -14,6 +14,7 @@
 #include "ui/t_button.h"
 #include "ui/t_layer.h"
 
+#include <array>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -118,23 +119,26 @@ private:
     ZantyText m_text;
 };
 
-// --content DIR among the arguments the host left over; the build's content root otherwise.
-std::string contentRoot(const std::vector<std::string>& rest) {
-    for (std::size_t i = 0; i + 1 < rest.size(); ++i)
-        if (rest[i] == "--content") return rest[i + 1];
-    return VAV_CONTENT_ROOT;
-}
+constexpr std::array<std::string_view, 1> kGalleryValueOptions{"content"};
 
 } // namespace
 
 int main(int argc, char** argv) {
-    stage::sdl::HostOptions options = stage::sdl::parseHostOptions(argc, argv);
-    if (!options.error.empty()) {
-        std::fprintf(stderr, "ui-gallery: %s\n", options.error.c_str());
-        return 2;
+    stage::sdl::HostOptions options;
+    std::string content = VAV_CONTENT_ROOT;
+    try {
+        const base::CommandLine line(
+            base::argumentWords(argc, argv),
+            base::joinOptions({stage::sdl::kHostValueOptions, kGalleryValueOptions}),
+            base::joinOptions({stage::sdl::kHostFlags}));
+        options = stage::sdl::readHostOptions(line);
+        content = line.text("content").value_or(content);
+    } catch (const base::UsageError& error) {
+        std::fprintf(stderr, "ui-gallery: %s\n", error.what());
+        return base::kUsageExitStatus;
     }
     if (!options.screenshot.empty() && options.frames == 0) options.frames = kSettledFrames;
-    GalleryApp app(contentRoot(options.rest));
+    GalleryApp app(content);
     stage::sdl::SdlHost host(options);
     if (!host.open("ui gallery", app.glContextAttrs())) {
         std::fprintf(stderr, "ui-gallery: %s\n", host.error().c_str());

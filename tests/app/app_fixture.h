@@ -3,6 +3,7 @@
 // knows a PNG's size from its header (enough for the frame cache to check every frame), and a
 // fixture that restores the 2D layer's singletons after each test.
 
+#include "app/desktop/desktop_options.h"
 #include "stage/backend.h"
 #include "temp_folder.h"
 
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace app_test {
 
@@ -37,5 +39,11 @@ protected:
 
     PngSizeGraphics graphics;
 };
+
+// The desktop host's switches read from words alone, as the game reads them from its command line.
+inline DesktopOptions parseDesktopOptions(const std::vector<std::string>& words) {
+    return readDesktopOptions(base::CommandLine(words, base::joinOptions({kDesktopValueOptions}),
+                                                base::joinOptions({kDesktopFlags})));
+}
 
 } // namespace app_test

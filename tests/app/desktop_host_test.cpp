@@ -18,10 +18,8 @@ namespace app_test {
 namespace {
 
 TEST(DesktopOptions, ReadsTheHostSwitches) {
-    const DesktopOptions options =
-        parseDesktopOptions({"--size", "540x960", "--host-ads", "--data-dir", "/tmp/x", "--content",
-                             "/c", "--host-eu", "--host-dpi", "233"});
-    EXPECT_EQ(options.error, "");
+    const DesktopOptions options = parseDesktopOptions(
+        {"--host-ads", "--data-dir", "/tmp/x", "--content=/c", "--host-eu", "--host-dpi", "233"});
     EXPECT_TRUE(options.ads);
     EXPECT_TRUE(options.eu);
     EXPECT_EQ(options.dataDir, "/tmp/x");
@@ -34,7 +32,6 @@ TEST(DesktopOptions, DefaultsAreADesktopWithoutAdverts) {
     EXPECT_FALSE(options.ads);
     EXPECT_FALSE(options.eu);
     EXPECT_EQ(options.dpi, 160);
-    EXPECT_EQ(options.error, "");
 }
 
 TEST(DesktopOptions, MalformedSwitchesAreReported) {
@@ -42,7 +39,7 @@ TEST(DesktopOptions, MalformedSwitchesAreReported) {
         {"--data-dir"},        {"--content", ""},    {"--host-dpi", "0"},
         {"--host-dpi", "12x"}, {"--host-dpi", "-5"}, {"--host-dpi"}};
     for (const auto& arguments : cases)
-        EXPECT_NE(parseDesktopOptions(arguments).error, "") << arguments.front();
+        EXPECT_THROW(parseDesktopOptions(arguments), base::UsageError) << arguments.front();
 }
 
 std::map<std::string, std::string> s_environment;

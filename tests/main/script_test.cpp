@@ -81,10 +81,13 @@ TEST(ScriptRecorder, WritesWhatThePlayerDidAsAScriptThatReplays) {
     EXPECT_EQ(stage::keyByName(replay.steps[3].text), stage::KeyCode::BackTab);
 }
 
+GameOptions parseGameOptions(const std::vector<std::string>& words) {
+    return readGameOptions(base::CommandLine(words, base::joinOptions({kGameValueOptions}),
+                                             base::joinOptions({kGameFlags})));
+}
+
 TEST(GameOptions, ShortcutsAndTheirErrors) {
-    const GameOptions good = parseGameOptions(
-        {"--board", "15", "--opponent", "12", "--data-dir", "/x", "--lang", "ru", "--host-eu"});
-    EXPECT_EQ(good.error, "");
+    const GameOptions good = parseGameOptions({"--board", "15", "--opponent=12", "--lang", "ru"});
     EXPECT_EQ(good.board, 15);
     EXPECT_EQ(good.opponent, 12);
     EXPECT_EQ(good.language, 5);
@@ -95,7 +98,7 @@ TEST(GameOptions, ShortcutsAndTheirErrors) {
                                                {"--board"},
                                                {"--fly"},
                                                {"--two-players", "--opponent", "2"}})
-        EXPECT_NE(parseGameOptions(bad).error, "") << bad[0];
+        EXPECT_THROW(parseGameOptions(bad), base::UsageError) << bad[0];
 }
 
 struct GameRun {
@@ -213,9 +216,23 @@ TEST_F(GameProgram, AScriptThatCannotRunSaysWhereAndExitsTwo) {
 }
 
 TEST_F(GameProgram, AnUnknownSwitchIsOneLineNamingTheCommandTyped) {
-    const GameRun direct = runGame("--bogus");
-    EXPECT_EQ(direct.status, 2);
-    EXPECT_EQ(direct.output, "vavirazav: unknown option --bogus (try --help)\n");
+    const std::pair<const char*, const char*> cases[] = {
+        {"--bogus", "unknown option --bogus"},
+        {"-x", "unexpected argument '-x'"},
+        {"stray", "unexpected argument 'stray'"},
+        {"--size big", "--size must be WxH such as 540x960, not 'big'"},
+        {"--frames 0", "--frames must be a number from 1 to 1000000000, not '0'"},
+        {"--board", "--board needs a value"},
+        {"--board 7", "--board must be 3, 4, 5, 6 or 15"},
+        {"--offscreen=yes", "--offscreen takes no value"},
+        {"--host-dpi -3", "--host-dpi must be a number from 1 to 2147483647, not '-3'"},
+        {"--two-players --opponent 3", "--two-players and --opponent cannot go together"},
+    };
+    for (const auto& [arguments, why] : cases) {
+        const GameRun run = runGame(arguments);
+        EXPECT_EQ(run.status, 2) << arguments;
+        EXPECT_EQ(run.output, std::string("vavirazav: ") + why + " (try --help)\n");
+    }
     const GameRun played = runGame("--bogus", "VAV_COMMAND=./play SDL_VIDEODRIVER=dummy");
     EXPECT_EQ(played.status, 2);
     EXPECT_EQ(played.output, "./play: unknown option --bogus (try --help)\n");

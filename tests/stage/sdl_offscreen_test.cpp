@@ -393,19 +393,22 @@ TEST(HostOptions, SizeAndSwitches) {
             EXPECT_EQ(*parsed, c.size) << c.text;
         }
     }
-    const char* argv[] = {"game", "--size",     "300x400", "--screenshot", "a.png", "--frames",
-                          "5",    "--data-dir", "d"};
-    const auto options = sdl::parseHostOptions(9, argv);
-    EXPECT_TRUE(options.error.empty());
+    const auto read = [](std::vector<std::string> words) {
+        return sdl::readHostOptions(base::CommandLine(words,
+                                                      base::joinOptions({sdl::kHostValueOptions}),
+                                                      base::joinOptions({sdl::kHostFlags})));
+    };
+    const auto options = read({"--size", "300x400", "--screenshot", "a.png", "--frames", "5"});
     EXPECT_EQ(options.size, (Size{300, 400}));
-    EXPECT_TRUE(options.offscreen);
+    EXPECT_TRUE(options.sizeGiven);
+    EXPECT_TRUE(options.offscreen) << "a screenshot without --window runs offscreen";
     EXPECT_EQ(options.frames, 5);
-    EXPECT_EQ(options.rest, (std::vector<std::string>{"--data-dir", "d"}));
-    const char* bad[] = {"game", "--size", "big"};
-    EXPECT_FALSE(sdl::parseHostOptions(3, bad).error.empty());
-    const char* plain[] = {"game"};
-    EXPECT_EQ(sdl::parseHostOptions(1, plain).size, (Size{540, 960}));
-    EXPECT_FALSE(sdl::parseHostOptions(1, plain).offscreen);
+    EXPECT_FALSE(read({"--screenshot", "a.png", "--window"}).offscreen);
+    for (const auto& bad : std::vector<std::vector<std::string>>{
+             {"--size", "big"}, {"--frames", "0"}, {"--frames"}, {"--data-dir", "d"}})
+        EXPECT_THROW(read(bad), base::UsageError) << bad[0];
+    EXPECT_EQ(read({}).size, (Size{540, 960}));
+    EXPECT_FALSE(read({}).offscreen);
 }
 
 } // namespace

@@ -69,7 +69,7 @@ int main(int argc, char** argv) {
         return dispatch(words[0], cli::Words(words).subspan(1));
     } catch (const base::UsageError& error) {
         const std::string typed = typedCommand(words[0]);
-        std::cerr << typed << ": " << error.what() << "\n(try " << typed << " --help)\n";
+        std::cerr << typed << ": " << error.what() << " (try " << typed << " --help)\n";
         return base::kUsageExitStatus;
     }
 }

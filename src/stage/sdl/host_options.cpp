@@ -24,36 +24,19 @@ std::optional<Size> parseWindowSize(std::string_view text) {
     return Size{static_cast<float>(*width), static_cast<float>(*height)};
 }
 
-HostOptions parseHostOptions(int argc, const char* const* argv) {
+HostOptions readHostOptions(const base::CommandLine& line) {
     HostOptions options;
-    bool window = false;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        const bool hasValue = i + 1 < argc;
-        if (arg == "--size" && hasValue) {
-            const auto size = parseWindowSize(argv[++i]);
-            if (!size)
-                options.error = std::string("bad --size ") + argv[i] + " (expected WxH)";
-            else
-                options.size = *size;
-            options.sizeGiven = true;
-        } else if (arg == "--frames" && hasValue) {
-            const auto frames = parsePositive(argv[++i]);
-            if (!frames)
-                options.error = std::string("bad --frames ") + argv[i];
-            else
-                options.frames = *frames;
-        } else if (arg == "--screenshot" && hasValue) {
-            options.screenshot = argv[++i];
-        } else if (arg == "--offscreen") {
-            options.offscreen = true;
-        } else if (arg == "--window") {
-            window = true;
-        } else {
-            options.rest.emplace_back(arg);
-        }
+    if (const auto text = line.text("size")) {
+        const auto size = parseWindowSize(*text);
+        if (!size)
+            throw base::UsageError("--size must be WxH such as 540x960, not '" + *text + "'");
+        options.size = *size;
+        options.sizeGiven = true;
     }
-    if (!options.screenshot.empty() && !window) options.offscreen = true;
+    options.frames = static_cast<int>(line.integer("frames", 1, 1'000'000'000, 0));
+    options.screenshot = line.text("screenshot").value_or("");
+    options.offscreen =
+        line.has("offscreen") || (!options.screenshot.empty() && !line.has("window"));
     return options;
 }
 

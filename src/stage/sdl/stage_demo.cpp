@@ -95,10 +95,14 @@ private:
 } // namespace
 
 int main(int argc, char** argv) {
-    const sdl::HostOptions options = sdl::parseHostOptions(argc, argv);
-    if (!options.error.empty()) {
-        std::fprintf(stderr, "stage-demo: %s\n", options.error.c_str());
-        return 2;
+    sdl::HostOptions options;
+    try {
+        options = sdl::readHostOptions(base::CommandLine(
+            base::argumentWords(argc, argv), base::joinOptions({sdl::kHostValueOptions}),
+            base::joinOptions({sdl::kHostFlags})));
+    } catch (const base::UsageError& error) {
+        std::fprintf(stderr, "stage-demo: %s\n", error.what());
+        return base::kUsageExitStatus;
     }
     sdl::SdlHost host(options);
     DemoApp app;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <sys/wait.h>
 
 #include <cstdio>
@@ -65,6 +67,10 @@ TEST(CliBinary, BadArgumentsExitWithStatusTwoAndSayWhy) {
         const CliRun run = runCli(arguments);
         EXPECT_EQ(run.status, 2) << arguments << "\n" << run.output;
         EXPECT_FALSE(run.output.empty()) << arguments;
+        // Without a command the usage is shown; any other mistake is one line.
+        if (*arguments) {
+            EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1) << run.output;
+        }
     }
 }
 
@@ -100,9 +106,8 @@ TEST(CliBinary, RefusedMovesSayWhy) {
     for (const Case& c : cases) {
         const CliRun run = runCli(c.arguments);
         EXPECT_EQ(run.status, 2) << c.arguments;
-        EXPECT_EQ(lines(run.output).at(0), std::string("vavirazav-cli ") +
-                                               c.arguments.substr(0, c.arguments.find(' ')) + ": " +
-                                               c.reason);
+        const std::string command = "vavirazav-cli " + c.arguments.substr(0, c.arguments.find(' '));
+        EXPECT_EQ(run.output, command + ": " + c.reason + " (try " + command + " --help)\n");
     }
 }
 
