@@ -1,6 +1,6 @@
 #include "app/start_up.h"
 
-#include "app/diagnostics.h"
+#include "base/diagnostics.h"
 #include "app/globals.h"
 #include "app/system.h"
 #include "calc_service.h"

@@ -1,6 +1,6 @@
 #include "data/board_manager.h"
 
-#include "app/diagnostics.h"
+#include "base/diagnostics.h"
 #include "data/statistics_keys.h"
 #include "stage/file_utils.h"
 #include "stage/xml_document.h"

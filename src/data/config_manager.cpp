@@ -1,6 +1,6 @@
 #include "data/config_manager.h"
 
-#include "app/diagnostics.h"
+#include "base/diagnostics.h"
 #include "stage/file_utils.h"
 
 #include <climits>

@@ -1,6 +1,6 @@
 #include "data/people.h"
 
-#include "app/diagnostics.h"
+#include "base/diagnostics.h"
 #include "data/statistics_keys.h"
 
 #include <array>

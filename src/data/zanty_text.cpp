@@ -1,6 +1,6 @@
 #include "data/zanty_text.h"
 
-#include "app/diagnostics.h"
+#include "base/diagnostics.h"
 #include "stage/file_utils.h"
 #include "stage/xml_document.h"
 

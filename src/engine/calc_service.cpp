@@ -2,7 +2,7 @@
 
 #include <system_error>
 
-#include "app/diagnostics.h"
+#include "base/diagnostics.h"
 #include "characters.h"
 #include "tic_tac_engine.h"
 

@@ -2,7 +2,7 @@
 
 #include "match/level.h"
 
-#include "app/diagnostics.h"
+#include "base/diagnostics.h"
 #include "app/globals.h"
 #include "app/system.h"
 #include "board_tables.h"

@@ -3,7 +3,7 @@
 
 #include "match/level.h"
 
-#include "app/diagnostics.h"
+#include "base/diagnostics.h"
 #include "app/globals.h"
 #include "data/people.h"
 #include "stage/sprite.h"

@@ -4,7 +4,7 @@
 
 #include "match/level.h"
 
-#include "app/diagnostics.h"
+#include "base/diagnostics.h"
 #include "app/globals.h"
 #include "app/system.h"
 #include "data/board_manager.h"

@@ -5,7 +5,7 @@
 
 #include "match/level.h"
 
-#include "app/diagnostics.h"
+#include "base/diagnostics.h"
 #include "app/globals.h"
 #include "data/config_manager.h"
 #include "data/people.h"

@@ -1,4 +1,4 @@
-#include "app/diagnostics.h"
+#include "base/diagnostics.h"
 #include "stage/label.h"
 #include "ui/button_scale.h"
 #include "ui/catalogue_text.h"

@@ -1,6 +1,6 @@
 #include "app_fixture.h"
 
-#include "app/diagnostics.h"
+#include "base/diagnostics.h"
 
 #include "stage/audio_engine.h"
 #include "stage/director.h"

@@ -1,4 +1,4 @@
-#include "app/diagnostics.h"
+#include "base/diagnostics.h"
 #include "app/globals.h"
 #include "app/scripted_system.h"
 #include "app/start_up.h"

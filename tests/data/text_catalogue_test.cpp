@@ -1,7 +1,7 @@
 #include "data/zanty_text.h"
 #include "data_fixture.h"
 
-#include "app/diagnostics.h"
+#include "base/diagnostics.h"
 
 #include <cstdio>
 #include <set>

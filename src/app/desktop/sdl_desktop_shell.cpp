@@ -1,3 +1,5 @@
+// The desktop shell on SDL: its message boxes and its browser. The one file outside stage/sdl/
+// that includes SDL, because the shell belongs to the desktop host, which stage/ may not know.
 #include "app/desktop/desktop_shell.h"
 
 #include <SDL.h>

@@ -2,7 +2,7 @@
 
 #include "app/desktop/desktop_locale.h"
 
-#include "app/diagnostics.h"
+#include "base/diagnostics.h"
 #include "app/external_folder.h"
 #include "stage/file_utils.h"
 

@@ -1,10 +1,8 @@
 #pragma once
 // The game's three diagnostic functions and their switches.
 //
-// This unit is its own small library (vav_diagnostics) below everything else, so that the data
-// layer and the computer-move worker can report impossible states through `halt` without
-// depending on the rest of the application shell. It is the one piece of app/ that data/ may
-// include.
+// It lies at the bottom of the tree, so that the data layer and the computer-move worker can
+// report impossible states through `halt` without depending on the application shell.
 
 #include <cstdint>
 #include <cstdio>
