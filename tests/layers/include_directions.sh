@@ -22,7 +22,7 @@ wrong=0
 for layer in "${!may[@]}"; do
   while IFS= read -r hit; do
     file=${hit%%:*}
-    target=$(sed -E 's/.*#include "([a-z_]+)\/.*/\1/' <<<"$hit")
+    [[ $hit =~ \#include\ \"([a-z_]+)/ ]] && target=${BASH_REMATCH[1]}
     if [[ " ${may[$layer]} " != *" $target "* ]]; then
       echo "${file#"$src"/} includes $target/, above $layer/"
       wrong=1
