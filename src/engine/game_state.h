@@ -6,6 +6,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "character_profile.h"
 #include "engine_types.h"
@@ -95,6 +96,17 @@ static_assert(offsetof(CGameState, winLineLast) == 3660);
 static_assert(offsetof(CGameState, overlineMade) == 3664);
 static_assert(offsetof(CGameState, pickedWithoutSearch) == 3668);
 static_assert(kTailOffset + kTailBytes == sizeof(CGameState));
+
+// Copies what a game in play uses: the block up to the moves played so far, and the tail.
+inline void fastCopyGameState(CGameState& dst, const CGameState& src) {
+    int used = src.historyCount;
+    if (used < 0) used = 0;
+    if (used > kHistorySlots) used = kHistorySlots;
+    auto* d = reinterpret_cast<unsigned char*>(&dst);
+    const auto* s = reinterpret_cast<const unsigned char*>(&src);
+    std::memcpy(d, s, kHistoryOffset + sizeof(CGameSpecificMove) * static_cast<std::size_t>(used));
+    std::memcpy(d + kTailOffset, s + kTailOffset, kTailBytes);
+}
 
 // The framework's names for a block as constructed and a block handed to a restore.
 using CGenericGameStateSave = CGameState;

@@ -4,7 +4,6 @@
 #include <limits>
 
 #include "getlog.h"
-#include "tic_tac_engine.h"
 
 void CMCTSNode::Initialise() {
     parent = firstChild = nextSibling = nullptr;
@@ -41,9 +40,8 @@ int CMCTS::rootChildCount() const {
 }
 
 // Steps of one search, as the comments number them.
-int CMCTS::Calc_ISMCTS_Move(CTicTacEngine* game) {
-    // 1. The game, the parameter set of the side to move.
-    m_engine = game;
+int CMCTS::Calc_ISMCTS_Move() {
+    // 1. The parameter set of the side to move.
     m_activeParams = &m_params[m_state.sideToMove & 3];
     m_searchSide = m_state.sideToMove;
     m_iteration = 0;
@@ -51,7 +49,7 @@ int CMCTS::Calc_ISMCTS_Move(CTicTacEngine* game) {
 
     // 2. A single plausible move needs no tree; none leaves nothing chosen.
     CGameSpecificMove* list = m_moveList;
-    const int plausible = game->Kv_GeneratePlausibleMoves(&list);
+    const int plausible = Kv_GeneratePlausibleMoves(&list);
     if (plausible == 0) return 1;
     const CGameSpecificMove mostPlausible = m_moveList[0];
     if (plausible == 1) {
@@ -64,28 +62,28 @@ int CMCTS::Calc_ISMCTS_Move(CTicTacEngine* game) {
     determineHeuristicSkew();
     returnAllNodesToPool();
     m_root = getNodeFromPool();
-    game->m_savedState = m_state;
-    game->keepSearchRoot();
+    m_savedState = m_state;
+    keepSearchRoot();
 
     // 6. Iterations.
     double rewards[2] = {0.0, 0.0};
     while (m_iteration < m_activeParams->iterations) {
-        fastCopyState(m_state, game->m_savedState);
-        game->returnToSearchRoot();
+        fastCopyState(m_state, m_savedState);
+        returnToSearchRoot();
         CMCTSNode* leaf = doSelectionAndExpansion(m_root);
         doSimulation(rewards);
         doBackpropagation(leaf, rewards);
-        fastCopyState(m_state, game->m_savedState);
+        fastCopyState(m_state, m_savedState);
         if (earlyStopReached()) break;
         if (m_stopRequested.exchange(0, std::memory_order_relaxed) != 0) break;
         ++m_iteration;
     }
 
     // 7-9. The most visited child of the root; the position as it was.
-    game->leaveSearchRoot();
+    leaveSearchRoot();
     updateMCTSresults();
     const CMCTSNode* best = mostVisitedRootChild();
-    m_state = game->m_savedState;
+    m_state = m_savedState;
     m_chosenMove = best != nullptr ? best->move : mostPlausible;
     m_moveChosen = 1;
     return 1;
@@ -123,10 +121,9 @@ CMCTSNode* CMCTS::doSelectionAndExpansion(CMCTSNode* root) {
 
         // Choose among the children whose moves are offered here.
         CGameSpecificMove* list = m_moveList;
-        const int k = node == root ? m_engine->rootPlausibleMoves(m_moveList)
-                      : node->parent == root
-                          ? m_engine->childPlausibleMoves(m_moveList, node->move.cell)
-                          : m_engine->Kv_GeneratePlausibleMoves(&list);
+        const int k = node == root           ? rootPlausibleMoves(m_moveList)
+                      : node->parent == root ? childPlausibleMoves(m_moveList, node->move.cell)
+                                             : Kv_GeneratePlausibleMoves(&list);
         for (int i = 0; i < k; ++i) tried[i] = false;
         CMCTSNode* chosen = nullptr;
         double chosenValue = 0.0;
@@ -181,7 +178,7 @@ CMCTSNode* CMCTS::doSelectionAndExpansion(CMCTSNode* root) {
         // Descend.
         if (node == root) m_firstPathMove = chosen->move;
         CGameSpecificMove move = chosen->move;
-        m_engine->Kv_PlayMove(1, move, 3);
+        Kv_PlayMove(1, move, 3);
         removeNodeFromVisitQueue(chosen);
         node = chosen;
         if (expand || m_depth > p.maxDepth) return node;
@@ -196,9 +193,9 @@ void CMCTS::doSimulation(double (&rewards)[2]) {
         m_depth = i + 1;
         if (p.skipPlayout != 0) continue;
         CGameSpecificMove* list = nullptr;
-        if (m_engine->Kv_GeneratePlausibleMoves(&list) == 0) break;
+        if (Kv_GeneratePlausibleMoves(&list) == 0) break;
         CGameSpecificMove move = list[0];
-        m_engine->Kv_PlayMove(1, move, 3);
+        Kv_PlayMove(1, move, 3);
     }
     if (p.skipScoring == 0) calculateScoreDifference(rewards);
 }
@@ -286,5 +283,5 @@ int CMCTS::findInMoveList(const CGameSpecificMove& m, const CGameSpecificMove* l
 }
 
 void CMCTS::fastCopyState(CGameState& dst, const CGameState& src) {
-    CTicTacEngine::Eu_FastCopyState(dst, src);
+    fastCopyGameState(dst, src);
 }

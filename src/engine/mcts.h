@@ -9,8 +9,6 @@
 
 #include "kelvane.h"
 
-class CTicTacEngine;
-
 struct SMCTSParameters {
     int iterations = 5000;
     int maxNodes = 50000;
@@ -57,8 +55,19 @@ public:
     virtual void updateMCTSresults() = 0;
     virtual int determineHeuristicSkew() = 0;
     virtual int movesAreEqual(const CGameSpecificMove& a, const CGameSpecificMove& b) = 0;
+    // The short list of moves worth trying in the position (a pointer to the list is set).
+    // The search's root: the game keeps what it knows of the position the search starts from,
+    // comes back to it after every iteration and leaves it at the end; from what it kept it
+    // lists the plausible moves of the root and of the root's children, as
+    // Kv_GeneratePlausibleMoves would.
+    virtual int Kv_GeneratePlausibleMoves(CGameSpecificMove** list) = 0;
+    virtual void keepSearchRoot() = 0;
+    virtual void returnToSearchRoot() = 0;
+    virtual void leaveSearchRoot() = 0;
+    virtual int rootPlausibleMoves(CGameSpecificMove* moves) = 0;
+    virtual int childPlausibleMoves(CGameSpecificMove* moves, int childCell) = 0;
 
-    int Calc_ISMCTS_Move(CTicTacEngine* game);
+    int Calc_ISMCTS_Move();
 
     // The only field another thread may write during a search; read once per iteration.
     void requestStop() { m_stopRequested.store(1, std::memory_order_relaxed); }
@@ -82,7 +91,6 @@ protected:
     static void fastCopyState(CGameState& dst, const CGameState& src);
 
     SMCTSParameters m_params[4];
-    CTicTacEngine* m_engine = nullptr;
     SMCTSParameters* m_activeParams = nullptr;
     CMCTSNode* m_root = nullptr;
     CMCTSNode m_nodePool[kNodePoolSize];
@@ -96,6 +104,7 @@ protected:
     CGameSpecificMove m_firstPathMove;
     int m_searchSide = 0;
     std::atomic<int> m_stopRequested{0};
+    CGameState m_savedState; // the position of the search's root
 
 private:
     CMCTSNode* reclaimFromVisitQueue();

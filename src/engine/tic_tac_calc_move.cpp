@@ -42,7 +42,7 @@ int CTicTacEngine::Kv_CalculateMove() {
         if (chooseLooseMove(blunderWeight)) return 1;
     }
     setSearchBudget();
-    return Calc_ISMCTS_Move(this);
+    return Calc_ISMCTS_Move();
 }
 
 void CTicTacEngine::chooseWithoutSearch(int cell) {

@@ -47,8 +47,6 @@ struct SEvaluationStats {
 };
 
 class CTicTacEngine : public CMCTS {
-    friend class CMCTS;
-
 public:
     CTicTacEngine();
 
@@ -75,7 +73,7 @@ public:
     bool referenceComputation() const { return m_referenceComputation; }
 
     // Plausible moves and position score.
-    int Kv_GeneratePlausibleMoves(CGameSpecificMove** list);
+    int Kv_GeneratePlausibleMoves(CGameSpecificMove** list) override;
     int Kv_PlausabilityScan();
     int Kv_EvaluatePosition();
 
@@ -178,14 +176,12 @@ private:
     int fastPlausibleMoves(CGameSpecificMove* moves);
     // The search returns to its root after every iteration; the scan cache returns with it
     // instead of rescanning every line the iteration's moves went through.
-    void keepSearchRoot();
-    void returnToSearchRoot();
-    void leaveSearchRoot();
+    void keepSearchRoot() override;
+    void returnToSearchRoot() override;
+    void leaveSearchRoot() override;
     void restoreRootCaches();
-    // The plausible moves of the search's root and of its children, as
-    // Kv_GeneratePlausibleMoves gives them.
-    int rootPlausibleMoves(CGameSpecificMove* moves);
-    int childPlausibleMoves(CGameSpecificMove* moves, int childCell);
+    int rootPlausibleMoves(CGameSpecificMove* moves) override;
+    int childPlausibleMoves(CGameSpecificMove* moves, int childCell) override;
     int scoredLegalMoves(CGameSpecificMove* moves, SScoredMoves& scored, int* scores);
     int plausibility(int cell, int threeCell) const;
     void updatePlausibility();
@@ -216,7 +212,6 @@ private:
     int m_fourList[2][kFourListSize]{};
     int m_fourCount[2]{};
     SEvaluationStats m_evalStats;
-    CGameState m_savedState;
     int m_skew[kGridCells]{};
     bool m_referenceComputation = false;
     CLineScanCache m_scanCache;

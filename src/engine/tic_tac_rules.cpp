@@ -392,11 +392,5 @@ int CTicTacEngine::movesAreEqual(const CGameSpecificMove& a, const CGameSpecific
 }
 
 void CTicTacEngine::Eu_FastCopyState(CGameState& dst, const CGameState& src) {
-    int used = src.historyCount;
-    if (used < 0) used = 0;
-    if (used > kHistorySlots) used = kHistorySlots;
-    auto* d = reinterpret_cast<unsigned char*>(&dst);
-    const auto* s = reinterpret_cast<const unsigned char*>(&src);
-    std::memcpy(d, s, kHistoryOffset + sizeof(CGameSpecificMove) * static_cast<std::size_t>(used));
-    std::memcpy(d + kTailOffset, s + kTailOffset, kTailBytes);
+    fastCopyGameState(dst, src);
 }
