@@ -183,13 +183,23 @@ int SScoredMoves::lastPosition() const {
     return previousIn(legal, rowCount, kEnd);
 }
 
-// Below the level the scan goes position by position. From the level itself it jumps to the
-// next position above the level: every tie on the way is overtaken there, so only their number
-// counts, and when no position above the level is left they are the last ties, found from the
-// end only as far as the draws need. Once the best is above the level, only the positions
-// above it can tie or overtake. Ties that are overtaken draw numbers whose values do not
-// matter; among the last ties the candidate is the last one whose number is odd.
 namespace {
+
+// Every pass draws one number per tie it met with the best so far, in the order met. Ties that
+// were overtaken draw numbers whose values do not matter, so only their number counts; among
+// the last ties (those with the pass's best) the one taking the place is the last whose number
+// is odd. Returns that tie counted from 1, or 0 for none; the generator ends after all the draws.
+// Kept inside both scans: as a call of its own it costs a search 1.5 % more instructions.
+[[gnu::always_inline]] inline int drawAmongLastTies(CKRandom& random, int overtaken, int ties) {
+    const std::uint32_t afterPass = random.Ra_SeedAfter(overtaken + ties);
+    int chosen = 0;
+    for (int t = ties; t > 0 && chosen == 0; --t) {
+        const std::uint32_t drawn = t == ties ? afterPass : random.Ra_SeedAfter(overtaken + t);
+        if ((drawn & 1u) != 0) chosen = t;
+    }
+    random.seed = afterPass;
+    return chosen;
+}
 
 // The scan itself, for short lists, where it costs less than finding its way around it.
 int scanBestFirst(const SScoredMoves& m, int count, int passes, CKRandom& random, int* places,
@@ -205,8 +215,6 @@ int scanBestFirst(const SScoredMoves& m, int count, int passes, CKRandom& random
         }
     int tied[kShortList];
     for (int i = 0; i < passes && i < count - 1; ++i) {
-        // Ties that are overtaken draw numbers whose values do not matter, so only their
-        // number counts; among the last ties the candidate is the last one whose number is odd.
         int candidate = i;
         int best = scores[i];
         int overtaken = 0;
@@ -222,15 +230,8 @@ int scanBestFirst(const SScoredMoves& m, int count, int passes, CKRandom& random
                 tied[ties++] = j;
             }
         }
-        const std::uint32_t afterPass = random.Ra_SeedAfter(overtaken + ties);
-        for (int t = ties; t > 0; --t) {
-            const std::uint32_t drawn = t == ties ? afterPass : random.Ra_SeedAfter(overtaken + t);
-            if ((drawn & 1u) != 0) {
-                candidate = tied[t - 1];
-                break;
-            }
-        }
-        random.seed = afterPass;
+        if (const int chosen = drawAmongLastTies(random, overtaken, ties))
+            candidate = tied[chosen - 1];
         std::swap(moves[i], moves[candidate]);
         std::swap(scores[i], scores[candidate]);
     }
@@ -238,6 +239,101 @@ int scanBestFirst(const SScoredMoves& m, int count, int passes, CKRandom& random
     std::copy(moves, moves + n, places);
     std::copy(scores, scores + n, placeScores);
     return n;
+}
+
+// What one pass of the long-list selection has met: the best so far and where it is, the ties
+// with it (listed), and how many ties were overtaken.
+struct SPass {
+    const SWorkingMoves& w;
+    int* tied;
+    int best;
+    int candidate;
+    int overtaken = 0;
+    int ties = 0;
+
+    void meet(int position) {
+        const int v = w.score[position];
+        if (v > best) {
+            overtaken += ties;
+            ties = 0;
+            best = v;
+            candidate = position;
+        } else if (v == best) {
+            tied[ties++] = position;
+        }
+    }
+};
+
+// Below the level the scan goes position by position; returns where it stopped (kEnd after the
+// last position).
+int scanBelowLevel(SPass& pass, const SScoredMoves& m, int place) {
+    int p = place;
+    while (pass.best < m.level) {
+        p = nextIn(m.legal, m.rowCount, p);
+        if (p == kEnd) break;
+        pass.meet(p);
+    }
+    return p;
+}
+
+// From the level itself the scan jumps to the next position above the level: every tie on the
+// way is overtaken there, so only their number counts. Returns that position, or kEnd when none
+// is left; then the ties at the level ahead are the last ties, counted in levelTail, to be
+// found from the end only as far as the draws need.
+int jumpOverTheLevel(SPass& pass, int p, int& levelTail) {
+    const int level = pass.w.m.level;
+    const int next = CAboveScan(pass.w, p).next(level + 1);
+    const int atLevelAhead = levelBetween(pass.w, p, next);
+    if (next == kEnd) {
+        levelTail = atLevelAhead;
+        return kEnd;
+    }
+    pass.overtaken += pass.ties + atLevelAhead;
+    pass.ties = 0;
+    pass.meet(next);
+    return next;
+}
+
+// Once the best is above the level, only the positions above it can tie or overtake. A pass
+// that rose above the level where the last one did meets what the last one met, up to the move
+// the last pass moved; the chain keeps those ties and rises for the next pass.
+void followAboveTheLevel(SPass& pass, SChain& chain, int entry, bool startedAtOrBelowLevel) {
+    int from = entry;
+    bool walk = true;
+    if (startedAtOrBelowLevel && entry == chain.from) {
+        // (The move the last pass moved is never the first: it now scores what the last pass
+        // started from, at most the level.)
+        int e = 1;
+        while (e < chain.count && chain.hops[e] != chain.changed) pass.meet(chain.hops[e++]);
+        walk = e < chain.count;
+        chain.count = e;
+        if (walk) {
+            from = chain.changed;
+            if (pass.w.score[from] >= pass.best) {
+                pass.meet(from);
+                chain.hops[chain.count++] = from;
+            }
+        }
+    } else {
+        chain.count = 0;
+        chain.hops[chain.count++] = entry;
+    }
+    if (!walk) return;
+    CAboveScan scan(pass.w, from);
+    for (int q = scan.next(pass.best); q != kEnd; q = scan.next(pass.best)) {
+        pass.meet(q);
+        chain.hops[chain.count++] = q;
+    }
+}
+
+// The position of the chosen last tie: a listed one, or one of the level's tail, counted from
+// the end.
+int chosenTie(const SPass& pass, int chosen, int levelTail) {
+    if (chosen <= pass.ties) return pass.tied[chosen - 1];
+    int tail = kEnd;
+    for (int t = pass.ties + levelTail; t >= chosen; --t)
+        tail = previousIn(pass.w.atLevel, pass.w.m.rowCount, tail);
+    return tail;
 }
 
 } // namespace
@@ -260,90 +356,21 @@ int selectBestFirst(const SScoredMoves& m, int passes, CKRandom& random, int* pl
             break;
         }
         const int start = w.score[place];
-        int best = start;
-        int candidate = place;
-        int overtaken = 0;
-        int ties = 0;
-        const auto step = [&](int position) {
-            const int v = w.score[position];
-            if (v > best) {
-                overtaken += ties;
-                ties = 0;
-                best = v;
-                candidate = position;
-            } else if (v == best) {
-                tied[ties++] = position;
-            }
-        };
-        int p = place;
-        while (best < level) {
-            p = nextIn(m.legal, m.rowCount, p);
-            if (p == kEnd) break;
-            step(p);
-        }
-        int levelTail = 0;                   // last ties at the level, counted but not listed
-        int entry = best > level ? p : kEnd; // where the best first rose above the level
-        if (best == level) {
-            const int next = CAboveScan(w, p).next(level + 1);
-            const int atLevelAhead = levelBetween(w, p, next);
-            if (next != kEnd) {
-                overtaken += ties + atLevelAhead;
-                ties = 0;
-                step(next);
-                entry = next;
-            } else {
-                levelTail = atLevelAhead;
-            }
-        }
-        if (best > level) {
-            int from = entry;
-            bool walk = true;
-            if (start <= level && entry == chain.from) {
-                // Up to the move the last pass moved, this pass meets what it met. (That move
-                // is never the first: it now scores what the last pass started from, at most
-                // the level.)
-                int e = 1;
-                while (e < chain.count && chain.hops[e] != chain.changed) step(chain.hops[e++]);
-                walk = e < chain.count;
-                chain.count = e;
-                if (walk) {
-                    from = chain.changed;
-                    if (w.score[from] >= best) {
-                        step(from);
-                        chain.hops[chain.count++] = from;
-                    }
-                }
-            } else {
-                chain.count = 0;
-                chain.hops[chain.count++] = entry;
-            }
-            if (walk) {
-                CAboveScan scan(w, from);
-                for (int q = scan.next(best); q != kEnd; q = scan.next(best)) {
-                    step(q);
-                    chain.hops[chain.count++] = q;
-                }
-            }
-        }
-        chain.from = start <= level && best > level ? entry : kEnd;
-        const int allTies = ties + levelTail;
-        const std::uint32_t afterPass = random.Ra_SeedAfter(overtaken + allTies);
-        int tail = kEnd;
-        for (int t = allTies; t > 0; --t) {
-            if (t > ties) tail = previousIn(w.atLevel, m.rowCount, tail);
-            const std::uint32_t drawn =
-                t == allTies ? afterPass : random.Ra_SeedAfter(overtaken + t);
-            if ((drawn & 1u) != 0) {
-                candidate = t > ties ? tail : tied[t - 1];
-                break;
-            }
-        }
-        random.seed = afterPass;
+        SPass pass{w, tied, start, place};
+        const int p = scanBelowLevel(pass, m, place);
+        int levelTail = 0;
+        int entry = pass.best > level ? p : kEnd; // where the best first rose above the level
+        if (pass.best == level) entry = jumpOverTheLevel(pass, p, levelTail);
+        if (pass.best > level) followAboveTheLevel(pass, chain, entry, start <= level);
+        chain.from = start <= level && pass.best > level ? entry : kEnd;
+
+        const int chosen = drawAmongLastTies(random, pass.overtaken, pass.ties + levelTail);
+        const int candidate = chosen != 0 ? chosenTie(pass, chosen, levelTail) : pass.candidate;
         chain.changed = candidate != place ? candidate : kEnd;
         if (candidate != place) {
             const int into = w.moveAt(candidate);
             const int outOf = w.moveAt(place);
-            w.put(place, into, best);
+            w.put(place, into, pass.best);
             w.put(candidate, outOf, start);
         }
         places[i] = w.moveAt(place);
