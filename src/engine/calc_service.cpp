@@ -36,7 +36,7 @@ void playAIMove(CTicTacEngine& engine, int opponentId) {
     while (engine.Kv_CalculateMove() == 0) {
     }
     CGameSpecificMove move;
-    if (engine.Kv_GetChosenMove(move) != 0) engine.Kv_AddMoveToHistory(1, move, 0);
+    if (engine.Kv_GetChosenMove(move) != 0) engine.Kv_AddMoveToHistory(kLiveState, move, kRealMove);
 }
 
 void ThreadedAiCalcMove(CTicTacEngine* engine, int opponentId) {

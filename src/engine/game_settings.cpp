@@ -7,5 +7,5 @@ void CNewGameSettings::ResetSpecific() {
     now.StUniversalTime();
     newGameSeed = now.StGetTime();
     boardType = 6;
-    ruleFlags = 1;
+    ruleFlags = kRuleDoubleThreeBan;
 }

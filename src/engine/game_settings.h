@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "engine_types.h"
+
 class CGenericGameSettings {
 public:
     virtual ~CGenericGameSettings() = default;
@@ -16,11 +18,11 @@ public:
     CNewGameSettings() { ResetSpecific(); }
     CNewGameSettings(std::uint32_t seed, int type, int flags)
         : newGameSeed(seed), boardType(type), ruleFlags(flags) {}
-    void ResetSpecific() override; // clock seed, 15x15, flags 1
+    void ResetSpecific() override; // clock seed, 15x15, the double-three ban
 
     std::uint32_t newGameSeed = 0;
     int boardType = 6;
-    int ruleFlags = 1;
+    int ruleFlags = kRuleDoubleThreeBan;
 };
 
 class CGenericEvaluationSettings {

@@ -23,7 +23,7 @@ struct alignas(8) CGameState {
     std::int32_t sideToMove = 0;
     std::int32_t sideAtReady = 0;
     std::int32_t engineSide = 0;
-    std::int32_t gameStatus = 1; // 1 in progress, 2 drawn, 3 side 0 won, 4 side 1 won
+    std::int32_t gameStatus = kStatusInProgress; // kStatus...: in progress, drawn, who won
     std::int32_t unused168 = 0;
     std::uint32_t newGameSeed = 0;
     std::int32_t unused176 = 0;

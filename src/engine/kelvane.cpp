@@ -42,7 +42,7 @@ int CKelvane::Kv_InitialiseNewGame(TEngOrUi t, const CNewGameSettings* s) {
 }
 
 void CKelvane::Kv_SetUpHumanPlayer(TEngOrUi, TGameTurn side) {
-    Kv_SetUpAIPlayer(1, side, 0, 0, 0);
+    Kv_SetUpAIPlayer(kLiveState, side, 0, 0, 0);
 }
 
 void CKelvane::Kv_SetUpAIPlayer(TEngOrUi, TGameTurn side, int level, unsigned code, int flags) {
@@ -80,7 +80,7 @@ int CKelvane::Kv_RepositionGame(TEngOrUi t, int target) {
         while (m_state.currentPly < b) {
             m_internalPlayer.copyProfileDataFrom(m_state.playerProfile[m_state.sideToMove & 1]);
             CGameSpecificMove m = m_state.history[m_state.currentPly];
-            Kv_PlayMove(t, m, m_state.currentPly + 1 < b ? 1 : 0);
+            Kv_PlayMove(t, m, m_state.currentPly + 1 < b ? kReplayedMove : kRealMove);
         }
         return 1;
     }
@@ -91,7 +91,7 @@ int CKelvane::Kv_RepositionGame(TEngOrUi t, int target) {
     m_state.currentPly = 0;
     for (int i = 0; i < b; ++i) {
         CGameSpecificMove m = m_state.history[i];
-        Kv_PlayMove(t, m, i + 1 < b ? 1 : 0);
+        Kv_PlayMove(t, m, i + 1 < b ? kReplayedMove : kRealMove);
     }
     return 1;
 }

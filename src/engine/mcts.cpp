@@ -90,7 +90,8 @@ int CMCTS::Calc_ISMCTS_Move() {
 }
 
 bool CMCTS::earlyStopReached() {
-    if ((m_internalPlayer.profileFlags & 2) == 0 || m_iteration <= 200 || rootChildCount() < 2)
+    if ((m_internalPlayer.profileFlags & kProfileEarlyStop) == 0 || m_iteration <= 200 ||
+        rootChildCount() < 2)
         return false;
     const CMCTSNode* best = mostVisitedRootChild();
     int others = 0;
@@ -116,7 +117,7 @@ CMCTSNode* CMCTS::doSelectionAndExpansion(CMCTSNode* root) {
     CMCTSNode* node = root;
     bool tried[kMoveListSize];
     for (;;) {
-        if (m_state.gameStatus != 1) return node;
+        if (m_state.gameStatus != kStatusInProgress) return node;
         ++m_depth;
 
         // Choose among the children whose moves are offered here.
@@ -178,7 +179,7 @@ CMCTSNode* CMCTS::doSelectionAndExpansion(CMCTSNode* root) {
         // Descend.
         if (node == root) m_firstPathMove = chosen->move;
         CGameSpecificMove move = chosen->move;
-        Kv_PlayMove(1, move, 3);
+        Kv_PlayMove(kLiveState, move, kSearchMove);
         removeNodeFromVisitQueue(chosen);
         node = chosen;
         if (expand || m_depth > p.maxDepth) return node;
@@ -189,13 +190,13 @@ void CMCTS::doSimulation(double (&rewards)[2]) {
     const SMCTSParameters& p = *m_activeParams;
     m_depth = 0;
     for (int i = 0; i <= p.maxDepth; ++i) {
-        if (m_state.gameStatus != 1) break;
+        if (m_state.gameStatus != kStatusInProgress) break;
         m_depth = i + 1;
         if (p.skipPlayout != 0) continue;
         CGameSpecificMove* list = nullptr;
         if (Kv_GeneratePlausibleMoves(&list) == 0) break;
         CGameSpecificMove move = list[0];
-        Kv_PlayMove(1, move, 3);
+        Kv_PlayMove(kLiveState, move, kSearchMove);
     }
     if (p.skipScoring == 0) calculateScoreDifference(rewards);
 }

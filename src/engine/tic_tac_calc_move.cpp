@@ -27,7 +27,7 @@ int CTicTacEngine::Kv_CalculateMove() {
     m_state.pickedWithoutSearch = 0;
     m_chosenMove.side = side;
     // A finished game offers no move; the caller's loop still ends.
-    if (m_state.gameStatus != 1) return 1;
+    if (m_state.gameStatus != kStatusInProgress) return 1;
 
     const CKPlayer& player = m_internalPlayer;
     const int level = player.playerLevel;
@@ -200,7 +200,8 @@ void CTicTacEngine::calculateScoreDifference(double (&rewards)[2]) {
             } while (d > 400);
         }
         b = b * (m_iteration + 40 + baseline) / static_cast<double>(m_iteration + 40 + k);
-        if ((m_internalPlayer.profileFlags & 8) != 0) b = std::clamp(b, 0.05, 0.95);
+        if ((m_internalPlayer.profileFlags & kProfileClampRewards) != 0)
+            b = std::clamp(b, 0.05, 0.95);
     }
     rewards[0] = b;
     rewards[1] = 1.0 - b;

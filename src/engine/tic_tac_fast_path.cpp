@@ -35,7 +35,7 @@ void CTicTacEngine::fastLegalRows(std::uint32_t* legal) {
         for (int row = 0; row < size; ++row) legal[row] = m_scanCache.empties(row);
         return;
     }
-    const bool strict = m_state.ruleFlags != 3;
+    const bool strict = m_state.ruleFlags != (kRuleDoubleThreeBan | kRuleOverlinesWin);
     if (strict) m_doubleThrees.update(m_scanCache, size);
     std::uint32_t own[kGridWidth + 2 * kMaskPadding]{};
     std::uint32_t empty[kGridWidth + 2 * kMaskPadding]{};
@@ -90,7 +90,7 @@ void CTicTacEngine::fastScanTables(bool cellsCurrent) {
         m_fourCount[side] = m_scanCache.collectFours(side, m_fourList[side], kFourListSize);
     }
     m_tablesInCache = true;
-    m_scaledInCache = (m_internalPlayer.profileFlags & 1) != 0;
+    m_scaledInCache = (m_internalPlayer.profileFlags & kProfileScaleByDirections) != 0;
     boostAndScaleFours();
 }
 
@@ -205,7 +205,7 @@ int CTicTacEngine::winningFourCell(int side) const {
 void CTicTacEngine::replayLastTrial(int cell) {
     if (m_rootScanKept) return;
     CGameSpecificMove last{cell, m_state.sideToMove};
-    Kv_PlayMove(1, last, 0);
+    Kv_PlayMove(kLiveState, last, kRealMove);
     Kv_UndoMove(last);
 }
 
@@ -216,7 +216,7 @@ bool CTicTacEngine::winsByPlacing(int cell, int side) const {
     constexpr int kSteps[4] = {21, -19, 20, 1};
     const int g = m_state.winLength;
     const bool large = m_state.boardType >= 4 && m_state.boardType <= 6;
-    const bool exactly = large && (m_state.ruleFlags & 2) == 0;
+    const bool exactly = large && (m_state.ruleFlags & kRuleOverlinesWin) == 0;
     const auto own = [&](int i) { return isOnBoard(i) && m_state.cells[i] == side; };
     for (const int step : kSteps) {
         int run = 1;
@@ -242,11 +242,11 @@ bool CTicTacEngine::fastPushEnd(CGameSpecificMove* moves, int count, int& ending
     ending = -1;
     for (int i = 0; i < count && ending < 0; ++i) {
         CGameSpecificMove trial = moves[i];
-        Kv_PlayMove(1, trial, 0);
-        const bool ended = m_state.gameStatus != 1;
-        if (ended && (m_state.gameStatus == side + 3 || count == 1)) ending = i;
+        Kv_PlayMove(kLiveState, trial, kRealMove);
+        const bool ended = m_state.gameStatus != kStatusInProgress;
+        if (ended && (m_state.gameStatus == wonStatus(side) || count == 1)) ending = i;
         for (int k = 0; k < 9; ++k) m_state.cells[kPushCells[k]] = cells[k];
-        m_state.gameStatus = 1;
+        m_state.gameStatus = kStatusInProgress;
         m_state.stonesPlaced = stonesPlaced;
         m_state.sideToMove = side;
         m_state.currentPly = ply;
@@ -272,7 +272,7 @@ int CTicTacEngine::scoredLegalMoves(CGameSpecificMove* moves, SScoredMoves& scor
     int count = 0;
     if (!fastLegalMovesApply()) {
         CGameSpecificMove* generated = moves;
-        count = Kv_GenerateMoves(1, &generated);
+        count = Kv_GenerateMoves(kLiveState, &generated);
         scanTables();
         if (count == 0) return 0;
         int ending = -1;
@@ -288,10 +288,10 @@ int CTicTacEngine::scoredLegalMoves(CGameSpecificMove* moves, SScoredMoves& scor
             scored.add(moves[i].cell, plausibility(moves[i].cell, threeCell));
     } else {
         std::uint32_t legal[kGridWidth];
-        const bool playing = m_state.gameStatus == 1;
+        const bool playing = m_state.gameStatus == kStatusInProgress;
         if (playing) fastLegalRows(legal);
         scanTables(playing);
-        if (m_state.gameStatus != 1) return 0;
+        if (m_state.gameStatus != kStatusInProgress) return 0;
         updatePlausibility();
         m_plausibility.view(legal, scored);
         count = scored.count();
@@ -325,7 +325,7 @@ void CTicTacEngine::updatePlausibility() {
     }
     const std::uint64_t key = static_cast<std::uint64_t>(m_liveGeneration) << 8 |
                               static_cast<std::uint64_t>(m_state.winLength) << 1 |
-                              (m_internalPlayer.profileFlags & 1u);
+                              (m_internalPlayer.profileFlags & kProfileScaleByDirections);
     const int threeCell = m_threeCell[m_state.sideToMove];
     const bool cached = m_tablesInCache;
     const auto lines = [&](int side) {

@@ -20,14 +20,14 @@ bool contains(const CGameSpecificMove* moves, int count, int cell) {
 bool CTicTacEngine::winsForMover(const CGameSpecificMove& move) {
     const int mover = m_state.sideToMove;
     CGameSpecificMove trial = move;
-    Kv_PlayMove(1, trial, 1);
-    return m_state.gameStatus == mover + 3;
+    Kv_PlayMove(kLiveState, trial, kReplayedMove);
+    return m_state.gameStatus == wonStatus(mover);
 }
 
 int CTicTacEngine::hintCandidates(CGameSpecificMove* out) {
     CGameSpecificMove legal[kGridCells];
     CGameSpecificMove* list = legal;
-    const int legalCount = Kv_GenerateMoves(1, &list);
+    const int legalCount = Kv_GenerateMoves(kLiveState, &list);
     const CGameState saved = m_state;
     const int mover = saved.sideToMove;
 
@@ -45,13 +45,13 @@ int CTicTacEngine::hintCandidates(CGameSpecificMove* out) {
         // reply. Only when some pushes lose at once are the others the candidates.
         for (int i = 0; i < legalCount; ++i) {
             CGameSpecificMove push = legal[i];
-            Kv_PlayMove(1, push, 1);
+            Kv_PlayMove(kLiveState, push, kReplayedMove);
             const CGameState afterPush = m_state;
             CGameSpecificMove replies[kPushCount + 1];
             CGameSpecificMove* replyList = replies;
-            const int replyCount = Kv_GenerateMoves(1, &replyList);
+            const int replyCount = Kv_GenerateMoves(kLiveState, &replyList);
             // A push that completes a line for both sides has already lost.
-            bool safe = m_state.gameStatus == 1;
+            bool safe = m_state.gameStatus == kStatusInProgress;
             for (int r = 0; r < replyCount && safe; ++r) {
                 safe = !winsForMover(replies[r]);
                 Eu_FastCopyState(m_state, afterPush);
@@ -95,7 +95,7 @@ void CTicTacEngine::calculateHint() {
     Kv_ReadyForCalculateMove(kHintCharacter.level, kHintCharacter.code, nullptr, kCalculationFlags);
     Kv_CalculateMove();
     CGameSpecificMove chosen;
-    if (m_state.gameStatus != 1 || Kv_GetChosenMove(chosen) == 0) return;
+    if (m_state.gameStatus != kStatusInProgress || Kv_GetChosenMove(chosen) == 0) return;
     CGameSpecificMove candidates[kGridCells];
     const int count = hintCandidates(candidates);
     if (count == 0 || contains(candidates, count, chosen.cell)) return;

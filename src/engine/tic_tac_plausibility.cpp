@@ -86,7 +86,7 @@ void CTicTacEngine::referenceScanTables() {
 
     boostFourList(0, m_lineScore[0]);
     boostFourList(1, m_lineScore[1]);
-    if ((m_internalPlayer.profileFlags & 1) != 0) scaleByDirections();
+    if ((m_internalPlayer.profileFlags & kProfileScaleByDirections) != 0) scaleByDirections();
 }
 
 // Walks one line keeping, per side, the stones among the latest cells (bit 0 the current cell)
@@ -180,7 +180,7 @@ int CTicTacEngine::Kv_GeneratePlausibleMoves(CGameSpecificMove** list) {
     }
     if (!m_referenceComputation) return fastPlausibleMoves(moves);
     CGameSpecificMove* generated = moves;
-    int count = Kv_GenerateMoves(1, &generated);
+    int count = Kv_GenerateMoves(kLiveState, &generated);
     if (count == 0) {
         Kv_PlausabilityScan();
         return 0;
@@ -222,9 +222,9 @@ bool CTicTacEngine::immediateEnd(CGameSpecificMove* moves, int count, int& endin
         const int lastPush = m_state.lastPush;
         if (push) std::memcpy(m_pushBackup, m_state.cells, sizeof(m_pushBackup));
         CGameSpecificMove trial = moves[i];
-        Kv_PlayMove(1, trial, 0);
-        const bool ended = m_state.gameStatus != 1;
-        const bool counts = ended && (!push || m_state.gameStatus == side + 3 || count == 1);
+        Kv_PlayMove(kLiveState, trial, kRealMove);
+        const bool ended = m_state.gameStatus != kStatusInProgress;
+        const bool counts = ended && (!push || m_state.gameStatus == wonStatus(side) || count == 1);
         Kv_UndoMove(trial);
         m_state.lastPush = lastPush;
         if (counts) {
@@ -256,7 +256,7 @@ int CTicTacEngine::plausibleWidth(int side) const {
         w = (d + 9) / 2;
     if (m_state.boardType != kPushBoardType && (m_state.currentPly == 1 || m_state.currentPly == 2))
         w = 24;
-    const bool singleReplyAllowed = (m_internalPlayer.profileFlags & 4) == 0;
+    const bool singleReplyAllowed = (m_internalPlayer.profileFlags & kProfileNoSingleReply) == 0;
     if (singleReplyAllowed && m_threeFlag[side] == 1 && m_fourCount[1 - side] == 0) w = 1;
     return w;
 }
@@ -294,13 +294,13 @@ void CTicTacEngine::orderAndCut(CGameSpecificMove* moves, int& count, int width,
 int CTicTacEngine::Kv_EvaluatePosition() {
     m_evalStats.evaluations += 1;
     const int sign = m_state.engineSide == 1 ? -1 : 1;
-    if (Kv_TestGameState(1) != 0) {
+    if (Kv_TestGameState(kLiveState) != kResultNone) {
         m_evalStats.finishedGames += 1;
-        if (m_state.gameStatus == 3) return sign * 100000;
-        if (m_state.gameStatus == 4) return -sign * 100000;
+        if (m_state.gameStatus == kStatusSideZeroWon) return sign * 100000;
+        if (m_state.gameStatus == kStatusSideOneWon) return -sign * 100000;
         return 0;
     }
-    if ((m_internalPlayer.profileFlags & 16) == 0) return 0;
+    if ((m_internalPlayer.profileFlags & kProfileScoreUnfinished) == 0) return 0;
     std::int64_t v = std::int64_t{10} * Kv_PlausabilityScan() * sign;
     for (std::int64_t limit = 50000; v > limit; limit += 12500) v = limit + (v - limit) / 2;
     v = std::max<std::int64_t>(v, -INT32_MAX);

@@ -37,7 +37,7 @@ struct SWinLines {
 };
 
 SWinLines winLinesOf(const CGameState& s, const int* shape, int side) {
-    const bool exactLength = isLargeBoard(s.boardType) && (s.ruleFlags & 2) == 0;
+    const bool exactLength = isLargeBoard(s.boardType) && (s.ruleFlags & kRuleOverlinesWin) == 0;
     return {shape, s.cells, side, s.winLength, exactLength};
 }
 
@@ -87,8 +87,8 @@ SWinScan quickWinScan(const SWinLines& lines, int cell) {
 
 CTicTacEngine::CTicTacEngine() {
     CNewGameSettings defaults;
-    Kv_InitialiseNewGame(2, &defaults);
-    Kv_CopyGameState(2, 1);
+    Kv_InitialiseNewGame(kSecondState, &defaults);
+    Kv_CopyGameState(kSecondState, kLiveState);
     m_state.lastPush = -1;
     for (int b = 0; b < 256; ++b) m_bitCount[b] = __builtin_popcount(static_cast<unsigned>(b));
 }
@@ -102,7 +102,7 @@ int CTicTacEngine::Kv_InitialiseNewGameSpecific(TEngOrUi t, const CNewGameSettin
     if (s->newGameSeed == 0) return 0;
     m_state.boardType = s->boardType;
     m_state.ruleFlags = s->ruleFlags;
-    m_state.gameStatus = 1;
+    m_state.gameStatus = kStatusInProgress;
     m_state.stonesPlaced = 0;
     m_state.newGameSeed = s->newGameSeed;
     m_state.engineSide = 0;
@@ -128,8 +128,8 @@ void CTicTacEngine::Kv_PlayMove(TEngOrUi, CGameSpecificMove& m, int mode) {
         m_state.sideToMove = 1 - side;
         m_state.stonesPlaced += 1;
         scanForWin(m.cell, mode);
-        if (m_state.gameStatus == 1 && m_state.stonesPlaced == m_state.cellCount)
-            m_state.gameStatus = 2;
+        if (m_state.gameStatus == kStatusInProgress && m_state.stonesPlaced == m_state.cellCount)
+            m_state.gameStatus = kStatusDrawn;
     }
     m_state.currentPly += 1;
 }
@@ -140,13 +140,13 @@ void CTicTacEngine::Kv_PlayMove(TEngOrUi, CGameSpecificMove& m, int mode) {
 void CTicTacEngine::scanForWin(int cell, int mode) {
     const int side = 1 - m_state.sideToMove;
     const int g = m_state.winLength;
-    const bool overlinesWin = (m_state.ruleFlags & 2) != 0;
+    const bool overlinesWin = (m_state.ruleFlags & kRuleOverlinesWin) != 0;
     if (!m_referenceComputation) {
         const SWinScan scan = quickWinScan(winLinesOf(m_state, m_shape, side), cell);
         m_state.winLineFirst = scan.first;
         m_state.winLineLast = scan.last;
-        if (scan.won) m_state.gameStatus = side + 3;
-        if (scan.longLine && mode == 0) m_state.overlineMade = 1;
+        if (scan.won) m_state.gameStatus = wonStatus(side);
+        if (scan.longLine && mode == kRealMove) m_state.overlineMade = 1;
         return;
     }
     m_state.winLineFirst = m_state.winLineLast = -1;
@@ -163,11 +163,11 @@ void CTicTacEngine::scanForWin(int cell, int mode) {
             if (run == g) {
                 m_state.winLineLast = i;
                 if (winsAt(i, step, side)) {
-                    m_state.gameStatus = side + 3;
+                    m_state.gameStatus = wonStatus(side);
                     return;
                 }
-                if (mode == 0) m_state.overlineMade = 1;
-            } else if (longer && mode == 0 && !overlinesWin) {
+                if (mode == kRealMove) m_state.overlineMade = 1;
+            } else if (longer && mode == kRealMove && !overlinesWin) {
                 m_state.overlineMade = 1;
             }
         }
@@ -191,9 +191,9 @@ void CTicTacEngine::playPush(int push) {
     m_state.stonesPlaced += 1;
     // A push that completes a line for both sides is a win for the mover's opponent.
     if (isPushWinFor(1 - side))
-        m_state.gameStatus = (1 - side) + 3;
+        m_state.gameStatus = wonStatus(1 - side);
     else if (isPushWinFor(side))
-        m_state.gameStatus = side + 3;
+        m_state.gameStatus = wonStatus(side);
 }
 
 bool CTicTacEngine::isPushWinFor(int side) const {
@@ -210,7 +210,7 @@ void CTicTacEngine::Kv_UndoMove(CGameSpecificMove& m) {
         std::memcpy(m_state.cells, m_pushBackup, sizeof(m_pushBackup));
     else
         m_state.cells[m.cell] = kEmptyCell;
-    m_state.gameStatus = 1;
+    m_state.gameStatus = kStatusInProgress;
     m_state.stonesPlaced -= 1;
     m_state.sideToMove = 1 - m_state.sideToMove;
     m_state.currentPly -= 1;
@@ -218,14 +218,14 @@ void CTicTacEngine::Kv_UndoMove(CGameSpecificMove& m) {
 
 int CTicTacEngine::Kv_TestGameState(TEngOrUi) {
     switch (m_state.gameStatus) {
-    case 3:
-        return 2;
-    case 4:
-        return 3;
-    case 2:
-        return 4;
+    case kStatusSideZeroWon:
+        return kResultSideZeroWon;
+    case kStatusSideOneWon:
+        return kResultSideOneWon;
+    case kStatusDrawn:
+        return kResultDrawn;
     default:
-        return 0;
+        return kResultNone;
     }
 }
 
@@ -240,7 +240,7 @@ int CTicTacEngine::Kv_GenerateMoves(TEngOrUi, CGameSpecificMove** list) {
         if (*list == nullptr) *list = m_moveBuffer;
         out = *list;
     }
-    if (m_state.gameStatus != 1) return 0;
+    if (m_state.gameStatus != kStatusInProgress) return 0;
     const int side = m_state.sideToMove;
     int count = 0;
     if (m_state.boardType == kPushBoardType) {
@@ -263,12 +263,14 @@ int CTicTacEngine::Kv_GenerateMoves(TEngOrUi, CGameSpecificMove** list) {
 }
 
 bool CTicTacEngine::doubleThreesBanned() const {
-    return isLargeBoard(m_state.boardType) && (m_state.ruleFlags == 1 || m_state.ruleFlags == 3);
+    return isLargeBoard(m_state.boardType) &&
+           (m_state.ruleFlags == kRuleDoubleThreeBan ||
+            m_state.ruleFlags == (kRuleDoubleThreeBan | kRuleOverlinesWin));
 }
 
 // True when playing cell makes two open threes for the side to move and does not win at once.
 bool CTicTacEngine::isDoubleThree(int cell) {
-    const bool strict = m_state.ruleFlags != 3;
+    const bool strict = m_state.ruleFlags != (kRuleDoubleThreeBan | kRuleOverlinesWin);
     int threes = 0;
     for (const int step : kDirections) {
         if (lineHasShape(cell, step, strict) && ++threes == 2) break;
@@ -276,8 +278,8 @@ bool CTicTacEngine::isDoubleThree(int cell) {
     if (threes < 2) return false;
     const int side = m_state.sideToMove;
     CGameSpecificMove trial{cell, side};
-    Kv_PlayMove(1, trial, 0);
-    const bool won = m_state.gameStatus == side + 3;
+    Kv_PlayMove(kLiveState, trial, kRealMove);
+    const bool won = m_state.gameStatus == wonStatus(side);
     takeBackTrial(cell, side);
     return !won;
 }
@@ -286,7 +288,7 @@ void CTicTacEngine::takeBackTrial(int cell, int side) {
     m_state.cells[cell] = kEmptyCell;
     m_state.stonesPlaced -= 1;
     m_state.currentPly -= 1;
-    m_state.gameStatus = 1;
+    m_state.gameStatus = kStatusInProgress;
     m_state.sideToMove = side;
 }
 
@@ -382,7 +384,7 @@ void CTicTacEngine::Kv_PreCalcMoveSetup(const CEvaluationSettings*) {
 
 void CTicTacEngine::Kv_ResetOnRestore(TEngOrUi) {
     m_state.lastPush = -1;
-    m_state.gameStatus = 1;
+    m_state.gameStatus = kStatusInProgress;
     // Every restore may bring a new board type; the shape follows it.
     m_shape = boardShape(m_state.boardType);
 }

@@ -21,8 +21,9 @@ bool fieldsInRange(const CGameState& s) {
         s.cellCount != g.boardSize * g.boardSize)
         return false;
     if (!isSide(s.sideToMove) || !isSide(s.sideAtReady) || !isSide(s.engineSide)) return false;
-    if (s.gameStatus < 1 || s.gameStatus > 4 || s.initialised != 1) return false;
-    if (s.ruleFlags < 0 || s.ruleFlags > 3) return false;
+    if (s.gameStatus < kStatusInProgress || s.gameStatus > kStatusSideOneWon || s.initialised != 1)
+        return false;
+    if (s.ruleFlags < 0 || s.ruleFlags > (kRuleDoubleThreeBan | kRuleOverlinesWin)) return false;
     if (s.historyCount < 0 || s.historyCount > kHistorySlots) return false;
     // A saved match holds the board at the start of the game and every move after it.
     if (s.currentPly != 0) return false;
@@ -42,10 +43,10 @@ bool fieldsInRange(const CGameState& s) {
 
 std::vector<unsigned char> CTicTacEngine::saveToBytes() {
     const int ply = m_state.currentPly;
-    Kv_RestoreGameState(1, &m_startSnapshot, 0);
+    Kv_RestoreGameState(kLiveState, &m_startSnapshot, 0);
     std::vector<unsigned char> block(kSavedStateBytes);
     std::memcpy(block.data(), reinterpret_cast<const unsigned char*>(&m_state), kSavedStateBytes);
-    Kv_RepositionGame(1, ply);
+    Kv_RepositionGame(kLiveState, ply);
     // Moves taken back are not part of the game any more: the resumed game must not replay them.
     const std::int32_t played = ply;
     std::memcpy(block.data() + offsetof(CGameState, historyCount), &played, sizeof(played));
@@ -70,14 +71,14 @@ bool CTicTacEngine::resumeFromBytes(std::span<const unsigned char> block) {
     const CGameState liveSnapshot = m_startSnapshot;
     const int* liveShape = m_shape;
     m_state = candidate;
-    Kv_RefreshSavedGameStateSave(1);
+    Kv_RefreshSavedGameStateSave(kLiveState);
     if (!historyReplays()) {
         m_state = liveState;
         m_startSnapshot = liveSnapshot;
         m_shape = liveShape;
         return false;
     }
-    Kv_RepositionGame(1, 99999);
+    Kv_RepositionGame(kLiveState, 99999);
     return true;
 }
 
@@ -89,13 +90,13 @@ bool CTicTacEngine::historyReplays() {
     const bool push = m_state.boardType == kPushBoardType;
     for (int i = 0; i < m_state.historyCount && legal; ++i) {
         CGameSpecificMove m = m_state.history[i];
-        if (m_state.gameStatus != 1)
+        if (m_state.gameStatus != kStatusInProgress)
             legal = false;
         else if (push)
             legal = pushAllowedAfter(m.cell, m_state.lastPush);
         else
             legal = isOnBoard(m.cell) && m_state.cells[m.cell] == kEmptyCell;
-        if (legal) Kv_PlayMove(1, m, 1);
+        if (legal) Kv_PlayMove(kLiveState, m, kReplayedMove);
     }
     m_state = start;
     return legal;

@@ -62,11 +62,11 @@ void level::undoCallback() {
 void level::takeBackMoves() {
     CTicTacEngine& engine = m_services.engine;
     if (m_players != 2) {
-        engine.Kv_RewindMoves(1, 2);
+        engine.Kv_RewindMoves(kLiveState, 2);
         startPlayerOneMove();
     } else {
         const bool playerOneWasToMove = topState() == LS_PLAYER_ONE;
-        engine.Kv_RewindMoves(1, 1);
+        engine.Kv_RewindMoves(kLiveState, 1);
         if (playerOneWasToMove)
             startPlayerTwoMove();
         else
@@ -86,7 +86,7 @@ void level::takeBackLoss() {
         else
             config.set(key, previous);
     }
-    m_services.engine.Kv_RewindMoves(1, 2);
+    m_services.engine.Kv_RewindMoves(kLiveState, 2);
     startPlayerOneMove();
     m_layer->removeChildByName("endpieces");
     if (m_restartButton) {

@@ -2,9 +2,9 @@
 
 #include "match/level.h"
 
-#include "base/diagnostics.h"
 #include "app/globals.h"
 #include "app/system.h"
+#include "base/diagnostics.h"
 #include "board_tables.h"
 #include "calc_service.h"
 #include "data/board_manager.h"
@@ -39,8 +39,8 @@ void level::initNewGame() {
     quiesceWorker();
     // The engine refuses a game without a seed; the clock reads 0 only in the first millisecond.
     const std::uint32_t seed = now() != 0 ? now() : 1;
-    CNewGameSettings settings(static_cast<int>(seed), boardType, 1);
-    m_services.engine.Kv_InitialiseNewGame(1, &settings);
+    CNewGameSettings settings(static_cast<int>(seed), boardType, kRuleDoubleThreeBan);
+    m_services.engine.Kv_InitialiseNewGame(kLiveState, &settings);
     // 6. Per-game fields.
     m_touched = false;
     m_undoLive = false;
@@ -92,7 +92,7 @@ BoardManager& level::boardManager() {
 }
 
 bool level::gameComplete() {
-    if (m_services.engine.Kv_TestGameState(1) == 0) return false;
+    if (m_services.engine.Kv_TestGameState(kLiveState) == kResultNone) return false;
     // The demo on the title must not end a saved match the player may still resume.
     if (!m_demo) {
         m_services.config.clear(keys::kPlaying);
@@ -262,19 +262,20 @@ void level::stepGameEnd() {
     m_ratePromptDone = false;
     m_weightUpdated = false;
     m_deadline = now() + 3000;
-    const int status = m_services.engine.Kv_TestGameState(1);
+    const int status = m_services.engine.Kv_TestGameState(kLiveState);
     if (m_demo) {
         setState(LS_DEMO_RESULT);
         m_demoDeadline = now() + 2000;
-        if (status != 4) initWinLineImagery();
+        if (status != kResultDrawn) initWinLineImagery();
         return;
     }
     const bool againstComputer = m_players != 2;
-    if (status == 4 || m_drawAgreed) {
+    if (status == kResultDrawn || m_drawAgreed) {
         if (againstComputer) updatePlayStats(2);
         m_result = 2;
         m_drawn = true;
-    } else if ((status == 2 && m_whoFirst == 1) || (status == 3 && m_whoFirst == 2)) {
+    } else if ((status == kResultSideZeroWon && m_whoFirst == 1) ||
+               (status == kResultSideOneWon && m_whoFirst == 2)) {
         m_player1Score += 1;
         m_lastWinner = 1;
         if (againstComputer) updatePlayStats(0);

@@ -47,7 +47,8 @@ bool level::checkTouchPositionAndPlay() {
             const int cell = row * kGridWidth + column;
             if (dx * dx + dy * dy >= capture || state.cells[cell] != kEmptyCell) continue;
             CGameSpecificMove move{cell, state.sideToMove};
-            if (m_services.engine.Kv_AddMoveToHistory(1, move, 0) == 0) return false;
+            if (m_services.engine.Kv_AddMoveToHistory(kLiveState, move, kRealMove) == 0)
+                return false;
             playPlaySFX();
             if (state.overlineMade != 0 && !m_warnShown && openWarnDialog()) {
                 m_warnLock = true;

@@ -1,8 +1,8 @@
-#include "base/diagnostics.h"
 #include "app/globals.h"
 #include "app/scripted_system.h"
 #include "app/start_up.h"
 #include "app_fixture.h"
+#include "base/diagnostics.h"
 #include "calc_service.h"
 #include "data/board_manager.h"
 #include "data/config_manager.h"
@@ -253,10 +253,10 @@ TEST_F(StartUpTest, SheetsThatCannotBeLoadedAreNamed) {
 TEST_F(StartUpTest, ShutDownWaitsForARunningComputerMove) {
     initRAV();
     CNewGameSettings gomoku(1, 6, 1);
-    ASSERT_EQ(g_QorvTicTac->Kv_InitialiseNewGame(1, &gomoku), 1);
+    ASSERT_EQ(g_QorvTicTac->Kv_InitialiseNewGame(kLiveState, &gomoku), 1);
     for (const int cell : {7 * 20 + 7, 8 * 20 + 8, 8 * 20 + 6}) {
         CGameSpecificMove move{cell, g_QorvTicTac->state().sideToMove};
-        ASSERT_EQ(g_QorvTicTac->Kv_AddMoveToHistory(1, move, 0), 1);
+        ASSERT_EQ(g_QorvTicTac->Kv_AddMoveToHistory(kLiveState, move, kRealMove), 1);
     }
     s_calcBoardSize = 15;
     // The strongest opponent on the largest board thinks longest.

@@ -23,7 +23,7 @@ TEST(CalcServiceTest, AComputerMoveIsPlayedAndAHintIsOnlyShown) {
     ASSERT_EQ(startAiMoveThread(*engine, 9, false), 0);
     waitForMove();
     EXPECT_EQ(engine->state().currentPly, 4);
-    EXPECT_EQ(+engine->Kv_GetInternalPlayer(1).playerLevel, 15) << "opponent 9 on 6x6";
+    EXPECT_EQ(+engine->Kv_GetInternalPlayer(kLiveState).playerLevel, 15) << "opponent 9 on 6x6";
     EXPECT_EQ(s_calcThread.load(), nullptr);
 
     ASSERT_EQ(startHintThread(*engine), 0);
@@ -32,7 +32,7 @@ TEST(CalcServiceTest, AComputerMoveIsPlayedAndAHintIsOnlyShown) {
     CGameSpecificMove hint{-1, -1};
     ASSERT_EQ(engine->Kv_GetChosenMove(hint), 1);
     EXPECT_EQ(engine->state().cells[hint.cell], 99);
-    EXPECT_EQ(+engine->Kv_GetInternalPlayer(1).playerLevel, kHintCharacter.level);
+    EXPECT_EQ(+engine->Kv_GetInternalPlayer(kLiveState).playerLevel, kHintCharacter.level);
     waitForCalcSafePoint();
 }
 
@@ -43,7 +43,7 @@ TEST(CalcServiceTest, TheDemoGamePlaysTheDemoCharacter) {
     ASSERT_EQ(startAiMoveThread(*engine, 99, true), 0); // no opponent needed
     waitForMove();
     waitForCalcSafePoint();
-    EXPECT_EQ(+engine->Kv_GetInternalPlayer(1).playerLevel, kDemoCharacter.level);
+    EXPECT_EQ(+engine->Kv_GetInternalPlayer(kLiveState).playerLevel, kDemoCharacter.level);
     EXPECT_EQ(engine->state().currentPly, 3);
 }
 
@@ -99,7 +99,7 @@ TEST(CalcServiceTest, AThousandCyclesOfStartStopAndNewGame) {
     for (int cycle = 0; cycle < 1000; ++cycle) {
         CNewGameSettings settings(static_cast<std::uint32_t>(cycle + 1), 1, 1);
         waitForCalcSafePoint();
-        ASSERT_EQ(engine->Kv_InitialiseNewGame(1, &settings), 1);
+        ASSERT_EQ(engine->Kv_InitialiseNewGame(kLiveState, &settings), 1);
         play(*engine, {cellOf("b2"), cellOf("c3")});
         ASSERT_EQ(startAiMoveThread(*engine, 1 + cycle % 12, false), 0);
         requestCalcStop();

@@ -56,7 +56,7 @@ TEST(DoubleThreeCacheTest, HoldsEveryDoubleThreeOfTheRules) {
     int doubleThrees = 0;
     for (int game = 0; game < 12; ++game) {
         auto engine = newEngine(6, 1);
-        for (int ply = 0; ply < 50 && engine->Kv_TestGameState(1) == 0; ++ply) {
+        for (int ply = 0; ply < 50 && engine->Kv_TestGameState(kLiveState) == kResultNone; ++ply) {
             const CGameState& s = engine->state();
             scan->updateCells(s.cells, s.boardSize, s.winLength);
             cache->update(*scan, s.boardSize);

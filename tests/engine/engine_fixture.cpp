@@ -15,7 +15,7 @@ int boardTypeFor(int boardCode) {
 std::unique_ptr<CTicTacEngine> newEngine(int boardType, int ruleFlags, int randomSeed) {
     auto engine = std::make_unique<CTicTacEngine>();
     CNewGameSettings settings(1, boardType, ruleFlags);
-    EXPECT_EQ(engine->Kv_InitialiseNewGame(1, &settings), 1);
+    EXPECT_EQ(engine->Kv_InitialiseNewGame(kLiveState, &settings), 1);
     engine->random().Ra_SetRandomSeed(randomSeed);
     return engine;
 }
@@ -29,7 +29,7 @@ int cellOf(std::string_view name) {
 void play(CTicTacEngine& engine, const std::vector<int>& cells) {
     for (const int cell : cells) {
         CGameSpecificMove m{cell, engine.state().sideToMove};
-        ASSERT_EQ(engine.Kv_AddMoveToHistory(1, m, 0), 1) << "move " << cell;
+        ASSERT_EQ(engine.Kv_AddMoveToHistory(kLiveState, m, kRealMove), 1) << "move " << cell;
     }
 }
 
@@ -59,7 +59,7 @@ void playBoard(CTicTacEngine& engine, std::string_view rows) {
         if (i < stones[1].size()) order.push_back(stones[1][i]);
     }
     play(engine, order);
-    ASSERT_EQ(engine.Kv_TestGameState(1), 0) << "the drawing holds a finished game";
+    ASSERT_EQ(engine.Kv_TestGameState(kLiveState), 0) << "the drawing holds a finished game";
 }
 
 std::vector<int> plausibleCells(CTicTacEngine& engine) {

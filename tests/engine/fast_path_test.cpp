@@ -29,7 +29,7 @@ Pair newPair(int boardType, int ruleFlags) {
 std::vector<int> legalCells(CTicTacEngine& engine) {
     CGameSpecificMove moves[kGridCells];
     CGameSpecificMove* list = moves;
-    const int n = engine.Kv_GenerateMoves(1, &list);
+    const int n = engine.Kv_GenerateMoves(kLiveState, &list);
     std::vector<int> cells;
     for (int i = 0; i < n; ++i) cells.push_back(moves[i].cell);
     return cells;
@@ -89,9 +89,10 @@ void playComparedGames(const GameCase& c, int games) {
     for (int game = 0; game < games; ++game) {
         SCOPED_TRACE(testing::Message() << "game " << game);
         CNewGameSettings settings(static_cast<std::uint32_t>(game + 1), c.boardType, c.ruleFlags);
-        p.fast->Kv_InitialiseNewGame(1, &settings);
-        p.reference->Kv_InitialiseNewGame(1, &settings);
-        for (int step = 0; step < 400 && p.fast->Kv_TestGameState(1) == 0; ++step) {
+        p.fast->Kv_InitialiseNewGame(kLiveState, &settings);
+        p.reference->Kv_InitialiseNewGame(kLiveState, &settings);
+        for (int step = 0; step < 400 && p.fast->Kv_TestGameState(kLiveState) == kResultNone;
+             ++step) {
             SCOPED_TRACE(testing::Message() << "ply " << p.fast->state().currentPly);
             const bool getReady = c.readyEveryStep || step == 0;
             expectSameStep(p, static_cast<int>(rng() % 8), static_cast<std::uint32_t>(rng()),
@@ -99,8 +100,8 @@ void playComparedGames(const GameCase& c, int games) {
             if (testing::Test::HasFatalFailure()) return;
             if (rng() % 10 == 0 && p.fast->state().currentPly > 2) {
                 const int back = 1 + static_cast<int>(rng() % 3);
-                p.fast->Kv_RewindMoves(1, back);
-                p.reference->Kv_RewindMoves(1, back);
+                p.fast->Kv_RewindMoves(kLiveState, back);
+                p.reference->Kv_RewindMoves(kLiveState, back);
                 continue;
             }
             const std::vector<int> plausible = plausibleCells(*p.fast);
@@ -110,7 +111,7 @@ void playComparedGames(const GameCase& c, int games) {
                 rng() % 4 != 0 && !plausible.empty() ? plausible[0] : legal[rng() % legal.size()];
             for (CTicTacEngine* e : {p.fast.get(), p.reference.get()}) {
                 CGameSpecificMove m{cell, e->state().sideToMove};
-                ASSERT_EQ(e->Kv_AddMoveToHistory(1, m, 0), 1);
+                ASSERT_EQ(e->Kv_AddMoveToHistory(kLiveState, m, kRealMove), 1);
             }
         }
     }

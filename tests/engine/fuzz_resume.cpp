@@ -12,10 +12,10 @@ namespace {
 std::vector<unsigned char> realGame() {
     auto engine = std::make_unique<CTicTacEngine>();
     CNewGameSettings settings(9, 6, 1);
-    engine->Kv_InitialiseNewGame(1, &settings);
+    engine->Kv_InitialiseNewGame(kLiveState, &settings);
     for (const int cell : {147, 168, 146, 126, 148, 145}) {
         CGameSpecificMove m{cell, 0};
-        engine->Kv_AddMoveToHistory(1, m, 0);
+        engine->Kv_AddMoveToHistory(kLiveState, m, kRealMove);
     }
     return engine->saveToBytes();
 }
@@ -23,10 +23,11 @@ std::vector<unsigned char> realGame() {
 void exercise(CTicTacEngine& engine) {
     engine.Kv_MarkWins();
     engine.Kv_WinIsPossible();
-    engine.Kv_RewindMoves(1, 1);
-    engine.Kv_FastForwardMoves(1, 1);
+    engine.Kv_RewindMoves(kLiveState, 1);
+    engine.Kv_FastForwardMoves(kLiveState, 1);
     CGameSpecificMove* moves = nullptr;
-    if (engine.Kv_GeneratePlausibleMoves(&moves) > 0) engine.Kv_AddMoveToHistory(1, moves[0], 0);
+    if (engine.Kv_GeneratePlausibleMoves(&moves) > 0)
+        engine.Kv_AddMoveToHistory(kLiveState, moves[0], kRealMove);
     const std::vector<unsigned char> again = engine.saveToBytes();
     if (!engine.resumeFromBytes(again)) __builtin_trap(); // our own save must always resume
 }

@@ -136,7 +136,7 @@ TEST(Hint, IsTheSearchsOwnMoveWhenNothingIsAtStakeOrABlockIsNotAllowed) {
     play(*barred, {cellOf("f8"), cellOf("i9"), cellOf("g8"), cellOf("j10"), cellOf("h6"),
                    cellOf("k11"), cellOf("h7"), cellOf("l12"), cellOf("m13"), cellOf("a1")});
     CGameSpecificMove block{cellOf("h8"), 0};
-    EXPECT_EQ(barred->Kv_IsMoveLegal(1, block), 0) << "the fixture's block must be barred";
+    EXPECT_EQ(barred->Kv_IsMoveLegal(kLiveState, block), 0) << "the fixture's block must be barred";
 }
 
 // The game's own moves, independent of the hint's trials: a real move, then every real reply.
@@ -150,22 +150,22 @@ Outcome outcomeOf(CTicTacEngine& engine, const CGameSpecificMove& move) {
     const int moverWins = mover == 0 ? 2 : 3;
     const int opponentWins = mover == 0 ? 3 : 2;
     CGameSpecificMove played = move;
-    engine.Kv_AddMoveToHistory(1, played, 0);
+    engine.Kv_AddMoveToHistory(kLiveState, played, kRealMove);
     Outcome outcome;
-    const int status = engine.Kv_TestGameState(1);
+    const int status = engine.Kv_TestGameState(kLiveState);
     outcome.winsAtOnce = status == moverWins;
     outcome.opponentWinsNext = status == opponentWins;
     if (status == 0) {
         CGameSpecificMove replies[kGridCells];
         CGameSpecificMove* list = replies;
-        const int count = engine.Kv_GenerateMoves(1, &list);
+        const int count = engine.Kv_GenerateMoves(kLiveState, &list);
         for (int r = 0; r < count && !outcome.opponentWinsNext; ++r) {
-            engine.Kv_AddMoveToHistory(1, replies[r], 0);
-            outcome.opponentWinsNext = engine.Kv_TestGameState(1) == opponentWins;
-            engine.Kv_RewindMoves(1, 1);
+            engine.Kv_AddMoveToHistory(kLiveState, replies[r], kRealMove);
+            outcome.opponentWinsNext = engine.Kv_TestGameState(kLiveState) == opponentWins;
+            engine.Kv_RewindMoves(kLiveState, 1);
         }
     }
-    engine.Kv_RewindMoves(1, 1);
+    engine.Kv_RewindMoves(kLiveState, 1);
     return outcome;
 }
 
@@ -181,17 +181,19 @@ TEST(Hint, NeverLosesAtOnceWhereABlockExists) {
             auto engine =
                 newEngine(boardTypeFor(boardCode), 1, static_cast<int>(random() % 1000 + 1));
             const int plies = static_cast<int>(random() % static_cast<unsigned>(cellCount));
-            for (int ply = 0; ply < plies && engine->Kv_TestGameState(1) == 0; ++ply) {
+            for (int ply = 0; ply < plies && engine->Kv_TestGameState(kLiveState) == kResultNone;
+                 ++ply) {
                 CGameSpecificMove legal[kGridCells];
                 CGameSpecificMove* list = legal;
-                const int count = engine->Kv_GenerateMoves(1, &list);
+                const int count = engine->Kv_GenerateMoves(kLiveState, &list);
                 if (count == 0) break;
-                engine->Kv_AddMoveToHistory(1, legal[random() % static_cast<unsigned>(count)], 0);
+                engine->Kv_AddMoveToHistory(kLiveState,
+                                            legal[random() % static_cast<unsigned>(count)], 0);
             }
-            if (engine->Kv_TestGameState(1) != 0) continue;
+            if (engine->Kv_TestGameState(kLiveState) != kResultNone) continue;
             CGameSpecificMove legal[kGridCells];
             CGameSpecificMove* list = legal;
-            const int count = engine->Kv_GenerateMoves(1, &list);
+            const int count = engine->Kv_GenerateMoves(kLiveState, &list);
             std::set<int> wins, safe;
             for (int i = 0; i < count; ++i) {
                 const Outcome outcome = outcomeOf(*engine, legal[i]);

@@ -43,7 +43,7 @@ TEST(ScanTest, SmallBoardScanIsZeroAndClearsEarlierScores) {
     engine->Kv_PlausabilityScan();
     ASSERT_GT(engine->lineScore(0, cellOf("h8")), 0);
     CNewGameSettings small(5, 0, 1);
-    engine->Kv_InitialiseNewGame(1, &small);
+    engine->Kv_InitialiseNewGame(kLiveState, &small);
     EXPECT_EQ(engine->Kv_PlausabilityScan(), 0);
     EXPECT_EQ(engine->lineScore(0, cellOf("h8")), 0);
     engine->Kv_ReadyForCalculateMove(1, 0, nullptr, 11);

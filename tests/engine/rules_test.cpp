@@ -97,7 +97,7 @@ TEST(WinRulesTest, EveryBoardKnowsItsWins) {
         auto engine = newEngine(c.boardType, c.ruleFlags);
         play(*engine, cells(c.moves));
         const CGameState& s = engine->state();
-        EXPECT_EQ(engine->Kv_TestGameState(1), c.result);
+        EXPECT_EQ(engine->Kv_TestGameState(kLiveState), c.result);
         EXPECT_EQ(s.overlineMade, c.overline);
         if (c.lineFirst != nullptr) {
             EXPECT_EQ(s.winLineFirst, cellOf(c.lineFirst));
@@ -105,7 +105,8 @@ TEST(WinRulesTest, EveryBoardKnowsItsWins) {
         }
         CGameSpecificMove* none = nullptr;
         if (c.result != 0) {
-            EXPECT_EQ(engine->Kv_GenerateMoves(1, &none), 0) << "a finished game offers no moves";
+            EXPECT_EQ(engine->Kv_GenerateMoves(kLiveState, &none), 0)
+                << "a finished game offers no moves";
         }
     }
 }
@@ -115,13 +116,13 @@ TEST(WinRulesTest, EveryBoardKnowsItsWins) {
 void setBoard(CTicTacEngine& engine, const std::vector<int>& content, int boardType,
               int ruleFlags) {
     CNewGameSettings settings(1, boardType, ruleFlags);
-    ASSERT_EQ(engine.Kv_InitialiseNewGame(1, &settings), 1);
+    ASSERT_EQ(engine.Kv_InitialiseNewGame(kLiveState, &settings), 1);
     for (int cell = 0; cell < kGridCells; ++cell) {
         if (content[cell] == kEmptyCell) continue;
         CGameSpecificMove pass{kGridWidth - 1, 0};
         if (engine.state().sideToMove != content[cell]) engine.Kv_UndoMove(pass);
         CGameSpecificMove stone{cell, content[cell]};
-        engine.Kv_PlayMove(1, stone, 3);
+        engine.Kv_PlayMove(kLiveState, stone, kSearchMove);
     }
 }
 
@@ -184,12 +185,14 @@ TEST(WinScanTest, LeavesWhatTheWalkOfTheLinesLeavesOnRandomBoards) {
                             CGameSpecificMove pass{kGridWidth - 1, 0};
                             if (e->state().sideToMove != side) e->Kv_UndoMove(pass);
                             CGameSpecificMove m{cell, side};
-                            e->Kv_PlayMove(1, m, mode);
+                            e->Kv_PlayMove(kLiveState, m, mode);
                         }
                         ASSERT_EQ(stateBytes(quick->state()), stateBytes(walk->state()))
                             << "board " << board << " cell " << cell << " side " << side << " mode "
                             << mode;
-                        wins += quick->Kv_TestGameState(1) == 2 + side ? 1 : 0;
+                        wins += quick->Kv_TestGameState(kLiveState) == kResultSideZeroWon + side
+                                    ? 1
+                                    : 0;
                         overlines += quick->state().overlineMade;
                         for (CTicTacEngine* e : {quick.get(), walk.get()}) {
                             CGameSpecificMove m{cell, side};
@@ -199,7 +202,7 @@ TEST(WinScanTest, LeavesWhatTheWalkOfTheLinesLeavesOnRandomBoards) {
             }
         }
         EXPECT_GT(wins, 0) << "the boards hold wins to find";
-        if (c.boardType >= 4 && c.ruleFlags < 2) {
+        if (c.boardType >= 4 && (c.ruleFlags & kRuleOverlinesWin) == 0) {
             EXPECT_GT(overlines, 0) << "and long lines";
         }
     }
@@ -209,9 +212,9 @@ TEST(WinRulesTest, OverlineIsReportedOnlyForRealMoves) {
     auto engine = newEngine(6, 1);
     play(*engine, cells({"c8", "a1", "d8", "a3", "e8", "a5", "f8", "a7", "h8", "a9"}));
     CGameSpecificMove six{cellOf("g8"), 0};
-    engine->Kv_PlayMove(1, six, 3);
+    engine->Kv_PlayMove(kLiveState, six, kSearchMove);
     EXPECT_EQ(engine->state().overlineMade, 0);
-    EXPECT_EQ(engine->Kv_TestGameState(1), 0);
+    EXPECT_EQ(engine->Kv_TestGameState(kLiveState), 0);
 }
 
 // X to move on Gomoku: e8 makes an open three along the row and another down the column.
@@ -224,13 +227,13 @@ TEST(DoubleThreeTest, IsLeftOutOfTheComputersMovesButAPlayerMayPlayIt) {
         play(*engine, cells({std::begin(kDoubleThreeSetup), std::end(kDoubleThreeSetup)}));
         CGameSpecificMove list[kGridCells];
         CGameSpecificMove* out = list;
-        const int n = engine->Kv_GenerateMoves(1, &out);
+        const int n = engine->Kv_GenerateMoves(kLiveState, &out);
         const bool listed = std::any_of(
             list, list + n, [](const CGameSpecificMove& m) { return m.cell == cellOf("e8"); });
         EXPECT_EQ(listed, flags == 0);
         EXPECT_EQ(n, 225 - 8 - (flags == 0 ? 0 : 1));
         CGameSpecificMove probe{cellOf("e8"), 0};
-        EXPECT_EQ(engine->Kv_IsMoveLegal(1, probe), flags == 0 ? 1 : 0);
+        EXPECT_EQ(engine->Kv_IsMoveLegal(kLiveState, probe), flags == 0 ? 1 : 0);
         play(*engine, {cellOf("e8")});
         EXPECT_EQ(engine->state().cells[cellOf("e8")], 0);
     }
@@ -243,7 +246,7 @@ TEST(DoubleThreeTest, AMoveThatAlsoMakesFiveStaysAllowed) {
                          "d7", "o13", "f9", "o15"}));
     EXPECT_EQ(plausibleCells(*engine), std::vector<int>{cellOf("e8")});
     CGameSpecificMove probe{cellOf("e8"), 0};
-    EXPECT_EQ(engine->Kv_IsMoveLegal(1, probe), 1);
+    EXPECT_EQ(engine->Kv_IsMoveLegal(kLiveState, probe), 1);
 }
 
 TEST(DoubleThreeTest, ABrokenThreeCountsAndABlockedOneDoesNot) {
@@ -293,13 +296,13 @@ TEST(PushVariantTest, ALineForBothSidesIsAWinForTheMoversOpponent) {
                                                   "O.."
                                                   ".OO")));
     play(*engine, {1});
-    EXPECT_EQ(engine->Kv_TestGameState(1), 3);
+    EXPECT_EQ(engine->Kv_TestGameState(kLiveState), kResultSideOneWon);
 
     ASSERT_TRUE(engine->resumeFromBytes(pushBlock(".XX"
                                                   "..."
                                                   "O.O")));
     play(*engine, {1});
-    EXPECT_EQ(engine->Kv_TestGameState(1), 2);
+    EXPECT_EQ(engine->Kv_TestGameState(kLiveState), kResultSideZeroWon);
     const CGameState& s = engine->state();
     EXPECT_EQ(s.cells[0], 0);
     EXPECT_EQ(s.cells[20], 99);
@@ -317,7 +320,7 @@ TEST(PushVariantTest, ThePushTableForbidsPushingBackAtOnce) {
         play(*engine, {c.last});
         CGameSpecificMove list[kGridCells];
         CGameSpecificMove* out = list;
-        const int n = engine->Kv_GenerateMoves(1, &out);
+        const int n = engine->Kv_GenerateMoves(kLiveState, &out);
         std::vector<int> generated;
         for (int i = 0; i < n; ++i) generated.push_back(list[i].cell);
         std::vector<int> expected;
@@ -365,10 +368,10 @@ TEST(LegalMoveTest, AnOccupiedCellIsRefusedAndTheMoveKept) {
     auto engine = newEngine(1);
     play(*engine, {cellOf("b2")});
     CGameSpecificMove m{cellOf("b2"), 42};
-    EXPECT_EQ(engine->Kv_IsMoveLegal(1, m), 0);
+    EXPECT_EQ(engine->Kv_IsMoveLegal(kLiveState, m), 0);
     EXPECT_EQ(m.side, 42);
     CGameSpecificMove free{cellOf("c2"), 42};
-    EXPECT_EQ(engine->Kv_IsMoveLegal(1, free), 1);
+    EXPECT_EQ(engine->Kv_IsMoveLegal(kLiveState, free), 1);
     EXPECT_EQ(free.side, 1) << "the generated move is copied back";
 }
 

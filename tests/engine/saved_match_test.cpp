@@ -36,7 +36,7 @@ TEST(SavedMatchTest, ResumeReproducesTheGameExactly) {
         SCOPED_TRACE(c.name);
         auto engine = newEngine(c.type);
         for (const char* m : c.moves) play(*engine, {cellOf(m)});
-        if (c.type == 3) engine->Kv_RewindMoves(1, 1);
+        if (c.type == 3) engine->Kv_RewindMoves(kLiveState, 1);
         const CGameState live = engine->state();
         const std::vector<unsigned char> block = engine->saveToBytes();
 
@@ -54,8 +54,8 @@ TEST(SavedMatchTest, ResumeReproducesTheGameExactly) {
             0, std::memcmp(s.history, live.history, sizeof(CGameSpecificMove) * live.currentPly));
         // And the resumed game plays on its own board.
         CGameSpecificMove* none = nullptr;
-        const int moves = fresh->Kv_GenerateMoves(1, &none);
-        EXPECT_EQ(moves, s.gameStatus == 1 ? live.cellCount - s.stonesPlaced : 0);
+        const int moves = fresh->Kv_GenerateMoves(kLiveState, &none);
+        EXPECT_EQ(moves, s.gameStatus == kStatusInProgress ? live.cellCount - s.stonesPlaced : 0);
     }
 }
 

@@ -29,7 +29,7 @@ class PlayoutProbe : public CTicTacEngine {
 public:
     void calculateScoreDifference(double (&rewards)[2]) override {
         longestPlayout = std::max(longestPlayout, m_depth);
-        if (m_state.gameStatus == 1) unfinishedPlayouts += 1;
+        if (m_state.gameStatus == kStatusInProgress) unfinishedPlayouts += 1;
         playouts += 1;
         CTicTacEngine::calculateScoreDifference(rewards);
     }
@@ -113,7 +113,7 @@ TEST(SearchTest, PlayoutsStopAtTheirDepthOrAtTheEnd) {
     for (const Case c : {Case{0u, 13}, Case{0x38000000u, 9999}, Case{0x08000000u, 14}}) {
         auto engine = std::make_unique<PlayoutProbe>();
         CNewGameSettings settings(3, 6, 1);
-        engine->Kv_InitialiseNewGame(1, &settings);
+        engine->Kv_InitialiseNewGame(kLiveState, &settings);
         engine->random().Ra_SetRandomSeed(kFixedSeed);
         play(*engine, {cellOf("h8"), cellOf("i9"), cellOf("g9"), cellOf("j10")});
         engine->Kv_ReadyForCalculateMove(6, c.code, nullptr, kCalculationFlags);

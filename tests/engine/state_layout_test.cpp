@@ -20,9 +20,9 @@ std::int32_t readInt(const std::vector<unsigned char>& block, std::size_t offset
 TEST(StateLayoutTest, SavedBlockHoldsEveryFieldAtItsOffset) {
     auto engine = std::make_unique<CTicTacEngine>();
     CNewGameSettings settings(777, 3, 1); // 6x6
-    ASSERT_EQ(engine->Kv_InitialiseNewGame(1, &settings), 1);
-    engine->Kv_SetUpHumanPlayer(1, 0);
-    engine->Kv_SetUpAIPlayer(1, 1, 12, 0x424001A3u + 0x40000u, 11);
+    ASSERT_EQ(engine->Kv_InitialiseNewGame(kLiveState, &settings), 1);
+    engine->Kv_SetUpHumanPlayer(kLiveState, 0);
+    engine->Kv_SetUpAIPlayer(kLiveState, 1, 12, 0x424001A3u + 0x40000u, 11);
     play(*engine, {cellOf("c3"), cellOf("d4"), cellOf("b2")});
 
     const std::vector<unsigned char> block = engine->saveToBytes();

@@ -400,7 +400,7 @@ TEST_F(MatchTest, TheDemoGamePlaysToItsEndAndLeavesASavedMatchAlone) {
         demo.cycle();
     }
     ASSERT_TRUE(demo.demoComplete());
-    EXPECT_NE(g_QorvTicTac->Kv_TestGameState(1), 0) << "the game was played to its end";
+    EXPECT_NE(g_QorvTicTac->Kv_TestGameState(kLiveState), 0) << "the game was played to its end";
     EXPECT_EQ(g_confMan->getString("playing"), "1");
     EXPECT_EQ(g_confMan->getString("board_size"), "6") << "the demo picks its board for itself";
 }

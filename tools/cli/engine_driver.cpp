@@ -31,13 +31,14 @@ std::unique_ptr<CTicTacEngine> makeEngine() {
 }
 
 void startGame(CTicTacEngine& engine, int boardCode, std::uint32_t gameSeed) {
-    CNewGameSettings settings(gameSeed == 0 ? 1 : gameSeed, boardTypeFor(boardCode).value_or(0), 1);
-    engine.Kv_InitialiseNewGame(1, &settings);
+    CNewGameSettings settings(gameSeed == 0 ? 1 : gameSeed, boardTypeFor(boardCode).value_or(0),
+                              kRuleDoubleThreeBan);
+    engine.Kv_InitialiseNewGame(kLiveState, &settings);
 }
 
 bool playRealMove(CTicTacEngine& engine, int cellOrPush) {
     CGameSpecificMove move{cellOrPush, engine.state().sideToMove};
-    return engine.Kv_AddMoveToHistory(1, move, 0) != 0;
+    return engine.Kv_AddMoveToHistory(kLiveState, move, kRealMove) != 0;
 }
 
 bool isPlayableMove(const CTicTacEngine& engine, int boardCode, int cellOrPush) {
@@ -85,12 +86,12 @@ ComputedMove computeHint(CTicTacEngine& engine) {
 }
 
 GameResult gameResult(CTicTacEngine& engine) {
-    switch (engine.Kv_TestGameState(1)) {
-    case 2:
+    switch (engine.Kv_TestGameState(kLiveState)) {
+    case kResultSideZeroWon:
         return GameResult::SideZeroWon;
-    case 3:
+    case kResultSideOneWon:
         return GameResult::SideOneWon;
-    case 4:
+    case kResultDrawn:
         return GameResult::Drawn;
     default:
         return GameResult::InProgress;

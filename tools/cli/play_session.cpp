@@ -179,7 +179,7 @@ private:
             m_out << "Nothing to undo.\n";
             return;
         }
-        m_engine->Kv_RewindMoves(1, plies);
+        m_engine->Kv_RewindMoves(kLiveState, plies);
         m_drawDeclared = false;
         m_out << "Took back " << plies << (plies == 1 ? " move" : " moves") << ".\n";
         showBoard();
