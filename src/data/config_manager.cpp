@@ -164,12 +164,12 @@ void ConfigManager::inc(std::string key) {
     set(std::move(key), next);
 }
 
-std::string ConfigManager::getString(std::string key) {
+std::string ConfigManager::getString(std::string key) const {
     const auto it = m_entries.find(key);
     return it == m_entries.end() ? emptyValue : it->second;
 }
 
-int ConfigManager::getInt(std::string key) {
+int ConfigManager::getInt(std::string key) const {
     const auto it = m_entries.find(key);
     return it == m_entries.end() ? 0 : leadingInteger(it->second);
 }
@@ -178,6 +178,6 @@ void ConfigManager::clear(std::string key) {
     m_entries.erase(key);
 }
 
-bool ConfigManager::exists(std::string key) {
+bool ConfigManager::exists(std::string key) const {
     return m_entries.contains(key);
 }

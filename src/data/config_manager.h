@@ -60,11 +60,11 @@ public:
     // getInt + 1 for a stored key, 1 otherwise; a count at the largest int stays there.
     virtual void inc(std::string key);
     // The stored text, or `emptyValue` for an absent key.
-    virtual std::string getString(std::string key);
+    virtual std::string getString(std::string key) const;
     // Leading decimal digits as atoi reads them; 0 for an absent key or non-numeric text.
-    virtual int getInt(std::string key);
+    virtual int getInt(std::string key) const;
     virtual void clear(std::string key);
-    virtual bool exists(std::string key);
+    virtual bool exists(std::string key) const;
 
     // The whole file text of the store as it stands.
     std::string serialise() const;

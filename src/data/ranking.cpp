@@ -27,7 +27,7 @@ int opponentScore(int losses, int draws, int games) {
     return static_cast<int>(100 * halfPoints / (2LL * games));
 }
 
-StatPage readStatPage(ConfigManager& config, int boardCode) {
+StatPage readStatPage(const ConfigManager& config, int boardCode) {
     StatPage page{};
     for (int id = 1; id <= kCharacters; ++id) {
         Stat& entry = page[static_cast<std::size_t>(id - 1)];

@@ -42,7 +42,7 @@ using ChartSlots = std::array<int, kCharacters + 1>;
 int opponentScore(int losses, int draws, int games);
 
 // The page's counters: board code 3, 4, 5, 6 or 15, or 0 for the sums over all boards.
-StatPage readStatPage(ConfigManager& config, int boardCode);
+StatPage readStatPage(const ConfigManager& config, int boardCode);
 
 // Entry indices, top first: the characters that beat the player more than half the time by
 // success, then the ones never met, then the ones met at 50 % or less by success; ties keep

@@ -65,7 +65,7 @@ std::string selectedBoard(const std::string& designFileName) {
     return "selectedBoard-" + designFileName;
 }
 
-std::string storedAvatar(ConfigManager& config, const char* key) {
+std::string storedAvatar(const ConfigManager& config, const char* key) {
     return config.getString(key) == kFemale ? kFemale : kMale;
 }
 

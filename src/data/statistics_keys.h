@@ -65,7 +65,7 @@ std::string selectedBoard(const std::string& designFileName);
 
 // The stored avatar under `key` ("avatar" or "avatar2") as a picture name part: "female", or
 // "male" for anything else, so that a stray value never names a missing picture.
-std::string storedAvatar(ConfigManager& config, const char* key);
+std::string storedAvatar(const ConfigManager& config, const char* key);
 // The avatars' defaults, written at start-up when absent.
 void writeAvatarDefaults(ConfigManager& config);
 // The counters' defaults, written at start-up: the rate-prompt counters when the games played
