@@ -34,23 +34,18 @@ BoardGeometry boardGeometry(int boardType) {
     return kGeometry[knownType(boardType) ? boardType : 0];
 }
 
+int boardCodeIndex(int boardCode) {
+    for (std::size_t b = 0; b < kBoardCodes.size(); ++b)
+        if (kBoardCodes[b] == boardCode) return static_cast<int>(b);
+    return -1;
+}
+
 int boardTypeForCode(int boardCode) {
-    switch (boardCode) {
-    case 3:
-        return 0;
-    case 4:
-        return 1;
-    case 5:
-        return 2;
-    case 6:
-        return 3;
-    case 15:
-        return 6;
-    case kPushBoardCode:
-        return kPushBoardType;
-    default:
-        return -1;
-    }
+    // The types of the boards of kBoardCodes, in its order.
+    constexpr std::array<int, kBoardCodes.size()> kTypes = {0, 1, 2, 3, 6};
+    if (boardCode == kPushBoardCode) return kPushBoardType;
+    const int index = boardCodeIndex(boardCode);
+    return index < 0 ? -1 : kTypes[static_cast<std::size_t>(index)];
 }
 
 const int* boardShape(int boardType) {

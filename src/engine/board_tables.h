@@ -15,6 +15,12 @@ inline constexpr int kBoardTypeCount = 8;
 inline constexpr int kPushBoardType = 7;
 inline constexpr int kPushBoardCode = 42; // the board code the game uses for the push variant
 
+// The boards a player chooses from, by board code (the side of the board), in the menus' order;
+// tables kept per board follow this order.
+inline constexpr std::array<int, 5> kBoardCodes = {3, 4, 5, 6, 15};
+// Where a board code stands in kBoardCodes; -1 for any other code.
+int boardCodeIndex(int boardCode);
+
 // The engine board type of a board code of the game (3, 4, 5, 6, 15, or 42 for the push
 // variant); -1 for any other code.
 int boardTypeForCode(int boardCode);

@@ -1,5 +1,7 @@
 #include "characters.h"
 
+#include "board_tables.h"
+
 namespace {
 
 struct Entry {
@@ -7,7 +9,7 @@ struct Entry {
     int budgetStyle;
 };
 
-// Rows: opponents 1..12. Columns: 3x3, 4x4, 5x5, 6x6, 15x15.
+// Rows: opponents 1..12. Columns: the boards in kBoardCodes order (3x3, 4x4, 5x5, 6x6, 15x15).
 constexpr Entry kTable[kOpponentCount][5] = {
     {{1, 0}, {3, 0}, {8, 3}, {8, 2}, {1, 0}},    {{2, 0}, {5, 2}, {8, 2}, {5, 2}, {2, 0}},
     {{3, 0}, {5, 0}, {2, 0}, {5, 0}, {3, 0}},    {{5, 2}, {8, 3}, {1, 0}, {8, 3}, {5, 2}},
@@ -21,27 +23,10 @@ constexpr std::uint32_t kSmallBoardCode = 0x424001A3u;
 constexpr std::uint32_t kGomokuCode = 0x02000000u;
 constexpr std::uint32_t kBudgetStyleUnit = 0x20000u;
 
-int column(int boardSize) {
-    switch (boardSize) {
-    case 3:
-        return 0;
-    case 4:
-        return 1;
-    case 5:
-        return 2;
-    case 6:
-        return 3;
-    case 15:
-        return 4;
-    default:
-        return -1;
-    }
-}
-
 } // namespace
 
 CharacterLookup lookupCharacter(int boardSize, int opponentId, SCharacter& out) {
-    const int c = column(boardSize);
+    const int c = boardCodeIndex(boardSize);
     if (c < 0) return CharacterLookup::UnknownBoardSize;
     if (opponentId < 1 || opponentId > kOpponentCount) return CharacterLookup::UnknownOpponent;
     const Entry& e = kTable[opponentId - 1][c];

@@ -5,8 +5,8 @@
 
 #include "match/level.h"
 
-#include "base/diagnostics.h"
 #include "app/globals.h"
+#include "base/diagnostics.h"
 #include "data/config_manager.h"
 #include "data/people.h"
 #include "data/statistics_keys.h"
@@ -172,16 +172,16 @@ int level::lossesAgainst() {
 void level::isPopup() {
     namespace rules = suggestion_rules;
     ConfigManager& config = m_services.config;
-    if (rules::boardIndex(m_boardSize) < 0) halt("Illegal board size");
+    if (boardCodeIndex(m_boardSize) < 0) halt("Illegal board size");
     m_popupPicture.clear();
     // All forty holds, counted and decided on, then written back.
     rules::Holds holds;
     for (int k = 1; k <= rules::kSuggestionKinds; ++k)
-        for (std::size_t b = 0; b < rules::kBoards.size(); ++b) {
+        for (std::size_t b = 0; b < kBoardCodes.size(); ++b) {
             holds.seen[static_cast<std::size_t>(k - 1)][b] =
-                config.getInt(keys::seenPopup(k, rules::kBoards[b]));
+                config.getInt(keys::seenPopup(k, kBoardCodes[b]));
             holds.shown[static_cast<std::size_t>(k - 1)][b] =
-                config.getInt(keys::shownPopup(k, rules::kBoards[b]));
+                config.getInt(keys::shownPopup(k, kBoardCodes[b]));
         }
     rules::Facts facts;
     facts.boardCode = m_boardSize;
@@ -201,10 +201,10 @@ void level::isPopup() {
     else if (decision.kind == rules::kWinRate)
         writeWinRateMessage(decision.words);
     for (int k = 1; k <= rules::kSuggestionKinds; ++k)
-        for (std::size_t b = 0; b < rules::kBoards.size(); ++b) {
-            config.set(keys::seenPopup(k, rules::kBoards[b]),
+        for (std::size_t b = 0; b < kBoardCodes.size(); ++b) {
+            config.set(keys::seenPopup(k, kBoardCodes[b]),
                        holds.seen[static_cast<std::size_t>(k - 1)][b]);
-            config.set(keys::shownPopup(k, rules::kBoards[b]),
+            config.set(keys::shownPopup(k, kBoardCodes[b]),
                        holds.shown[static_cast<std::size_t>(k - 1)][b]);
         }
 }

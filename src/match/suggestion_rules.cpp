@@ -4,12 +4,6 @@
 
 namespace suggestion_rules {
 
-int boardIndex(int boardCode) {
-    for (std::size_t b = 0; b < kBoards.size(); ++b)
-        if (kBoards[b] == boardCode) return static_cast<int>(b);
-    return -1;
-}
-
 namespace {
 
 bool strong(const Facts& f, int wr, int T) {
@@ -61,7 +55,7 @@ RateWords rateWords(const Facts& f) {
 } // namespace
 
 Decision decide(const Facts& f, Holds& holds) {
-    const auto b = static_cast<std::size_t>(boardIndex(f.boardCode));
+    const auto b = static_cast<std::size_t>(boardCodeIndex(f.boardCode));
     const int T = COOLDOWN_GAMES[b];
     std::array<int, kSuggestionKinds> waits{};
     for (std::size_t k = 0; k < waits.size(); ++k) {

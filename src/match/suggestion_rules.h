@@ -4,6 +4,7 @@
 // its hold on the board has run out, or a word on a win rate that entered a higher band.
 // Plain rules on plain numbers; the match reads the store and shows the result.
 
+#include "board_tables.h"
 #include "data/ranking.h"
 
 #include <array>
@@ -23,13 +24,9 @@ enum Kind : int {
 // Which words a win-rate message uses.
 enum class RateWords { None, FirstRate, AtLeastHalf, Quarter };
 
-constexpr std::array<int, 5> kBoards = {3, 4, 5, 6, 15};
-// Games a suggestion kind waits on a board before it may come again, by board.
-constexpr std::array<int, 5> COOLDOWN_GAMES = {10, 8, 6, 4, 3};
+// Games a suggestion kind waits on a board before it may come again, in kBoardCodes order.
+constexpr std::array<int, kBoardCodes.size()> COOLDOWN_GAMES = {10, 8, 6, 4, 3};
 constexpr int kSuggestionKinds = 4;
-
-// 0..4 for the boards in kBoards order; -1 for any other code.
-int boardIndex(int boardCode);
 
 struct Facts {
     int boardCode = 3;
@@ -58,7 +55,7 @@ struct Decision {
 
 // Counts the holds of the game's board down (a new opponent cuts them to a third first) and
 // decides; a suggestion offered is held back for its board's cool-down plus the times offered.
-// The board code must be one of kBoards.
+// The board code must be one of kBoardCodes.
 Decision decide(const Facts& facts, Holds& holds);
 
 } // namespace suggestion_rules

@@ -1,5 +1,7 @@
 #include "stats/stats_menu.h"
 
+#include "board_tables.h"
+
 #include "app/globals.h"
 #include "app/system.h"
 #include "data/config_manager.h"
@@ -32,7 +34,6 @@ constexpr stage::Color4B kYellow{255, 255, 0, 255};
 constexpr stage::Color4B kGreen{0, 255, 0, 255};
 constexpr stage::Color4B kWhite{255, 255, 255, 255};
 constexpr float kFade = 0.5f;
-constexpr std::array<int, 5> kBoards = {3, 4, 5, 6, 15};
 constexpr std::array<keys::Result, 3> kResults = {keys::Result::Lost, keys::Result::Beat,
                                                   keys::Result::Drew};
 
@@ -306,17 +307,17 @@ void statsMenu::resetStats() {
             const std::string reference = People::giveRefForOpponent(id);
             for (const keys::Result result : kResults)
                 config.clear(keys::opponentResult(reference, result));
-            for (const int board : kBoards)
+            for (const int board : kBoardCodes)
                 for (const keys::Result result : kResults)
                     killAllStatsForBoard(board, reference + keys::suffix(result));
         }
         for (int k = 1; k <= 4; ++k)
-            for (const int board : kBoards) {
+            for (const int board : kBoardCodes) {
                 config.clear(keys::seenPopup(k, board));
                 config.clear(keys::shownPopup(k, board));
             }
         for (int id = 1; id <= kCharacters; ++id)
-            for (const int board : kBoards)
+            for (const int board : kBoardCodes)
                 config.clear(keys::boardTotal(board, People::giveRefForOpponent(id)));
     }
     config.saveToIni();
