@@ -1,25 +1,13 @@
 #include "sheet_index.h"
 
-#include <cstdio>
+#include "stage/sprite_sheet.h"
+
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <tinyxml.h>
+#include <sstream>
 
 namespace {
-
-const TiXmlElement* valueAfterKey(const TiXmlElement* dict, const char* key) {
-    for (const TiXmlElement* e = dict ? dict->FirstChildElement() : nullptr; e;
-         e = e->NextSiblingElement())
-        if (std::strcmp(e->Value(), "key") == 0 && e->GetText() &&
-            std::strcmp(e->GetText(), key) == 0)
-            return e->NextSiblingElement();
-    return nullptr;
-}
-
-const char* textOf(const TiXmlElement* e) {
-    return e && e->GetText() ? e->GetText() : "";
-}
 
 bool pngSize(const std::string& path, int& width, int& height) {
     std::ifstream in(path, std::ios::binary);
@@ -36,41 +24,32 @@ bool pngSize(const std::string& path, int& width, int& height) {
     return true;
 }
 
+// One sheet, read by the game's own sheet reader.
 void indexSheet(const std::filesystem::path& folder, SheetIndex& index) {
     const std::string sheetName = folder.filename().string();
-    TiXmlDocument doc;
     const std::string plist = (folder / "sheet.plist").string();
-    if (!doc.LoadFile(plist.c_str()) || !doc.RootElement()) {
-        index.error = "cannot parse " + plist;
-        return;
-    }
-    const TiXmlElement* root = doc.RootElement()->FirstChildElement("dict");
-    const TiXmlElement* frames = valueAfterKey(root, "frames");
-    const TiXmlElement* meta = valueAfterKey(root, "metadata");
+    std::ifstream in(plist, std::ios::binary);
+    std::ostringstream text;
+    if (in) text << in.rdbuf();
+    const auto description = stage::parseSpriteSheet(text.str());
     IndexedSheet sheet;
-    if (!frames || !meta ||
-        std::sscanf(textOf(valueAfterKey(meta, "size")), "{%d,%d}", &sheet.width, &sheet.height) !=
-            2 ||
-        !pngSize((folder / textOf(valueAfterKey(meta, "textureFileName"))).string(), sheet.pngWidth,
-                 sheet.pngHeight)) {
+    if (!description || !pngSize((folder / description->textureFileName).string(), sheet.pngWidth,
+                                 sheet.pngHeight)) {
         index.error = "malformed sheet " + plist;
         return;
     }
+    sheet.width = static_cast<int>(description->textureSize.width);
+    sheet.height = static_cast<int>(description->textureSize.height);
     index.sheets[sheetName] = sheet;
-    for (const TiXmlElement* key = frames->FirstChildElement("key"); key;
-         key = key->NextSiblingElement("key")) {
-        IndexedFrame f;
-        f.sheet = sheetName;
-        const TiXmlElement* dict = key->NextSiblingElement();
-        if (std::sscanf(textOf(valueAfterKey(dict, "frame")), "{{%d,%d},{%d,%d}}", &f.x, &f.y, &f.w,
-                        &f.h) != 4) {
-            index.error = "malformed frame " + std::string(textOf(key)) + " in " + plist;
-            return;
-        }
-        const TiXmlElement* rotated = valueAfterKey(dict, "rotated");
-        f.rotated = !rotated || std::strcmp(rotated->Value(), "false") != 0;
-        if (!index.frames.emplace(textOf(key), f).second)
-            index.error = "frame " + std::string(textOf(key)) + " is in two sheets";
+    for (const stage::SheetFrame& frame : description->frames) {
+        const IndexedFrame f{sheetName,
+                             static_cast<int>(frame.rect.origin.x),
+                             static_cast<int>(frame.rect.origin.y),
+                             static_cast<int>(frame.rect.size.width),
+                             static_cast<int>(frame.rect.size.height),
+                             frame.rotated};
+        if (!index.frames.emplace(frame.name, f).second)
+            index.error = "frame " + frame.name + " is in two sheets";
     }
 }
 

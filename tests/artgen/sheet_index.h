@@ -4,7 +4,7 @@
 #include <string>
 
 // What the generated sheets of one resolution hold: every frame with its sheet and rectangle, read
-// back from the plists the way the game's frame cache reads them.
+// back from the plists by the reader of the game's frame cache.
 struct IndexedFrame {
     std::string sheet;
     int x = 0, y = 0, w = 0, h = 0;

@@ -1,60 +1,35 @@
 #include "sheet_reader.h"
 
-#include <cstdio>
-#include <cstring>
-#include <tinyxml.h>
+#include "stage/sprite_sheet.h"
+
+#include <fstream>
+#include <sstream>
 
 namespace gallery {
 
-namespace {
-
-const TiXmlElement* valueAfterKey(const TiXmlElement* dict, const char* key) {
-    for (const TiXmlElement* e = dict ? dict->FirstChildElement() : nullptr; e;
-         e = e->NextSiblingElement())
-        if (std::strcmp(e->Value(), "key") == 0 && e->GetText() &&
-            std::strcmp(e->GetText(), key) == 0)
-            return e->NextSiblingElement();
-    return nullptr;
-}
-
-const char* textOf(const TiXmlElement* e) {
-    return e && e->GetText() ? e->GetText() : "";
-}
-
-} // namespace
-
 bool readSheet(const std::string& folder, Sheet& sheet, std::string& error) {
-    TiXmlDocument doc;
     const std::string path = folder + "/sheet.plist";
-    if (!doc.LoadFile(path.c_str())) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
         error = "cannot read " + path;
         return false;
     }
-    const TiXmlElement* root =
-        doc.RootElement() ? doc.RootElement()->FirstChildElement("dict") : nullptr;
-    const TiXmlElement* frames = valueAfterKey(root, "frames");
-    const TiXmlElement* meta = valueAfterKey(root, "metadata");
-    if (!frames || !meta ||
-        std::sscanf(textOf(valueAfterKey(meta, "size")), "{%d,%d}", &sheet.width, &sheet.height) !=
-            2) {
+    std::ostringstream text;
+    text << in.rdbuf();
+    // Read as the game's frame cache reads it.
+    const auto description = stage::parseSpriteSheet(text.str());
+    if (!description) {
         error = "malformed " + path;
         return false;
     }
-    sheet.texture = folder + "/" + textOf(valueAfterKey(meta, "textureFileName"));
-    for (const TiXmlElement* key = frames->FirstChildElement("key"); key;
-         key = key->NextSiblingElement("key")) {
-        SheetFrame f;
-        f.name = textOf(key);
-        const TiXmlElement* dict = key->NextSiblingElement();
-        if (std::sscanf(textOf(valueAfterKey(dict, "frame")), "{{%d,%d},{%d,%d}}", &f.x, &f.y, &f.w,
-                        &f.h) != 4) {
-            error = "malformed frame " + f.name + " in " + path;
-            return false;
-        }
-        const TiXmlElement* rotated = valueAfterKey(dict, "rotated");
-        f.rotated = rotated && std::strcmp(rotated->Value(), "true") == 0;
-        sheet.frames.push_back(f);
-    }
+    sheet.texture = folder + "/" + description->textureFileName;
+    sheet.width = static_cast<int>(description->textureSize.width);
+    sheet.height = static_cast<int>(description->textureSize.height);
+    for (const stage::SheetFrame& frame : description->frames)
+        sheet.frames.push_back({frame.name, static_cast<int>(frame.rect.origin.x),
+                                static_cast<int>(frame.rect.origin.y),
+                                static_cast<int>(frame.rect.size.width),
+                                static_cast<int>(frame.rect.size.height), frame.rotated});
     return true;
 }
 
