@@ -3,19 +3,36 @@
 // Prints the median, 10th and 90th percentile over 200 frames, first with labels whose text
 // stays put (their pictures are cached), then with every label's text changing every frame,
 // and last the layer's own share: the same frames with quads handed to a back end that drops
-// them instead of rasterising.
+// them instead of rasterising. With each, how many allocations a frame makes once it runs
+// steadily (the layer's and the game's, through operator new; SDL's own are not counted).
 #include "stage/sdl/sdl_graphics.h"
 #include "stage/sdl/sdl_host.h"
 #include "stage/sdl/swatch_sheet.h"
 #include "stage/stage.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <new>
 #include <random>
 #include <string>
 #include <vector>
+
+std::atomic<long> g_allocations{0};
+
+void* operator new(std::size_t size) {
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
 
 namespace {
 
@@ -74,6 +91,7 @@ private:
 
 struct Figures {
     double median, low, high;
+    double allocations; // a frame, over the measured frames
 };
 
 // Reading one pixel back waits until the renderer has really drawn the frame (a GL renderer
@@ -90,7 +108,10 @@ Figures measure(const std::vector<std::shared_ptr<Label>>& labels, bool changing
     Director* director = Director::getInstance();
     const float dt = static_cast<float>(director->getAnimationInterval());
     std::vector<double> times;
+    times.reserve(kFrames);
+    long allocationsBefore = 0;
     for (int frame = 0; frame < kWarmUp + kFrames; ++frame) {
+        if (frame == kWarmUp) allocationsBefore = g_allocations.load();
         const auto start = std::chrono::steady_clock::now();
         if (changingText)
             for (std::size_t i = 0; i < labels.size(); ++i)
@@ -103,8 +124,11 @@ Figures measure(const std::vector<std::shared_ptr<Label>>& labels, bool changing
         if (frame >= kWarmUp)
             times.push_back(std::chrono::duration<double, std::milli>(end - start).count());
     }
+    const double allocations =
+        static_cast<double>(g_allocations.load() - allocationsBefore) / kFrames;
     std::sort(times.begin(), times.end());
-    return {times[times.size() / 2], times[times.size() / 10], times[times.size() * 9 / 10]};
+    return {times[times.size() / 2], times[times.size() / 10], times[times.size() * 9 / 10],
+            allocations};
 }
 
 } // namespace
@@ -140,17 +164,19 @@ int main(int argc, char** argv) {
     std::printf("scene: %d sprites, %zu labels, 540x960, %s renderer (%s), %d frames\n", kSprites,
                 labels.size(), info.name, window ? "window" : "offscreen", kFrames);
     const Figures still = measure(labels, false);
-    std::printf("cached labels:   median %.2f ms (p10 %.2f, p90 %.2f)\n", still.median, still.low,
-                still.high);
+    std::printf("cached labels:   median %.2f ms (p10 %.2f, p90 %.2f), %.1f allocations a frame\n",
+                still.median, still.low, still.high, still.allocations);
     const Figures changing = measure(labels, true);
-    std::printf("changing labels: median %.2f ms (p10 %.2f, p90 %.2f)\n", changing.median,
-                changing.low, changing.high);
+    std::printf("changing labels: median %.2f ms (p10 %.2f, p90 %.2f), %.1f allocations a frame\n",
+                changing.median, changing.low, changing.high, changing.allocations);
     Director* director = Director::getInstance();
     DiscardingGraphics discard(*director->getGraphics());
     director->setGraphics(&discard);
     const Figures layer = measure(labels, false);
     director->setGraphics(&host.graphics());
-    std::printf("layer only:      median %.3f ms (p10 %.3f, p90 %.3f), %ld quads a frame\n",
-                layer.median, layer.low, layer.high, discard.quads / (kWarmUp + kFrames));
+    std::printf("layer only:      median %.3f ms (p10 %.3f, p90 %.3f), %ld quads and %.1f "
+                "allocations a frame\n",
+                layer.median, layer.low, layer.high, discard.quads / (kWarmUp + kFrames),
+                layer.allocations);
     return 0;
 }

@@ -39,12 +39,13 @@ void ActionManager::removeAll() {
 }
 
 void ActionManager::update(float dt) {
-    const auto snapshot = m_actions;
-    for (const auto& action : snapshot) {
+    m_stepping.assign(m_actions.begin(), m_actions.end());
+    for (const auto& action : m_stepping) {
         if (!action->isRunning()) continue;
         action->step(dt);
         if (action->isRunning() && action->isDone()) remove(action.get());
     }
+    m_stepping.clear();
 }
 
 } // namespace stage

@@ -12,7 +12,8 @@ class Node;
 // The running actions of one node. Actions may stop themselves, other actions or the whole
 // manager from inside their own step (a call-function in a sequence often does); the manager
 // steps a snapshot and skips actions stopped meanwhile. Actions added during a step first
-// advance on the next step.
+// advance on the next step. The snapshot's room is kept from step to step, so a steady
+// animation allocates nothing.
 class ActionManager {
 public:
     ActionManager() = default;
@@ -29,6 +30,7 @@ public:
 
 private:
     std::vector<std::shared_ptr<Action>> m_actions;
+    std::vector<std::shared_ptr<Action>> m_stepping;
 };
 
 } // namespace stage

@@ -16,14 +16,17 @@ void collect(const std::shared_ptr<Node>& node, std::vector<std::shared_ptr<Node
     for (const auto& child : node->getChildren()) collect(child, out);
 }
 
-// Actions first, then per-frame updates, each over a snapshot: handlers may change the tree.
-void advanceTree(const std::shared_ptr<Node>& root, float dt) {
-    std::vector<std::shared_ptr<Node>> nodes;
+// Actions first, then per-frame updates, each over a snapshot of the tree in `nodes` (whose
+// room is kept from frame to frame): handlers may change the tree.
+void advanceTree(const std::shared_ptr<Node>& root, float dt,
+                 std::vector<std::shared_ptr<Node>>& nodes) {
+    nodes.clear();
     collect(root, nodes);
     for (const auto& node : nodes)
         if (node->isRunning()) node->getActionManager().update(dt);
     for (const auto& node : nodes)
         if (node->isRunning() && node->isUpdateScheduled()) node->update(dt);
+    nodes.clear();
 }
 
 // Shift may be let go before Tab: the release of either Tab is the release of both.
@@ -85,9 +88,9 @@ void Director::stepFrame(float dt) {
         if (transition->isFinished()) finishTransition();
     }
     if (TransitionScene* transition = asTransition(m_running))
-        advanceTree(transition->getInScene(), dt);
+        advanceTree(transition->getInScene(), dt, m_frameNodes);
     else
-        advanceTree(m_running, dt);
+        advanceTree(m_running, dt, m_frameNodes);
     if (m_navigation) m_navigation->frameStepped();
 }
 
@@ -137,13 +140,13 @@ void Director::purge() {
 void Director::drawScene() {
     if (!m_graphics) return;
     m_graphics->beginFrame(m_clearColor);
-    std::vector<DrawItem> items;
+    std::vector<DrawItem>& items = m_drawItems;
+    items.clear();
     if (TransitionScene* transition = asTransition(m_running)) {
-        if (transition->getOutScene()) items = buildDrawList(*transition->getOutScene());
-        const auto incoming = buildDrawList(*transition->getInScene());
-        items.insert(items.end(), incoming.begin(), incoming.end());
+        if (transition->getOutScene()) appendDrawList(*transition->getOutScene(), items);
+        appendDrawList(*transition->getInScene(), items);
     } else if (m_running) {
-        items = buildDrawList(*m_running);
+        appendDrawList(*m_running, items);
     }
     for (const DrawItem& item : items) item.node->draw(*m_graphics, item);
     m_graphics->endFrame();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "stage/draw_list.h"
 #include "stage/event_dispatcher.h"
 #include "stage/geometry.h"
 
@@ -130,6 +131,9 @@ private:
     Color4B m_clearColor{0, 0, 0, 255};
     std::uint64_t m_frames = 0;
     std::vector<std::shared_ptr<Scene>> m_stack;
+    // Room kept from frame to frame, so that a steady frame allocates nothing.
+    std::vector<std::shared_ptr<Node>> m_frameNodes;
+    std::vector<DrawItem> m_drawItems;
     std::shared_ptr<Scene> m_running;
     std::shared_ptr<Scene> m_next;
     EventDispatcher m_events;

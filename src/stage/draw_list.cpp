@@ -31,20 +31,28 @@ void visit(Node& node, const Transform& parentWorld, std::uint8_t parentOpacity,
               node.isCascadeColorEnabled(), out);
     };
     for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) visitChild(*children[i]);
+    item.treeOrder = static_cast<std::uint32_t>(out.size());
     out.push_back(item);
     for (; i < children.size(); ++i) visitChild(*children[i]);
 }
 
 } // namespace
 
-std::vector<DrawItem> buildDrawList(Node& root) {
-    std::vector<DrawItem> items;
+void appendDrawList(Node& root, std::vector<DrawItem>& out) {
+    const auto first = static_cast<std::ptrdiff_t>(out.size());
     Transform parent;
     if (Node* p = root.getParent()) parent = p->getNodeToWorldTransform();
-    visit(root, parent, 255, {}, false, false, items);
-    std::stable_sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) {
-        return a.node->getGlobalZOrder() < b.node->getGlobalZOrder();
+    visit(root, parent, 255, {}, false, false, out);
+    // Stable by the tree order each item carries: std::stable_sort would allocate its buffer.
+    std::sort(out.begin() + first, out.end(), [](const DrawItem& a, const DrawItem& b) {
+        const float za = a.node->getGlobalZOrder(), zb = b.node->getGlobalZOrder();
+        return za < zb || (za == zb && a.treeOrder < b.treeOrder);
     });
+}
+
+std::vector<DrawItem> buildDrawList(Node& root) {
+    std::vector<DrawItem> items;
+    appendDrawList(root, items);
     return items;
 }
 
