@@ -5,34 +5,19 @@
 // and last the layer's own share: the same frames with quads handed to a back end that drops
 // them instead of rasterising. With each, how many allocations a frame makes once it runs
 // steadily (the layer's and the game's, through operator new; SDL's own are not counted).
+#include "counting_new.h"
 #include "stage/sdl/sdl_graphics.h"
 #include "stage/sdl/sdl_host.h"
 #include "stage/sdl/swatch_sheet.h"
 #include "stage/stage.h"
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <new>
 #include <random>
 #include <string>
 #include <vector>
-
-std::atomic<long> g_allocations{0};
-
-void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -111,7 +96,7 @@ Figures measure(const std::vector<std::shared_ptr<Label>>& labels, bool changing
     times.reserve(kFrames);
     long allocationsBefore = 0;
     for (int frame = 0; frame < kWarmUp + kFrames; ++frame) {
-        if (frame == kWarmUp) allocationsBefore = g_allocations.load();
+        if (frame == kWarmUp) allocationsBefore = allocationsSoFar();
         const auto start = std::chrono::steady_clock::now();
         if (changingText)
             for (std::size_t i = 0; i < labels.size(); ++i)
@@ -125,7 +110,7 @@ Figures measure(const std::vector<std::shared_ptr<Label>>& labels, bool changing
             times.push_back(std::chrono::duration<double, std::milli>(end - start).count());
     }
     const double allocations =
-        static_cast<double>(g_allocations.load() - allocationsBefore) / kFrames;
+        static_cast<double>(allocationsSoFar() - allocationsBefore) / kFrames;
     std::sort(times.begin(), times.end());
     return {times[times.size() / 2], times[times.size() / 10], times[times.size() * 9 / 10],
             allocations};

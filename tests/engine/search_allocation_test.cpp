@@ -3,28 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
 #include "characters.h"
+#include "counting_new.h"
 #include "engine_fixture.h"
-
-namespace {
-std::atomic<long> g_allocations{0};
-} // namespace
-
-void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 using namespace enginetest;
 
@@ -48,11 +29,11 @@ TEST(SearchAllocationTest, AComputerMoveAllocatesNothing) {
             auto engine = newEngine(c.boardType);
             engine->setReferenceComputation(reference);
             play(*engine, c.cells);
-            const long before = g_allocations.load();
+            const long before = allocationsSoFar();
             engine->Kv_ReadyForCalculateMove(1, 0, nullptr, kCalculationFlags);
             while (engine->Kv_CalculateMove() == 0) {
             }
-            EXPECT_EQ(g_allocations.load() - before, 0);
+            EXPECT_EQ(allocationsSoFar() - before, 0);
             EXPECT_GT(engine->searchIterations(), 0);
         }
     }

@@ -1,27 +1,7 @@
 // A frame that runs steadily (sprites moving, nothing added or removed) allocates nothing: the
-// frame step and the drawing keep their room from frame to frame. Counted through operator new,
-// which this test program replaces; the sanitizer build, which brings its own, leaves it out.
+// frame step and the drawing keep their room from frame to frame.
+#include "counting_new.h"
 #include "stage_fixture.h"
-
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
-namespace {
-std::atomic<long> g_allocations{0};
-} // namespace
-
-void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace stage::test {
 namespace {
@@ -56,12 +36,12 @@ TEST_F(SteadyFrameTest, MovingSpritesUnderANodeAllocateNothingAFrame) {
         director->stepFrame(1.0f / 60);
         director->drawScene();
     }
-    const long before = g_allocations.load();
+    const long before = allocationsSoFar();
     for (int frame = 0; frame < 30; ++frame) {
         director->stepFrame(1.0f / 60);
         director->drawScene();
     }
-    EXPECT_EQ(g_allocations.load() - before, 0);
+    EXPECT_EQ(allocationsSoFar() - before, 0);
     EXPECT_EQ(graphics.quads.size(), 40u) << "every sprite was drawn";
 }
 
