@@ -42,6 +42,7 @@ int CTicTacEngine::Kv_CalculateMove() {
         if (chooseLooseMove(blunderWeight)) return 1;
     }
     setSearchBudget();
+    if (m_iterationLimit > 0) m_params[side & 3].iterations = m_iterationLimit;
     return Calc_ISMCTS_Move();
 }
 

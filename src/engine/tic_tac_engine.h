@@ -79,6 +79,10 @@ public:
 
     // The computer's move.
     int Kv_CalculateMove() override;
+    // A search of exactly this many iterations (unless stopped) in place of the character's
+    // budget, for a player that searches against a clock; 0, as in the game, keeps the budget.
+    // The character's draws for its budget are made all the same.
+    void setIterationLimit(int iterations) { m_iterationLimit = iterations; }
     // The hint for the side to move, left as the chosen move: the hint character's move,
     // unless the mover can win at once (then a winning move) or the opponent could win next
     // move where the mover may block (then a block, the search's favourite among several).
@@ -214,6 +218,7 @@ private:
     SEvaluationStats m_evalStats;
     int m_skew[kGridCells]{};
     bool m_referenceComputation = false;
+    int m_iterationLimit = 0;
     CLineScanCache m_scanCache;
     CLineScanCache m_rootScanCache;
     CPlausibilityCache m_plausibility;

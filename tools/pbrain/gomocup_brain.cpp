@@ -1,0 +1,284 @@
+#include "gomocup_brain.h"
+
+#include "board_tables.h"
+#include "characters.h"
+#include "engine_driver.h"
+#include "position_setup.h"
+#include "tic_tac_engine.h"
+#include "timed_search.h"
+#include "version.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <optional>
+#include <sstream>
+
+namespace {
+
+constexpr int kSize = 15;
+constexpr int kGomokuCode = 15;
+// INFO rule 1: exactly five in a row wins, as on the game's Gomoku board.
+constexpr long kExactlyFive = 1;
+// What the brain needs besides its engine: the program, its libraries and the streams.
+constexpr long kProgramBytes = 16L << 20;
+
+std::string_view trimmed(std::string_view text) {
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())))
+        text.remove_prefix(1);
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())))
+        text.remove_suffix(1);
+    return text;
+}
+
+std::optional<long> number(std::string_view text) {
+    text = trimmed(text);
+    long value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+// "a,b" or "a,b,c" as numbers.
+std::optional<std::vector<long>> numbers(std::string_view text, std::size_t count) {
+    std::vector<long> values;
+    while (values.size() < count) {
+        const std::size_t comma = text.find(',');
+        const auto value = number(text.substr(0, comma));
+        if (!value) return std::nullopt;
+        values.push_back(*value);
+        if (comma == std::string_view::npos) break;
+        text.remove_prefix(comma + 1);
+        if (values.size() == count) return std::nullopt; // more than asked for
+    }
+    if (values.size() != count) return std::nullopt;
+    return values;
+}
+
+bool onBoard(long x, long y) {
+    return x >= 0 && x < kSize && y >= 0 && y < kSize;
+}
+
+int cellOf(long x, long y) {
+    return static_cast<int>(y) * kGridWidth + static_cast<int>(x);
+}
+
+std::string moveText(int cell) {
+    return std::to_string(cell % kGridWidth) + "," + std::to_string(cell / kGridWidth);
+}
+
+std::string upper(std::string_view word) {
+    std::string text(word);
+    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return text;
+}
+
+// Whether the stones of a board hold five or more in a row of one colour.
+bool holdsFive(const std::vector<int>& owner) {
+    const int steps[4][2] = {{1, 0}, {0, 1}, {1, 1}, {1, -1}};
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x) {
+            const int who = owner[static_cast<std::size_t>(y * kSize + x)];
+            if (who == 0) continue;
+            for (const auto& step : steps) {
+                int run = 1;
+                for (int k = 1; k < 5; ++k) {
+                    const int cx = x + step[0] * k, cy = y + step[1] * k;
+                    if (!onBoard(cx, cy) || owner[static_cast<std::size_t>(cy * kSize + cx)] != who)
+                        break;
+                    ++run;
+                }
+                if (run >= 5) return true;
+            }
+        }
+    return false;
+}
+
+} // namespace
+
+GomocupBrain::GomocupBrain(BrainOptions options)
+    : m_options(options), m_engine(cli::makeEngine()) {}
+
+GomocupBrain::~GomocupBrain() = default;
+
+std::vector<std::string> GomocupBrain::handle(std::string_view line) {
+    line = trimmed(line);
+    if (m_inBoard) return boardLine(line);
+    if (line.empty()) return {};
+    const std::size_t space = line.find(' ');
+    const std::string verb = upper(line.substr(0, space));
+    const std::string_view rest = space == std::string_view::npos ? "" : line.substr(space + 1);
+    return command(verb, trimmed(rest));
+}
+
+std::vector<std::string> GomocupBrain::command(const std::string& verb, std::string_view rest) {
+    if (verb == "START") return start(rest);
+    if (verb == "INFO") return info(rest);
+    if (verb == "ABOUT") return about();
+    if (verb == "END") {
+        m_ended = true;
+        return {};
+    }
+    if (verb == "RECTSTART") return {"ERROR only square 15x15 boards are played"};
+    if (!m_started) return {"ERROR no game: START 15 first"};
+    if (verb == "RESTART") {
+        m_moves.clear();
+        return {"OK"};
+    }
+    if (verb == "BEGIN") {
+        if (!m_moves.empty()) return {"ERROR BEGIN needs an empty board"};
+        return play();
+    }
+    if (verb == "TURN") return opponentMove(rest);
+    if (verb == "BOARD") {
+        m_inBoard = true;
+        m_board.clear();
+        return {};
+    }
+    if (verb == "TAKEBACK") return takeBack(rest);
+    return {"UNKNOWN " + verb.substr(0, 40) + " is not a command of this brain"};
+}
+
+std::vector<std::string> GomocupBrain::start(std::string_view rest) {
+    const auto size = number(rest);
+    if (!size) return {"ERROR START needs the board size"};
+    if (*size != kSize)
+        return {"ERROR only 15x15 boards with exactly five in a row are played, not " +
+                std::to_string(*size) + "x" + std::to_string(*size)};
+    m_started = true;
+    m_moves.clear();
+    return {"OK"};
+}
+
+std::vector<std::string> GomocupBrain::info(std::string_view rest) {
+    const std::size_t space = rest.find(' ');
+    const std::string key(rest.substr(0, space));
+    const std::string_view value = space == std::string_view::npos ? "" : rest.substr(space + 1);
+    const bool timeKey = key == "timeout_turn" || key == "timeout_match" || key == "time_left";
+    if (timeKey || key == "max_memory" || key == "rule" || key == "game_type") {
+        const auto n = number(value);
+        if (!n || *n < 0) return {"ERROR INFO " + key + " needs a whole number"};
+        if (key == "timeout_turn") m_clock.turn = *n;
+        if (key == "timeout_match") m_clock.match = *n;
+        if (key == "time_left") m_clock.timeLeft = *n;
+        if (key == "rule" && *n != kExactlyFive)
+            return {"ERROR only rule 1 (exactly five in a row) is played, not rule " +
+                    std::to_string(*n)};
+        const long needed = static_cast<long>(sizeof(CTicTacEngine)) + kProgramBytes;
+        if (key == "max_memory" && *n != 0 && *n < needed)
+            return {"ERROR this brain needs " + std::to_string(needed) + " bytes of memory"};
+    }
+    // folder, evaluate and keys of newer managers need nothing of this brain.
+    return {};
+}
+
+std::vector<std::string> GomocupBrain::opponentMove(std::string_view rest) {
+    const auto xy = numbers(rest, 2);
+    if (!xy) return {"ERROR TURN needs x,y"};
+    if (!onBoard((*xy)[0], (*xy)[1])) return {"ERROR " + std::string(rest) + " is off the board"};
+    const int cell = cellOf((*xy)[0], (*xy)[1]);
+    if (std::find(m_moves.begin(), m_moves.end(), cell) != m_moves.end())
+        return {"ERROR " + std::string(rest) + " is taken"};
+    bool over = false;
+    if (playable(m_moves, over) && over) return {"ERROR the game is over"};
+    m_moves.push_back(cell);
+    if (playable(m_moves, over) && over) return {}; // the opponent won: nothing to answer
+    return play();
+}
+
+std::vector<std::string> GomocupBrain::boardLine(std::string_view line) {
+    if (upper(line) == "DONE") {
+        m_inBoard = false;
+        return boardDone();
+    }
+    const auto stone = numbers(line, 3);
+    if (!stone || !onBoard((*stone)[0], (*stone)[1]) || (*stone)[2] < 1 || (*stone)[2] > 2) {
+        m_board.push_back({-1, 0}); // reported at DONE, when the whole board was read
+        return {};
+    }
+    m_board.push_back({cellOf((*stone)[0], (*stone)[1]), static_cast<int>((*stone)[2])});
+    return {};
+}
+
+std::vector<std::string> GomocupBrain::boardDone() {
+    std::vector<int> own, theirs;
+    std::vector<int> owner(kSize * kSize, 0);
+    for (const BoardStone& stone : m_board) {
+        if (stone.cell < 0) return {"ERROR BOARD lines are x,y,1 for own and x,y,2 for theirs"};
+        int& at = owner[static_cast<std::size_t>(stone.cell / kGridWidth * kSize +
+                                                 stone.cell % kGridWidth)];
+        if (at != 0) return {"ERROR BOARD names " + moveText(stone.cell) + " twice"};
+        at = stone.field;
+        (stone.field == 1 ? own : theirs).push_back(stone.cell);
+    }
+    // The brain is to move: it began when both have as many stones, else the opponent did.
+    const bool brainBegan = own.size() == theirs.size();
+    if (!brainBegan && theirs.size() != own.size() + 1)
+        return {"ERROR impossible position: " + std::to_string(own.size()) + " own and " +
+                std::to_string(theirs.size()) + " opposing stones"};
+    if (holdsFive(owner)) return {"ERROR the position holds five or more in a row"};
+    std::vector<int> moves;
+    const std::vector<int>& first = brainBegan ? own : theirs;
+    const std::vector<int>& second = brainBegan ? theirs : own;
+    for (std::size_t i = 0; i < first.size(); ++i) {
+        moves.push_back(first[i]);
+        if (i < second.size()) moves.push_back(second[i]);
+    }
+    bool over = false;
+    if (!playable(moves, over) || over) return {"ERROR impossible position"};
+    m_moves = moves;
+    return play();
+}
+
+std::vector<std::string> GomocupBrain::takeBack(std::string_view rest) {
+    const auto xy = numbers(rest, 2);
+    if (!xy || !onBoard((*xy)[0], (*xy)[1])) return {"ERROR TAKEBACK needs x,y of a stone"};
+    const int cell = cellOf((*xy)[0], (*xy)[1]);
+    const auto it = std::find(m_moves.begin(), m_moves.end(), cell);
+    if (it == m_moves.end()) return {"ERROR no stone at " + std::string(rest)};
+    std::vector<int> moves = m_moves;
+    moves.erase(moves.begin() + (it - m_moves.begin()));
+    bool over = false;
+    if (!playable(moves, over))
+        return {"ERROR taking back " + std::string(rest) + " leaves no game"};
+    m_moves = moves;
+    return {"OK"};
+}
+
+std::vector<std::string> GomocupBrain::about() const {
+    return {std::string("name=\"VavIraZav\", version=\"") + kVavVersion +
+            "\", author=\"Quenra\", country=\"EU\", www=\"https://quenra.example/vavirazav\""};
+}
+
+bool GomocupBrain::playable(const std::vector<int>& moves, bool& over) {
+    const cli::Position position{kGomokuCode, moves, m_options.seed, m_options.gameSeed};
+    if (cli::setUpPosition(*m_engine, position) >= 0) return false;
+    over = cli::gameResult(*m_engine) != cli::GameResult::InProgress;
+    return true;
+}
+
+std::vector<std::string> GomocupBrain::play() {
+    bool over = false;
+    if (!playable(m_moves, over)) return {"ERROR the moves so far cannot be played"};
+    if (over) return {"ERROR the game is over"};
+    const int character = m_options.think ? kOpponentCount : m_options.opponent;
+    const auto player = cli::opponentCharacter(kGomokuCode, character);
+    if (!player) return {"ERROR no opponent " + std::to_string(character)};
+    std::vector<std::string> answer;
+    cli::ComputedMove computed;
+    if (m_options.think) {
+        const auto budget =
+            std::chrono::milliseconds(thinkMilliseconds(m_clock, static_cast<int>(m_moves.size())));
+        computed = thinkFor(*m_engine, *player, budget);
+        std::ostringstream figures;
+        figures << "DEBUG " << computed.iterations << " iterations in "
+                << static_cast<long>(computed.milliseconds) << " ms of " << budget.count();
+        answer.push_back(figures.str());
+    } else {
+        computed = cli::computeMove(*m_engine, *player);
+    }
+    if (!computed.found) return {"ERROR no move found"};
+    m_moves.push_back(computed.move.cell);
+    answer.push_back(moveText(computed.move.cell));
+    return answer;
+}

@@ -1,0 +1,68 @@
+#pragma once
+// GomocupBrain: the engine as a Gomocup brain. It reads the protocol one line at a time and
+// answers each line with the lines to send back (none for INFO and for the lines of a BOARD
+// before DONE): OK, a move "x,y" (x the column, y the row, both from 0 at the top-left), ERROR
+// or UNKNOWN with the reason, DEBUG figures of a search. Only 15x15 with exactly five in a row
+// (rule 1) is played; anything it refuses leaves the game as it was.
+//
+// Who plays: a character of the game (opponent 1..12), with the same moves as the command-line
+// tool's calc for the same position and seeds; or, thinking, opponent 12's profile searching
+// until its share of the manager's clock is used.
+
+#include "think_budget.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class CTicTacEngine;
+
+struct BrainOptions {
+    int opponent = 12;
+    bool think = false;
+    std::uint32_t seed = 1;     // the search's random generator, set before every move
+    std::uint32_t gameSeed = 1; // the game's, set at every new game
+};
+
+class GomocupBrain {
+public:
+    explicit GomocupBrain(BrainOptions options);
+    ~GomocupBrain();
+    GomocupBrain(const GomocupBrain&) = delete;
+    GomocupBrain& operator=(const GomocupBrain&) = delete;
+
+    std::vector<std::string> handle(std::string_view line);
+    // END was read.
+    bool ended() const { return m_ended; }
+    // The moves of the game so far, as cells (row * 20 + column), in the order played.
+    const std::vector<int>& moves() const { return m_moves; }
+
+private:
+    struct BoardStone {
+        int cell;
+        int field;
+    };
+    std::vector<std::string> command(const std::string& verb, std::string_view rest);
+    std::vector<std::string> start(std::string_view rest);
+    std::vector<std::string> info(std::string_view rest);
+    std::vector<std::string> opponentMove(std::string_view rest);
+    std::vector<std::string> boardLine(std::string_view line);
+    std::vector<std::string> boardDone();
+    std::vector<std::string> takeBack(std::string_view rest);
+    std::vector<std::string> about() const;
+    // The brain's move in the current position, played and answered.
+    std::vector<std::string> play();
+    // Whether the game is over in the position of `moves`, or the moves cannot be played.
+    bool playable(const std::vector<int>& moves, bool& over);
+
+    BrainOptions m_options;
+    std::unique_ptr<CTicTacEngine> m_engine;
+    ClockLimits m_clock;
+    bool m_started = false;
+    bool m_ended = false;
+    bool m_inBoard = false;
+    std::vector<BoardStone> m_board;
+    std::vector<int> m_moves;
+};
