@@ -8,7 +8,7 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 prefix="$scratch/prefix"
 cmake --install "$build" --prefix "$prefix" >/dev/null
-for file in bin/vavirazav bin/vavirazav-cli share/vavirazav/content/fonts/comic.ttf \
+for file in bin/vavirazav bin/vavirazav-cli bin/pbrain-vavirazav share/vavirazav/content/fonts/comic.ttf \
     share/vavirazav/content/high/ui/sheet.png share/vavirazav/content/icon.png \
     share/applications/com.quenra.vavirazav.desktop \
     share/metainfo/com.quenra.vavirazav.metainfo.xml \
@@ -30,4 +30,6 @@ printf 'wait-turn\ntap-cell b2\nwait-turn\nscreenshot %s\nquit\n' "$scratch/shot
 [ -s "$scratch/shot.png" ] || { echo "the installed game drew nothing" >&2; exit 1; }
 "$prefix/bin/vavirazav" --version | grep -q "^vavirazav [0-9]"
 "$prefix/bin/vavirazav-cli" --version | grep -q "^vavirazav-cli [0-9]"
+"$prefix/bin/pbrain-vavirazav" --version | grep -q "^pbrain-vavirazav [0-9]"
+printf 'START 15\nBEGIN\nEND\n' | "$prefix/bin/pbrain-vavirazav" | grep -qx "[0-9]*,[0-9]*"
 echo "installed and started from $prefix"
