@@ -129,6 +129,8 @@ public:
     stage::Node* keyboardFirstStop() const;
     void renderKeyboardCursor();
     BoardCell keyboardCursor() const { return m_cursorCell; }
+    // Puts a cursor that is on no cell of this board on the last move, or in the middle.
+    void placeKeyboardCursorOnBoard();
 
     // --- results (level_results.cpp) ---
     void updatePlayStats(int winStats);

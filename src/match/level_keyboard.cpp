@@ -70,7 +70,9 @@ stage::Node* level::keyboardFirstStop() const {
 
 bool level::keyboardKey(KeyCode key) {
     if (m_demo) return false;
-    const bool cursorShown = m_cursor && m_cursor->isVisible();
+    // As the keyboard stood before this key: keys may come faster than frames.
+    const bool cursorShown = showsKeyboardCursor();
+    placeKeyboardCursorOnBoard();
     const BoardCell step = stepOf(key);
     if (step.column != 0 || step.row != 0) {
         // The first press only shows where the cursor is.
@@ -98,19 +100,23 @@ bool level::keyboardKey(KeyCode key) {
     }
 }
 
+void level::placeKeyboardCursorOnBoard() {
+    if (m_cursorCell.column >= 0 && m_cursorCell.column < m_boardSize && m_cursorCell.row >= 0 &&
+        m_cursorCell.row < m_boardSize)
+        return;
+    // The cursor starts on the last move, or in the middle of an empty board.
+    const CGameState& state = gameState();
+    const int last = state.currentPly > 0 ? state.history[state.currentPly - 1].cell : -1;
+    m_cursorCell = last >= 0 ? BoardCell{last % kGridWidth, last / kGridWidth}
+                             : BoardCell{m_boardSize / 2, m_boardSize / 2};
+}
+
 void level::renderKeyboardCursor() {
     if (!showsKeyboardCursor()) {
         if (m_cursor) m_cursor->setVisible(false);
         return;
     }
-    if (m_cursorCell.column < 0 || m_cursorCell.column >= m_boardSize ||
-        m_cursorCell.row >= m_boardSize) {
-        // The cursor starts on the last move, or in the middle of an empty board.
-        const CGameState& state = gameState();
-        const int last = state.currentPly > 0 ? state.history[state.currentPly - 1].cell : -1;
-        m_cursorCell = last >= 0 ? BoardCell{last % kGridWidth, last / kGridWidth}
-                                 : BoardCell{m_boardSize / 2, m_boardSize / 2};
-    }
+    placeKeyboardCursorOnBoard();
     if (!m_cursor) {
         const Board board = boardManager().getBoardIndex();
         const std::string frame = board.pieceSheet + "_cursor";

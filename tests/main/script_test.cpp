@@ -142,6 +142,23 @@ TEST_F(GameProgram, AScriptedGameLeavesItsStoreAndItsSavedMatch) {
     EXPECT_GT(std::filesystem::file_size(folder.file("shot.png")), 10000u);
 }
 
+// Two people play 3x3 from the keyboard alone: the first key shows the cursor in the middle,
+// the arrows move it, Enter and Space play; player 1 takes the middle column and wins.
+TEST_F(GameProgram, AWholeGamePlayedFromTheKeyboard) {
+    const std::string path = script("wait-turn\nkey right\nkey enter\n"                    // X b2
+                                    "wait-turn\nkey up\nkey left\nkey space\n"             // O a1
+                                    "wait-turn\nkey right\nkey enter\n"                    // X b1
+                                    "wait-turn\nkey right\nkey enter\n"                    // O c1
+                                    "wait-turn\nkey down\nkey down\nkey left\nkey enter\n" // X b3
+                                    "wait 4000\nbackground\nquit\n");
+    const GameRun run = runGame(dataArguments() + " --board 3 --two-players --script " + path);
+    ASSERT_EQ(run.status, 0) << run.output;
+    const std::string stats = folder.read("data/VavIraZav.stats").value_or("");
+    EXPECT_NE(stats.find("players=2\n"), std::string::npos) << stats;
+    EXPECT_EQ(stats.find("playing="), std::string::npos) << "the game was played to its end\n"
+                                                         << stats;
+}
+
 // Sent to the background while the computer thinks, then closed as a phone would kill it: the
 // next start resumes the same position with the same player to move.
 TEST_F(GameProgram, AMatchLeftDuringTheComputersMoveResumesWhereItWas) {
