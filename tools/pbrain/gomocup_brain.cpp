@@ -4,6 +4,7 @@
 #include "characters.h"
 #include "engine_driver.h"
 #include "position_setup.h"
+#include "threat_guard.h"
 #include "tic_tac_engine.h"
 #include "timed_search.h"
 #include "version.h"
@@ -20,6 +21,8 @@ constexpr int kSize = 15;
 constexpr int kGomokuCode = 15;
 // INFO rule 1: exactly five in a row wins, as on the game's Gomoku board.
 constexpr long kExactlyFive = 1;
+// The share of the thinking time kept for the guard against wins by fours, in per cent.
+constexpr std::int64_t kGuardShare = 15;
 // What the brain needs besides its engine: the program, its libraries and the streams.
 constexpr long kProgramBytes = 16L << 20;
 
@@ -250,6 +253,23 @@ std::vector<std::string> GomocupBrain::about() const {
             "\", author=\"Quenra\", country=\"EU\", www=\"https://quenra.example/vavirazav\""};
 }
 
+// The moves that may stop the opponent's win by fours: the cells of that win, then the
+// engine's plausible moves for the brain.
+std::vector<int> GomocupBrain::guardCandidates(const ThreatBoard& board, int chosen) {
+    ThreatBoard after = board;
+    after.owner[chosen] = 1;
+    std::vector<int> candidates = findContinuousFourWin(after, 2).line;
+    bool over = false;
+    if (!playable(m_moves, over) || over) return candidates;
+    const auto player = cli::opponentCharacter(kGomokuCode, kOpponentCount);
+    m_engine->Kv_ReadyForCalculateMove(player->level, player->code, nullptr, kCalculationFlags);
+    CGameSpecificMove moves[kGridCells];
+    CGameSpecificMove* list = moves;
+    const int count = m_engine->Kv_GeneratePlausibleMoves(&list);
+    for (int i = 0; i < count; ++i) candidates.push_back(list[i].cell);
+    return candidates;
+}
+
 bool GomocupBrain::playable(const std::vector<int>& moves, bool& over) {
     const cli::Position position{kGomokuCode, moves, m_options.seed, m_options.gameSeed};
     if (cli::setUpPosition(*m_engine, position) >= 0) return false;
@@ -261,24 +281,43 @@ std::vector<std::string> GomocupBrain::play() {
     bool over = false;
     if (!playable(m_moves, over)) return {"ERROR the moves so far cannot be played"};
     if (over) return {"ERROR the game is over"};
-    const int character = m_options.think ? kOpponentCount : m_options.opponent;
-    const auto player = cli::opponentCharacter(kGomokuCode, character);
-    if (!player) return {"ERROR no opponent " + std::to_string(character)};
     std::vector<std::string> answer;
-    cli::ComputedMove computed;
+    int cell = -1;
     if (m_options.think) {
-        const auto budget =
-            std::chrono::milliseconds(thinkMilliseconds(m_clock, static_cast<int>(m_moves.size())));
-        computed = thinkFor(*m_engine, *player, budget);
-        std::ostringstream figures;
-        figures << "DEBUG " << computed.iterations << " iterations in "
-                << static_cast<long>(computed.milliseconds) << " ms of " << budget.count();
-        answer.push_back(figures.str());
+        cell = thinkingMove(answer);
     } else {
-        computed = cli::computeMove(*m_engine, *player);
+        const auto player = cli::opponentCharacter(kGomokuCode, m_options.opponent);
+        if (!player) return {"ERROR no opponent " + std::to_string(m_options.opponent)};
+        const cli::ComputedMove computed = cli::computeMove(*m_engine, *player);
+        if (computed.found) cell = computed.move.cell;
     }
-    if (!computed.found) return {"ERROR no move found"};
-    m_moves.push_back(computed.move.cell);
-    answer.push_back(moveText(computed.move.cell));
+    if (cell < 0) return {"ERROR no move found"};
+    m_moves.push_back(cell);
+    answer.push_back(moveText(cell));
     return answer;
+}
+
+// A win by continuous fours at once; otherwise opponent 12's search for the time allowed, its
+// choice exchanged when it would let the opponent win by fours.
+int GomocupBrain::thinkingMove(std::vector<std::string>& debug) {
+    const ThreatBoard board = threatBoardOf(m_moves);
+    if (const auto win = winByFours(board)) {
+        debug.push_back("DEBUG a win by continuous fours");
+        return *win;
+    }
+    const std::int64_t allowed = thinkMilliseconds(m_clock, static_cast<int>(m_moves.size()));
+    const auto budget = std::chrono::milliseconds(allowed * (100 - kGuardShare) / 100);
+    const auto player = cli::opponentCharacter(kGomokuCode, kOpponentCount);
+    const cli::ComputedMove computed = thinkFor(*m_engine, *player, budget);
+    std::ostringstream figures;
+    figures << "DEBUG " << computed.iterations << " iterations in "
+            << static_cast<long>(computed.milliseconds) << " ms of " << budget.count();
+    debug.push_back(figures.str());
+    if (!computed.found) return -1;
+    const int chosen = computed.move.cell;
+    if (!letsOpponentWinByFours(board, chosen)) return chosen;
+    const int safe = firstSafeMove(board, guardCandidates(board, chosen));
+    if (safe < 0) return chosen;
+    debug.push_back("DEBUG " + moveText(chosen) + " let the opponent win by fours");
+    return safe;
 }

@@ -7,9 +7,11 @@
 //
 // Who plays: a character of the game (opponent 1..12), with the same moves as the command-line
 // tool's calc for the same position and seeds; or, thinking, opponent 12's profile searching
-// until its share of the manager's clock is used.
+// until its share of the manager's clock is used, playing a win by continuous fours when it
+// has one and keeping clear of moves that give the opponent one.
 
 #include "think_budget.h"
+#include "threat_search.h"
 
 #include <cstdint>
 #include <memory>
@@ -54,8 +56,12 @@ private:
     std::vector<std::string> about() const;
     // The brain's move in the current position, played and answered.
     std::vector<std::string> play();
-    // Whether the game is over in the position of `moves`, or the moves cannot be played.
+    // Whether the moves can be played (the engine is then set up on them); `over` says
+    // whether the game is over after them.
     bool playable(const std::vector<int>& moves, bool& over);
+    std::vector<int> guardCandidates(const ThreatBoard& board, int chosen);
+    // The thinking brain's move (-1 for none), with DEBUG lines of how it was found.
+    int thinkingMove(std::vector<std::string>& debug);
 
     BrainOptions m_options;
     std::unique_ptr<CTicTacEngine> m_engine;

@@ -4,6 +4,7 @@
 #include "engine_driver.h"
 #include "gomocup_brain.h"
 #include "referee.h"
+#include "threat_guard.h"
 #include "version.h"
 
 #include <gtest/gtest.h>
@@ -202,6 +203,38 @@ TEST(BrainProtocol, PlaysTheCharactersMovesAsTheCalcCommandDoes) {
             EXPECT_EQ(brainMove, calcMove) << "opponent " << opponent << " after " << position;
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+int at(int x, int y) {
+    return y * 20 + x;
+}
+
+// The thinking brain plays a win by continuous fours at once, and keeps clear of a move that
+// gives the opponent one.
+TEST(ThinkingBrain, PlaysAWinByFoursAndStopsTheOpponentsOne) {
+    BrainOptions options;
+    options.think = true;
+    GomocupBrain brain(options);
+    brain.handle("START 15");
+    brain.handle("INFO timeout_turn 0"); // no search time: only the fours decide
+    for (const char* line : {"BOARD", "3,3,1", "4,3,1", "5,3,1", "0,14,2", "9,9,2", "14,0,2"})
+        EXPECT_TRUE(brain.handle(line).empty());
+    const auto answer = brain.handle("DONE");
+    ASSERT_EQ(answer.size(), 2u);
+    EXPECT_EQ(answer[0], "DEBUG a win by continuous fours");
+    EXPECT_TRUE(answer[1] == "2,3" || answer[1] == "6,3") << answer[1] << ": an open four";
+
+    // The opponent's open three: a move far away lets it win by fours; blocking an end does not.
+    const std::vector<int> moves = {at(0, 14), at(3, 3), at(14, 14), at(4, 3), at(14, 0), at(5, 3)};
+    const ThreatBoard board = threatBoardOf(moves); // black to move, against white's three
+    EXPECT_TRUE(letsOpponentWinByFours(board, at(10, 10)));
+    EXPECT_FALSE(letsOpponentWinByFours(board, at(2, 3)));
+    EXPECT_EQ(firstSafeMove(board, {at(10, 10), at(11, 11), at(6, 3)}), at(6, 3));
+    EXPECT_EQ(firstSafeMove(board, {at(10, 10)}), -1);
 }
 
 } // namespace

@@ -1,0 +1,22 @@
+#pragma once
+// What the thinking brain adds to the search for Gomoku's sharpest moments: a win by continuous
+// fours is played at once, and a move that would let the opponent win so is exchanged for one
+// that does not, when there is such a move among the candidates.
+
+#include "threat_search.h"
+
+#include <optional>
+#include <vector>
+
+// The board of a game's moves (cells, black first), the side to move's stones as 1.
+ThreatBoard threatBoardOf(const std::vector<int>& moves);
+
+// The first move of a win by continuous fours for the side to move, if one is found.
+std::optional<int> winByFours(const ThreatBoard& board);
+
+// Whether the opponent would have a win by continuous fours after the side to move plays `cell`.
+bool letsOpponentWinByFours(const ThreatBoard& board, int cell);
+
+// The first of `candidates` (free cells) that does not let the opponent win by continuous
+// fours; -1 when every one does.
+int firstSafeMove(const ThreatBoard& board, const std::vector<int>& candidates);
