@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "move_names.h"
+#include "move_notation.h"
 #include "position_setup.h"
 
 namespace cli {

@@ -5,19 +5,19 @@
 #include "bench_cases.h"
 #include "bench_runner.h"
 #include "engine_driver.h"
-#include "move_names.h"
+#include "move_notation.h"
 #include "position_setup.h"
 
 namespace {
 
 int stones(const cli::BenchPosition& p) {
-    return static_cast<int>(cli::parseMoveList(p.moves, p.boardCode).value().size());
+    return static_cast<int>(parseMoveList(p.moves, p.boardCode).value().size());
 }
 
 // True when some free cell wins at once for the side to move.
 bool sideToMoveWinsInOne(const cli::BenchPosition& p) {
     const auto engine = cli::makeEngine();
-    const cli::Position position{p.boardCode, cli::parseMoveList(p.moves, p.boardCode).value()};
+    const cli::Position position{p.boardCode, parseMoveList(p.moves, p.boardCode).value()};
     for (int cell = 0; cell < kGridCells; ++cell) {
         EXPECT_EQ(cli::setUpPosition(*engine, position), -1);
         if (!cli::isPlayableMove(*engine, p.boardCode, cell)) continue;
@@ -33,7 +33,7 @@ bool sideToMoveWinsInOne(const cli::BenchPosition& p) {
 TEST(BenchCases, EveryPositionIsLegalAndInProgress) {
     const auto engine = cli::makeEngine();
     for (const cli::BenchPosition& p : cli::benchPositions()) {
-        const auto moves = cli::parseMoveList(p.moves, p.boardCode);
+        const auto moves = parseMoveList(p.moves, p.boardCode);
         ASSERT_TRUE(moves.has_value()) << p.boardCode << " " << p.name;
         EXPECT_EQ(cli::setUpPosition(*engine, {p.boardCode, *moves}), -1)
             << p.boardCode << " " << p.name;
@@ -81,14 +81,14 @@ TEST(BenchCases, TheHintPlayerTakesTheWinAndBlocks) {
         ASSERT_TRUE(measured.has_value());
         ASSERT_TRUE(measured->first.found);
         // Replay with the chosen move: a win ends the game, a block leaves no win in one.
-        auto moves = cli::parseMoveList(p.moves, p.boardCode).value();
+        auto moves = parseMoveList(p.moves, p.boardCode).value();
         moves.push_back(measured->first.move.cell);
         ASSERT_EQ(cli::setUpPosition(*engine, {p.boardCode, moves}), -1);
         if (name == "win-in-one") {
             EXPECT_NE(cli::gameResult(*engine), cli::GameResult::InProgress) << p.boardCode;
         } else {
             std::string joined = p.moves;
-            joined += "," + cli::moveName(measured->first.move.cell, p.boardCode);
+            joined += "," + moveName(measured->first.move.cell, p.boardCode);
             EXPECT_FALSE(sideToMoveWinsInOne({p.boardCode, p.name, joined.c_str()}))
                 << p.boardCode << " " << joined;
         }

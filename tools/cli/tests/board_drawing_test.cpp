@@ -2,12 +2,12 @@
 
 #include "board_drawing.h"
 #include "engine_driver.h"
-#include "move_names.h"
+#include "move_notation.h"
 
 namespace {
 
 void playAll(CTicTacEngine& engine, int board, const char* moves) {
-    const auto list = cli::parseMoveList(moves, board);
+    const auto list = parseMoveList(moves, board);
     ASSERT_TRUE(list.has_value()) << moves;
     for (const int move : *list) ASSERT_TRUE(cli::playRealMove(engine, move));
 }
@@ -32,7 +32,7 @@ TEST(BoardDrawing, BracketsTheWholeWinningLine) {
     ASSERT_EQ(cli::gameResult(*engine), cli::GameResult::SideZeroWon);
     const auto line = cli::winningLineCells(engine->state());
     std::vector<std::string> names;
-    for (const int cell : line) names.push_back(cli::moveName(cell, 5));
+    for (const int cell : line) names.push_back(moveName(cell, 5));
     EXPECT_EQ(names, (std::vector<std::string>{"a4", "b3", "c2", "d1"}));
     const std::string expected = "     a  b  c  d  e \n"
                                  "  1  .  .  . [X] . \n"

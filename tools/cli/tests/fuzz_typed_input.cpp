@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "base/command_line.h"
-#include "move_names.h"
+#include "move_notation.h"
 #include "play_session.h"
 
 namespace {
@@ -17,12 +17,12 @@ namespace {
 constexpr int kBoards[] = {3, 4, 5, 6, 15, 42};
 
 void checkMoves(const std::string& text, int board) {
-    if (const auto move = cli::parseMove(text, board)) {
-        if (cli::parseMove(cli::moveName(*move, board), board) != move) std::abort();
+    if (const auto move = parseMove(text, board)) {
+        if (parseMove(moveName(*move, board), board) != move) std::abort();
     }
-    if (const auto moves = cli::parseMoveList(text, board)) {
+    if (const auto moves = parseMoveList(text, board)) {
         for (const int m : *moves)
-            if (!cli::parseMove(cli::moveName(m, board), board)) std::abort();
+            if (!parseMove(moveName(m, board), board)) std::abort();
     }
 }
 

@@ -7,8 +7,6 @@
 #include <string_view>
 #include <vector>
 
-namespace cli {
-
 // The engine cell (row * 20 + column) or push number that word names on the board, or
 // nothing when the word names no move there. Letters may be upper or lower case.
 std::optional<int> parseMove(std::string_view word, int boardCode);
@@ -21,5 +19,3 @@ std::string moveName(int cellOrPush, int boardCode);
 
 // What a move on this board looks like, for messages ("a1 to c3", "p1 to p12").
 std::string moveRangeText(int boardCode);
-
-} // namespace cli

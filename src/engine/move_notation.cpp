@@ -1,22 +1,28 @@
-#include "move_names.h"
+#include "move_notation.h"
 
+#include <algorithm>
 #include <cctype>
 
-#include "base/command_line.h"
 #include "board_tables.h"
-#include "engine_driver.h"
-
-namespace cli {
 
 namespace {
+
+bool isPush(int boardCode) {
+    return boardCode == kPushBoardCode;
+}
+
+int sizeOf(int boardCode) {
+    return boardGeometry(std::max(0, boardTypeForCode(boardCode))).boardSize;
+}
 
 std::optional<int> parseNumber(std::string_view digits, int max) {
     if (digits.empty() || digits.size() > 2 || digits.front() == '0') return std::nullopt;
     for (const char ch : digits)
         if (std::isdigit(static_cast<unsigned char>(ch)) == 0) return std::nullopt;
-    const auto n = base::parseInteger(digits);
-    if (!n || *n < 1 || *n > max) return std::nullopt;
-    return static_cast<int>(*n);
+    int n = 0;
+    for (const char ch : digits) n = n * 10 + (ch - '0');
+    if (n < 1 || n > max) return std::nullopt;
+    return n;
 }
 
 } // namespace
@@ -24,11 +30,11 @@ std::optional<int> parseNumber(std::string_view digits, int max) {
 std::optional<int> parseMove(std::string_view word, int boardCode) {
     if (word.size() < 2) return std::nullopt;
     const char letter = static_cast<char>(std::tolower(static_cast<unsigned char>(word[0])));
-    if (isPushBoard(boardCode)) {
+    if (isPush(boardCode)) {
         if (letter != 'p') return std::nullopt;
         return parseNumber(word.substr(1), kPushCount);
     }
-    const int size = boardSizeOf(boardCode);
+    const int size = sizeOf(boardCode);
     const int column = letter - 'a';
     if (column < 0 || column >= size) return std::nullopt;
     const auto row = parseNumber(word.substr(1), size);
@@ -51,15 +57,13 @@ std::optional<std::vector<int>> parseMoveList(std::string_view list, int boardCo
 }
 
 std::string moveName(int cellOrPush, int boardCode) {
-    if (isPushBoard(boardCode)) return "p" + std::to_string(cellOrPush);
+    if (isPush(boardCode)) return "p" + std::to_string(cellOrPush);
     const char column = static_cast<char>('a' + cellOrPush % kGridWidth);
     return column + std::to_string(cellOrPush / kGridWidth + 1);
 }
 
 std::string moveRangeText(int boardCode) {
-    if (isPushBoard(boardCode)) return "p1 to p12";
-    const int size = boardSizeOf(boardCode);
+    if (isPush(boardCode)) return "p1 to p12";
+    const int size = sizeOf(boardCode);
     return "a1 to " + moveName((size - 1) * kGridWidth + size - 1, boardCode);
 }
-
-} // namespace cli

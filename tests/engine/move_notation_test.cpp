@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "move_names.h"
+#include "move_notation.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ class MoveParsing : public ::testing::TestWithParam<MoveCase> {};
 
 TEST_P(MoveParsing, NamesTheCellOrNothing) {
     const MoveCase& c = GetParam();
-    EXPECT_EQ(cli::parseMove(c.word, c.board), c.move) << c.word << " on " << c.board;
+    EXPECT_EQ(parseMove(c.word, c.board), c.move) << c.word << " on " << c.board;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -45,19 +45,19 @@ TEST(MoveNames, EveryCellOfEveryBoardReadsBackAsItself) {
         for (int row = 0; row < board; ++row)
             for (int column = 0; column < board; ++column) {
                 const int cell = row * 20 + column;
-                EXPECT_EQ(cli::parseMove(cli::moveName(cell, board), board), cell);
+                EXPECT_EQ(parseMove(moveName(cell, board), board), cell);
             }
     }
     for (int push = 1; push <= 12; ++push)
-        EXPECT_EQ(cli::parseMove(cli::moveName(push, 42), 42), push);
+        EXPECT_EQ(parseMove(moveName(push, 42), 42), push);
 }
 
 TEST(MoveNames, ListsSplitAtCommasAndRefuseEmptyEntries) {
-    EXPECT_EQ(cli::parseMoveList("", 15), std::vector<int>{});
-    EXPECT_EQ(cli::parseMoveList("h8,i9,a15", 15), (std::vector<int>{147, 168, 280}));
-    EXPECT_EQ(cli::parseMoveList("p1,p12", 42), (std::vector<int>{1, 12}));
+    EXPECT_EQ(parseMoveList("", 15), std::vector<int>{});
+    EXPECT_EQ(parseMoveList("h8,i9,a15", 15), (std::vector<int>{147, 168, 280}));
+    EXPECT_EQ(parseMoveList("p1,p12", 42), (std::vector<int>{1, 12}));
     for (const char* bad : {"h8,", ",h8", "h8,,i9", "h8 i9", "h8,z1"})
-        EXPECT_FALSE(cli::parseMoveList(bad, 15).has_value()) << bad;
+        EXPECT_FALSE(parseMoveList(bad, 15).has_value()) << bad;
 }
 
 } // namespace
