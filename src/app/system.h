@@ -42,6 +42,8 @@ public:
     // The language the device prefers when none is stored: 0 English, 5 Russian. Beyond the
     // host's slots; English unless a host knows better.
     virtual int preferredLanguage() { return 0; }
+    // The wall clock now (virtual under a script).
+    WallTime wallTime() const { return m_clock(); }
     // A seed from the clock's reading when this object was made, seconds and microseconds.
     std::uint32_t startSeed() const;
     // Plays an effect once unless the player turned effects off ("audioFX" is "audioFXoff").

@@ -134,6 +134,8 @@ public:
 
     // --- results (level_results.cpp) ---
     void updatePlayStats(int winStats);
+    // Adds the game just finished, with Kv_TestGameState's result, to the records file.
+    void recordFinishedGame(int testedResult);
     void doInterstitialTest();
 
     // --- saved match (level_saved_match.cpp) ---

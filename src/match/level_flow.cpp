@@ -286,6 +286,7 @@ void level::stepGameEnd() {
         if (againstComputer) updatePlayStats(1);
         m_result = againstComputer ? 1 : 4;
     }
+    recordFinishedGame(status);
     m_popupKind = 0;
     int next = LS_GAME_OVER;
     if (againstComputer) {

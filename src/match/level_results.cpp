@@ -1,14 +1,18 @@
-// The result of a game in the statistics, the weight of the games played, the prompt to rate
-// the game and the pacing of the full-screen advert.
+// The result of a game in the statistics and in the records file, the weight of the games
+// played, the prompt to rate the game and the pacing of the full-screen advert.
 
 #include "match/level.h"
 
 #include "app/globals.h"
 #include "app/system.h"
+#include "base/diagnostics.h"
 #include "data/config_manager.h"
+#include "data/game_records.h"
 #include "data/people.h"
 #include "data/statistics_keys.h"
+#include "stage/file_utils.h"
 #include "stage/menu.h"
+#include "tic_tac_engine.h"
 
 #include <array>
 
@@ -63,6 +67,28 @@ void level::updatePlayStats(int winStats) {
     m_lossPrevBoard = before.board;
     m_gamesVsOpponent = config.getInt(keys::boardTotal(m_boardSize, reference));
     config.saveToIni();
+}
+
+void level::recordFinishedGame(int testedResult) {
+    GameRecord record;
+    record.when = localDateAndTime(m_services.system.wallTime().seconds);
+    record.board = m_boardSize;
+    const bool againstComputer = m_players != 2;
+    const std::string firstPlayer = againstComputer ? "you" : "player1";
+    const std::string secondPlayer =
+        againstComputer ? "opponent" + std::to_string(m_services.config.getInt(keys::kOpponentId))
+                        : "player2";
+    record.x = m_whoFirst == 1 ? firstPlayer : secondPlayer;
+    record.o = m_whoFirst == 1 ? secondPlayer : firstPlayer;
+    record.result = m_drawAgreed || testedResult == kResultDrawn ? "draw"
+                    : testedResult == kResultSideZeroWon         ? "x"
+                                                                 : "o";
+    const CGameState& state = gameState();
+    for (int ply = 0; ply < state.currentPly; ++ply)
+        record.moves.push_back(state.history[ply].cell);
+    const std::string path = stage::FileUtils::getInstance()->getWritablePath() + kRecordsFileName;
+    // The game goes on without its record; the player is not troubled for it.
+    if (!appendRecord(path, record)) message("could not add the game to the records", "VAV: ");
 }
 
 void level::addGameWeight() {

@@ -31,4 +31,34 @@ protected:
     TempFolder folder;
 };
 
+// The file operations of a save, one of which fails as a full disk or a broken device would.
+class FailingStep : public stage::FileOps {
+public:
+    enum Step { Open, Write, Sync, Close, Rename };
+    explicit FailingStep(Step step) : m_step(step) {}
+    int openUnique(std::string& path) override {
+        return m_step == Open ? -1 : real().openUnique(path);
+    }
+    int openRead(const std::string& path) override { return real().openRead(path); }
+    bool writeAll(int fd, const unsigned char* data, std::size_t size) override {
+        // A full disk takes part of the data before it refuses the rest.
+        if (m_step == Write) {
+            real().writeAll(fd, data, size / 2);
+            return false;
+        }
+        return real().writeAll(fd, data, size);
+    }
+    bool sync(int fd) override { return m_step != Sync && real().sync(fd); }
+    bool close(int fd) override { return real().close(fd) && m_step != Close; }
+    bool rename(const std::string& from, const std::string& to) override {
+        return m_step != Rename && real().rename(from, to);
+    }
+    bool syncFolder(const std::string& f) override { return real().syncFolder(f); }
+    void remove(const std::string& path) override { real().remove(path); }
+
+private:
+    static stage::FileOps& real() { return stage::posixFileOps(); }
+    Step m_step;
+};
+
 } // namespace data_test

@@ -21,8 +21,11 @@ constexpr int kSize = 15;
 constexpr int kGomokuCode = 15;
 // INFO rule 1: exactly five in a row wins, as on the game's Gomoku board.
 constexpr long kExactlyFive = 1;
-// The share of the thinking time kept for the guard against wins by fours, in per cent.
+// The share of the thinking time kept for the guard against wins by fours, in per cent, and how
+// many positions those searches may visit for each millisecond allowed (at least 200, at most
+// 4000: a tenth to a fifth of the time for each search).
 constexpr std::int64_t kGuardShare = 15;
+constexpr std::int64_t kPositionsPerMillisecond = 5;
 // What the brain needs besides its engine: the program, its libraries and the streams.
 constexpr long kProgramBytes = 16L << 20;
 
@@ -300,13 +303,21 @@ std::vector<std::string> GomocupBrain::play() {
 // A win by continuous fours at once; otherwise opponent 12's search for the time allowed, its
 // choice exchanged when it would let the opponent win by fours.
 int GomocupBrain::thinkingMove(std::vector<std::string>& debug) {
+    using Clock = std::chrono::steady_clock;
+    const std::int64_t allowed = thinkMilliseconds(m_clock, static_cast<int>(m_moves.size()));
+    const auto deadline = Clock::now() + std::chrono::milliseconds(allowed);
+    // The searches for fours take a share of the time that grows with it.
+    const int positions =
+        static_cast<int>(std::clamp<std::int64_t>(allowed * kPositionsPerMillisecond, 200, 4000));
     const ThreatBoard board = threatBoardOf(m_moves);
-    if (const auto win = winByFours(board)) {
+    if (const auto win = winByFours(board, positions)) {
         debug.push_back("DEBUG a win by continuous fours");
         return *win;
     }
-    const std::int64_t allowed = thinkMilliseconds(m_clock, static_cast<int>(m_moves.size()));
-    const auto budget = std::chrono::milliseconds(allowed * (100 - kGuardShare) / 100);
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+    const auto budget =
+        std::chrono::milliseconds(std::max<std::int64_t>(0, left) * (100 - kGuardShare) / 100);
     const auto player = cli::opponentCharacter(kGomokuCode, kOpponentCount);
     const cli::ComputedMove computed = thinkFor(*m_engine, *player, budget);
     std::ostringstream figures;
@@ -315,8 +326,9 @@ int GomocupBrain::thinkingMove(std::vector<std::string>& debug) {
     debug.push_back(figures.str());
     if (!computed.found) return -1;
     const int chosen = computed.move.cell;
-    if (!letsOpponentWinByFours(board, chosen)) return chosen;
-    const int safe = firstSafeMove(board, guardCandidates(board, chosen));
+    if (Clock::now() >= deadline || !letsOpponentWinByFours(board, chosen, positions))
+        return chosen;
+    const int safe = firstSafeMove(board, guardCandidates(board, chosen), positions, deadline);
     if (safe < 0) return chosen;
     debug.push_back("DEBUG " + moveText(chosen) + " let the opponent win by fours");
     return safe;

@@ -2,9 +2,7 @@
 
 namespace {
 
-// A bounded search each: a few thousand positions, some tens of milliseconds at the most.
 constexpr int kFours = 10;
-constexpr int kPositions = 4000;
 
 } // namespace
 
@@ -16,21 +14,25 @@ ThreatBoard threatBoardOf(const std::vector<int>& moves) {
     return board;
 }
 
-std::optional<int> winByFours(const ThreatBoard& board) {
-    const ThreatResult result = findContinuousFourWin(board, 1, kFours, kPositions);
+std::optional<int> winByFours(const ThreatBoard& board, int positions) {
+    const ThreatResult result = findContinuousFourWin(board, 1, kFours, positions);
     if (!result.win) return std::nullopt;
     return result.line.front();
 }
 
-bool letsOpponentWinByFours(const ThreatBoard& board, int cell) {
+bool letsOpponentWinByFours(const ThreatBoard& board, int cell, int positions) {
     ThreatBoard after = board;
     after.owner[cell] = 1;
-    return findContinuousFourWin(after, 2, kFours, kPositions).win;
+    return findContinuousFourWin(after, 2, kFours, positions).win;
 }
 
-int firstSafeMove(const ThreatBoard& board, const std::vector<int>& candidates) {
-    for (const int cell : candidates)
-        if (board.onBoard(cell) && board.owner[cell] == 0 && !letsOpponentWinByFours(board, cell))
+int firstSafeMove(const ThreatBoard& board, const std::vector<int>& candidates, int positions,
+                  std::chrono::steady_clock::time_point deadline) {
+    for (const int cell : candidates) {
+        if (std::chrono::steady_clock::now() >= deadline) return -1;
+        if (board.onBoard(cell) && board.owner[cell] == 0 &&
+            !letsOpponentWinByFours(board, cell, positions))
             return cell;
+    }
     return -1;
 }

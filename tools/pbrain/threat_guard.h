@@ -5,18 +5,22 @@
 
 #include "threat_search.h"
 
+#include <chrono>
 #include <optional>
 #include <vector>
 
 // The board of a game's moves (cells, black first), the side to move's stones as 1.
 ThreatBoard threatBoardOf(const std::vector<int>& moves);
 
+// Every search below visits at most `positions` positions (some 20 microseconds each).
+
 // The first move of a win by continuous fours for the side to move, if one is found.
-std::optional<int> winByFours(const ThreatBoard& board);
+std::optional<int> winByFours(const ThreatBoard& board, int positions);
 
 // Whether the opponent would have a win by continuous fours after the side to move plays `cell`.
-bool letsOpponentWinByFours(const ThreatBoard& board, int cell);
+bool letsOpponentWinByFours(const ThreatBoard& board, int cell, int positions);
 
 // The first of `candidates` (free cells) that does not let the opponent win by continuous
-// fours; -1 when every one does.
-int firstSafeMove(const ThreatBoard& board, const std::vector<int>& candidates);
+// fours; -1 when every one does, or when the deadline came first.
+int firstSafeMove(const ThreatBoard& board, const std::vector<int>& candidates, int positions,
+                  std::chrono::steady_clock::time_point deadline);

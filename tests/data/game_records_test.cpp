@@ -1,0 +1,99 @@
+// The records of finished games: the line format read back as written, the lines refused, the
+// cap on the file, and an append that fails or meets a file it cannot read.
+#include "data/game_records.h"
+#include "data_fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace data_test {
+namespace {
+
+GameRecord gomokuGame() {
+    GameRecord record;
+    record.when = "2026-12-26T18:04:11";
+    record.board = 15;
+    record.x = "you";
+    record.o = "opponent12";
+    record.result = "o";
+    record.moves = {7 * 20 + 7, 8 * 20 + 8, 8 * 20 + 7};
+    return record;
+}
+
+TEST(GameRecords, ALineReadsBackAsItWasWritten) {
+    const GameRecord record = gomokuGame();
+    const std::string line = recordLine(record);
+    EXPECT_EQ(line, "when=2026-12-26T18:04:11 board=15 x=you o=opponent12 result=o moves=h8,i9,h9");
+    const auto read = parseRecordLine(line + "\r\n");
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->when, record.when);
+    EXPECT_EQ(read->board, 15);
+    EXPECT_EQ(read->x, "you");
+    EXPECT_EQ(read->o, "opponent12");
+    EXPECT_EQ(read->result, "o");
+    EXPECT_EQ(read->moves, record.moves);
+    GameRecord empty = record;
+    empty.moves.clear();
+    empty.result = "draw";
+    EXPECT_TRUE(parseRecordLine(recordLine(empty)));
+}
+
+TEST(GameRecords, LinesThatCannotBeAGameAreRefused) {
+    const char* const bad[] = {
+        "",
+        "when=2026-12-26T18:04:11 board=15 x=you o=opponent12 result=o",
+        "when=2026-12-26 board=15 x=you o=opponent12 result=o moves=h8",
+        "when=2026-12-26T18:04:11 board=7 x=you o=opponent12 result=o moves=a1",
+        "when=2026-12-26T18:04:11 board=3 x=me o=opponent12 result=o moves=a1",
+        "when=2026-12-26T18:04:11 board=3 x=you o=opponent13 result=o moves=a1",
+        "when=2026-12-26T18:04:11 board=3 x=you o=opponent1 result=won moves=a1",
+        "when=2026-12-26T18:04:11 board=3 x=you o=opponent1 result=x moves=d4",
+        "when=2026-12-26T18:04:11 board=3 x=you o=opponent1 result=x moves=a1,a1",
+        "when=2026-12-26T18:04:11 board=3 x=you o=opponent1 result=x moves=a1 more",
+        "board=3 when=2026-12-26T18:04:11 x=you o=opponent1 result=x moves=a1",
+    };
+    for (const char* line : bad) EXPECT_FALSE(parseRecordLine(line)) << line;
+}
+
+TEST(GameRecords, TheFileKeepsTheNewestGames) {
+    std::string text;
+    GameRecord record = gomokuGame();
+    for (std::size_t i = 0; i < kRecordsKept + 5; ++i) {
+        record.moves = {static_cast<int>(i % 15)};
+        text = withRecordAppended(text, record);
+    }
+    EXPECT_EQ(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')), kRecordsKept);
+    // The oldest went: the first line now is game 5.
+    EXPECT_EQ(
+        text.rfind("when=2026-12-26T18:04:11 board=15 x=you o=opponent12 result=o moves=f1\n", 0),
+        0u);
+}
+
+class RecordsFileTest : public DataTest {};
+
+TEST_F(RecordsFileTest, AppendsAndAFailedAppendLeavesTheRecordsAsTheyWere) {
+    const std::string path = folder.file(kRecordsFileName);
+    ASSERT_TRUE(appendRecord(path, gomokuGame()));
+    const std::string one = folder.read(kRecordsFileName).value_or("");
+    EXPECT_EQ(one, recordLine(gomokuGame()) + "\n");
+    for (const FailingStep::Step step : {FailingStep::Open, FailingStep::Write, FailingStep::Sync,
+                                         FailingStep::Close, FailingStep::Rename}) {
+        FailingStep failing(step);
+        stage::FileUtils::getInstance()->setFileOps(&failing);
+        EXPECT_FALSE(appendRecord(path, gomokuGame())) << "step " << step;
+        stage::FileUtils::getInstance()->setFileOps(nullptr);
+        EXPECT_EQ(folder.read(kRecordsFileName), one) << "step " << step;
+    }
+    ASSERT_TRUE(appendRecord(path, gomokuGame()));
+    EXPECT_EQ(folder.read(kRecordsFileName), one + one);
+}
+
+TEST_F(RecordsFileTest, AFileThatCannotBeReadIsNotReplaced) {
+    // A folder where the file should be: nothing is read, so nothing is written over it.
+    const std::string path = folder.file(kRecordsFileName);
+    std::filesystem::create_directory(path);
+    EXPECT_FALSE(appendRecord(path, gomokuGame()));
+    EXPECT_TRUE(std::filesystem::is_directory(path));
+}
+
+} // namespace
+} // namespace data_test
