@@ -16,5 +16,6 @@ int benchCommand(Words args, std::ostream& out);
 int calcCommand(Words args, std::ostream& out);
 int hintCommand(Words args, std::ostream& out);
 int plausibleCommand(Words args, std::ostream& out);
+int reviewCommand(Words args, std::ostream& out);
 
 } // namespace cli

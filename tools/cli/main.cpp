@@ -18,10 +18,11 @@ constexpr const char* kOverview =
     "  bench      timed calculations on fixed positions, with a behaviour signature\n"
     "  calc       one computer move for a position, with its search figures\n"
     "  hint       the hint the game gives for a position\n"
-    "  plausible  the plausible-move list of a position\n";
+    "  plausible  the plausible-move list of a position\n"
+    "  review     where a lost game was lost, and what would have held\n";
 
 bool isCommand(const std::string& word) {
-    for (const char* command : {"play", "match", "bench", "calc", "hint", "plausible"})
+    for (const char* command : {"play", "match", "bench", "calc", "hint", "plausible", "review"})
         if (word == command) return true;
     return false;
 }
@@ -41,6 +42,7 @@ int dispatch(const std::string& command, cli::Words args) {
     if (command == "calc") return cli::calcCommand(args, std::cout);
     if (command == "hint") return cli::hintCommand(args, std::cout);
     if (command == "plausible") return cli::plausibleCommand(args, std::cout);
+    if (command == "review") return cli::reviewCommand(args, std::cout);
     throw base::UsageError("unknown command");
 }
 

@@ -135,8 +135,18 @@ TEST(CliBinary, ABadLineIsEchoedShort) {
     EXPECT_EQ(run.output.find(std::string(41, 'z')), std::string::npos);
 }
 
+TEST(CliBinary, ReviewSaysWhereAGameWasLost) {
+    const CliRun run = runCli("review --board 15 --moves h8,a1,i8,a2,j8,a3,k8,g8,l8");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.output.rfind("After move 6 (a3) X could force a win by continuous fours: ", 0),
+              0u)
+        << run.output;
+    EXPECT_EQ(runCli("review --board 3 --moves a1,a1").status, 2);
+    EXPECT_EQ(runCli("review --board 3").status, 2);
+}
+
 TEST(CliBinary, EverySubcommandHasHelp) {
-    for (const char* command : {"play", "match", "bench", "calc", "hint", "plausible"}) {
+    for (const char* command : {"play", "match", "bench", "calc", "hint", "plausible", "review"}) {
         const CliRun run = runCli(std::string(command) + " --help");
         EXPECT_EQ(run.status, 0) << command;
         EXPECT_EQ(run.output.rfind("usage: vavirazav-cli " + std::string(command), 0), 0u)

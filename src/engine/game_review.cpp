@@ -1,0 +1,220 @@
+#include "game_review.h"
+
+#include "board_tables.h"
+#include "move_notation.h"
+#include "threat_search.h"
+
+#include <unordered_map>
+
+namespace {
+
+ThreatBoard emptyBoard(int boardCode) {
+    ThreatBoard board;
+    const BoardGeometry geometry = boardGeometry(boardTypeForCode(boardCode));
+    board.size = geometry.boardSize;
+    board.winLength = geometry.winLength;
+    board.exactLength = boardCode == 15;
+    return board;
+}
+
+// Exact values of 3x3 positions for the side to move (1 or 2): +1 it wins, 0 a draw, -1 it
+// loses; remembered by position.
+class SmallBoardSolver {
+public:
+    int value(ThreatBoard& board, int side) {
+        const long key = keyOf(board, side);
+        if (const auto it = m_values.find(key); it != m_values.end()) return it->second;
+        int best = -2;
+        bool anyMove = false;
+        for (int cell = 0; cell < kGridCells && best < 1; ++cell) {
+            if (!board.onBoard(cell) || board.owner[cell] != 0) continue;
+            anyMove = true;
+            if (board.completes(cell, side)) {
+                best = 1;
+                break;
+            }
+            board.owner[cell] = static_cast<std::uint8_t>(side);
+            best = std::max(best, -value(board, 3 - side));
+            board.owner[cell] = 0;
+        }
+        if (!anyMove) best = 0;
+        m_values[key] = best;
+        return best;
+    }
+
+    // The best moves in turn from the position, the side to move first, until the end.
+    std::vector<int> line(ThreatBoard board, int side) {
+        std::vector<int> moves;
+        for (;;) {
+            const int target = value(board, side);
+            int chosen = -1;
+            for (int cell = 0; cell < kGridCells && chosen < 0; ++cell) {
+                if (!board.onBoard(cell) || board.owner[cell] != 0) continue;
+                if (board.completes(cell, side)) {
+                    moves.push_back(cell);
+                    return moves;
+                }
+                board.owner[cell] = static_cast<std::uint8_t>(side);
+                if (-value(board, 3 - side) == target) chosen = cell;
+                board.owner[cell] = 0;
+            }
+            if (chosen < 0) return moves;
+            moves.push_back(chosen);
+            board.owner[chosen] = static_cast<std::uint8_t>(side);
+            side = 3 - side;
+        }
+    }
+
+private:
+    static long keyOf(const ThreatBoard& board, int side) {
+        long key = side;
+        for (int cell = 0; cell < kGridCells; ++cell)
+            if (board.onBoard(cell)) key = key * 3 + board.owner[cell];
+        return key;
+    }
+    std::unordered_map<long, int> m_values;
+};
+
+std::string movesText(const std::vector<int>& cells, int boardCode) {
+    std::string text;
+    for (const int cell : cells) text += (text.empty() ? "" : ", ") + moveName(cell, boardCode);
+    return text;
+}
+
+// Who won, from the moves: the side whose move completed a line; -1 for none.
+int winnerOf(const ThreatBoard& start, const std::vector<int>& moves) {
+    ThreatBoard board = start;
+    for (std::size_t i = 0; i < moves.size(); ++i) {
+        const int side = static_cast<int>(i % 2) + 1;
+        if (board.completes(moves[i], side)) return side - 1;
+        board.owner[moves[i]] = static_cast<std::uint8_t>(side);
+    }
+    return -1;
+}
+
+// The board after the first `count` moves.
+ThreatBoard after(const ThreatBoard& start, const std::vector<int>& moves, std::size_t count) {
+    ThreatBoard board = start;
+    for (std::size_t i = 0; i < count; ++i)
+        board.owner[moves[i]] = static_cast<std::uint8_t>(i % 2 + 1);
+    return board;
+}
+
+constexpr int kReviewPositions = 3000;
+
+ReviewFinding exactReview(const ThreatBoard& start, const std::vector<int>& moves, int winner) {
+    ReviewFinding finding;
+    finding.winner = winner;
+    finding.exact = true;
+    SmallBoardSolver solver;
+    const int loser = 1 - winner;
+    for (std::size_t i = 0; i < moves.size(); ++i) {
+        if (static_cast<int>(i % 2) != loser) continue;
+        ThreatBoard before = after(start, moves, i);
+        if (solver.value(before, loser + 1) == -1) {
+            finding.kind = ReviewFinding::Kind::LostEarlier;
+            finding.ply = static_cast<int>(i);
+            return finding;
+        }
+        ThreatBoard next = before;
+        next.owner[moves[i]] = static_cast<std::uint8_t>(loser + 1);
+        if (solver.value(next, winner + 1) != 1) continue;
+        finding.kind = ReviewFinding::Kind::TurningPoint;
+        finding.ply = static_cast<int>(i);
+        finding.line = solver.line(next, winner + 1);
+        for (int cell = 0; cell < kGridCells && finding.heldBy < 0; ++cell) {
+            if (!before.onBoard(cell) || before.owner[cell] != 0) continue;
+            before.owner[cell] = static_cast<std::uint8_t>(loser + 1);
+            if (solver.value(before, winner + 1) != 1) finding.heldBy = cell;
+            before.owner[cell] = 0;
+        }
+        return finding;
+    }
+    finding.kind = ReviewFinding::Kind::NotFound;
+    return finding;
+}
+
+ReviewFinding threatReview(const ThreatBoard& start, const std::vector<int>& moves, int winner) {
+    ReviewFinding finding;
+    finding.winner = winner;
+    const int loser = 1 - winner;
+    bool proofBefore = false; // a forced win was already proved before the loser's move
+    for (std::size_t i = 0; i < moves.size(); ++i) {
+        if (static_cast<int>(i % 2) != loser) continue;
+        ThreatBoard before = after(start, moves, i);
+        ThreatBoard next = before;
+        next.owner[moves[i]] = static_cast<std::uint8_t>(loser + 1);
+        const ThreatResult forced = findContinuousFourWin(next, winner + 1, 12, kReviewPositions);
+        if (!forced.win) continue;
+        // The loser's other moves that leave no win by fours: those on the forcing line.
+        int heldBy = -1;
+        for (const int cell : forced.line) {
+            if (before.owner[cell] != 0 || cell == moves[i]) continue;
+            ThreatBoard instead = before;
+            instead.owner[cell] = static_cast<std::uint8_t>(loser + 1);
+            if (!findContinuousFourWin(instead, winner + 1, 12, kReviewPositions).win) {
+                heldBy = cell;
+                break;
+            }
+        }
+        if (heldBy < 0) {
+            // Every move on the line still lost: the game may have been lost before; look on.
+            proofBefore = true;
+            continue;
+        }
+        finding.kind = ReviewFinding::Kind::TurningPoint;
+        finding.ply = static_cast<int>(i);
+        finding.line = forced.line;
+        finding.heldBy = heldBy;
+        return finding;
+    }
+    finding.kind = proofBefore ? ReviewFinding::Kind::LostEarlier : ReviewFinding::Kind::NotFound;
+    return finding;
+}
+
+void describe(ReviewFinding& f, int boardCode, const std::vector<int>& moves) {
+    const char* winner = f.winner == 0 ? "X" : "O";
+    const std::string by = f.exact ? "" : " by continuous fours";
+    switch (f.kind) {
+    case ReviewFinding::Kind::NotLost:
+        f.text = "Nobody lost this game.";
+        break;
+    case ReviewFinding::Kind::TurningPoint:
+        f.text = "After move " + std::to_string(f.ply + 1) + " (" +
+                 moveName(moves[static_cast<std::size_t>(f.ply)], boardCode) + ") " + winner +
+                 " could force a win" + by + ": " + movesText(f.line, boardCode) + ".";
+        if (f.heldBy >= 0)
+            f.text += " " + moveName(f.heldBy, boardCode) +
+                      (f.exact ? " would have held." : " would have left no win by fours.");
+        break;
+    case ReviewFinding::Kind::LostEarlier:
+        f.text = f.exact
+                     ? std::string("The game was lost before move ") + std::to_string(f.ply + 1) +
+                           ": " + winner + " could force the win from there."
+                     : std::string(winner) +
+                           " could force a win by fours after moves no other move on its line "
+                           "would have stopped: the game may have been lost earlier.";
+        break;
+    case ReviewFinding::Kind::NotFound:
+        f.text = std::string("No win by fours was found for ") + winner +
+                 " before the end: the game was lost to threats beyond this search.";
+        break;
+    }
+}
+
+} // namespace
+
+ReviewFinding findTurningPoint(int boardCode, const std::vector<int>& moves) {
+    ReviewFinding finding;
+    if (boardCodeIndex(boardCode) < 0) {
+        describe(finding, boardCode, moves);
+        return finding;
+    }
+    const ThreatBoard start = emptyBoard(boardCode);
+    const int winner = winnerOf(start, moves);
+    if (winner >= 0)
+        finding =
+            boardCode == 3 ? exactReview(start, moves, winner) : threatReview(start, moves, winner);
+    describe(finding, boardCode, moves);
+    return finding;
+}

@@ -1,0 +1,58 @@
+// Where a lost game was lost, on games whose answer is known.
+#include "game_review.h"
+#include "move_notation.h"
+#include "threat_search.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::vector<int> game(const char* moves, int board) {
+    return *parseMoveList(moves, board);
+}
+
+TEST(GameReview, ADrawOrAGameStillGoingHasNoTurningPoint) {
+    for (const char* moves : {"", "a1,b2,c3", "b2,a1,a2,c2,c1,a3,b1,b3,c3"}) {
+        const ReviewFinding finding = findTurningPoint(3, game(moves, 3));
+        EXPECT_EQ(finding.kind, ReviewFinding::Kind::NotLost) << moves;
+        EXPECT_EQ(finding.text, "Nobody lost this game.");
+    }
+}
+
+TEST(GameReview, OnThreeByThreeAnEdgeReplyToTheCentreLosesAndACornerHolds) {
+    // X b2, O b1 (an edge), and X wins down the a column and the diagonal.
+    const ReviewFinding finding = findTurningPoint(3, game("b2,b1,a1,c3,a3,a2,c1", 3));
+    ASSERT_EQ(finding.kind, ReviewFinding::Kind::TurningPoint) << finding.text;
+    EXPECT_TRUE(finding.exact);
+    EXPECT_EQ(finding.winner, 0);
+    EXPECT_EQ(finding.ply, 1) << "the edge reply";
+    const std::string held = moveName(finding.heldBy, 3);
+    EXPECT_TRUE(held == "a1" || held == "c1" || held == "a3" || held == "c3") << held;
+    EXPECT_EQ(finding.text.rfind("After move 2 (b1) X could force a win: ", 0), 0u) << finding.text;
+    EXPECT_NE(finding.text.find(held + " would have held."), std::string::npos) << finding.text;
+
+    // The same centre with a corner reply holds; O's a2 later lets X's block make two threats.
+    const ReviewFinding later = findTurningPoint(3, game("b2,a1,c3,a2,a3,b3,c1", 3));
+    ASSERT_EQ(later.kind, ReviewFinding::Kind::TurningPoint) << later.text;
+    EXPECT_EQ(later.ply, 3) << later.text;
+}
+
+TEST(GameReview, OnGomokuAnIgnoredOpenThreeIsWhereTheGameWasLost) {
+    // X lines up h8, i8, j8 while O plays far away; then the open four.
+    const std::vector<int> moves = game("h8,a1,i8,a2,j8,a3,k8,g8,l8", 15);
+    const ReviewFinding finding = findTurningPoint(15, moves);
+    ASSERT_EQ(finding.kind, ReviewFinding::Kind::TurningPoint) << finding.text;
+    EXPECT_FALSE(finding.exact);
+    EXPECT_EQ(finding.ply, 5) << "a3 left the three open";
+    ASSERT_GE(finding.heldBy, 0);
+    // The move said to hold leaves no win by fours, as the search can tell.
+    ThreatBoard instead;
+    for (int i = 0; i < 5; ++i) instead.owner[moves[i]] = static_cast<std::uint8_t>(i % 2 + 1);
+    instead.owner[finding.heldBy] = 2;
+    EXPECT_FALSE(findContinuousFourWin(instead, 1).win);
+    EXPECT_NE(finding.text.find("could force a win by continuous fours"), std::string::npos);
+    EXPECT_NE(finding.text.find("would have left no win by fours."), std::string::npos)
+        << "no claim beyond the search";
+}
+
+} // namespace
