@@ -1,0 +1,55 @@
+// review-bench: plays 40 Gomoku games of opponent 12 against opponent 6 (the first move
+// alternating, the seeds fixed) and times finding where each decided game was lost: the median
+// and the worst, and what was found.
+#include "engine_driver.h"
+#include "game_review.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+constexpr int kGames = 40;
+constexpr int kBoard = 15;
+
+std::vector<int> playGame(CTicTacEngine& engine, int game) {
+    cli::startGame(engine, kBoard, static_cast<std::uint32_t>(game + 1));
+    engine.random().Ra_SetRandomSeed(game + 1);
+    const SCharacter strong = *cli::opponentCharacter(kBoard, 12);
+    const SCharacter weaker = *cli::opponentCharacter(kBoard, 6);
+    std::vector<int> moves;
+    while (cli::gameResult(engine) == cli::GameResult::InProgress) {
+        const bool strongMoves = static_cast<int>(moves.size() % 2) == game % 2;
+        const cli::ComputedMove move = cli::computeMove(engine, strongMoves ? strong : weaker);
+        if (!move.found || !cli::playRealMove(engine, move.move.cell)) break;
+        moves.push_back(move.move.cell);
+    }
+    return moves;
+}
+
+} // namespace
+
+int main() {
+    const auto engine = cli::makeEngine();
+    std::vector<double> times;
+    int kinds[4] = {};
+    for (int game = 0; game < kGames; ++game) {
+        const std::vector<int> moves = playGame(*engine, game);
+        const auto start = std::chrono::steady_clock::now();
+        const ReviewFinding finding = findTurningPoint(kBoard, moves);
+        times.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count());
+        ++kinds[static_cast<int>(finding.kind)];
+        std::fprintf(stderr, "\rgame %d of %d", game + 1, kGames);
+    }
+    std::fprintf(stderr, "\n");
+    std::sort(times.begin(), times.end());
+    std::printf("%d Gomoku games, opponent 12 against opponent 6: analysis median %.1f ms, worst "
+                "%.1f ms; %d turning points, %d lost earlier, %d not found, %d not lost\n",
+                kGames, times[times.size() / 2], times.back(), kinds[1], kinds[2], kinds[3],
+                kinds[0]);
+    return 0;
+}
