@@ -92,6 +92,17 @@ void sortInReadingOrder(std::vector<FocusStop>& stops) {
     }
 }
 
+// The look the first screen layer (bottom first) asks for, else the current design of the
+// 3x3 to 6x6 boards.
+KeyboardLook lookOf(const std::vector<stage::DrawItem>& items) {
+    for (const stage::DrawItem& item : items)
+        if (auto* layer = dynamic_cast<TLayer*>(item.node))
+            if (auto look = layer->keyboardLook()) return *look;
+    if (!g_ticTacBoardManager) return {"OX-plain", {255, 255, 255}};
+    const Board board = g_ticTacBoardManager->getBoardIndex();
+    return {board.pieceSheet, board.popColour};
+}
+
 } // namespace
 
 KeyboardFocus& keyboardFocus() {
@@ -117,6 +128,7 @@ KeyboardFocus::Reach KeyboardFocus::reachOf(stage::Scene& scene) const {
         reach.ownFocus = reach.ownFocus || layer->hasOwnFocus();
     }
     sortInReadingOrder(reach.stops);
+    reach.look = lookOf(items);
     return reach;
 }
 
@@ -183,7 +195,7 @@ bool KeyboardFocus::takeKeyPress(KeyCode key) {
                 m_target.reset();
                 m_targetChosen = true;
             }
-            placeRing(scene);
+            placeRing(scene, reach.look);
             return true;
         }
     }
@@ -201,7 +213,7 @@ bool KeyboardFocus::takeKeyPress(KeyCode key) {
         }
     }
     // Pressing may have changed the screen: the next frame places the ring.
-    if (!isPress(key)) placeRing(scene);
+    if (!isPress(key)) placeRing(scene, reach.look);
     return true;
 }
 
@@ -227,25 +239,15 @@ void KeyboardFocus::frameStepped() {
     }
     const Reach reach = reachOf(*scene);
     settleTarget(reach);
-    placeRing(scene);
+    placeRing(scene, reach.look);
 }
 
-KeyboardLook KeyboardFocus::lookOf(stage::Scene& scene) const {
-    for (const stage::DrawItem& item : stage::buildDrawList(scene))
-        if (auto* layer = dynamic_cast<TLayer*>(item.node))
-            if (auto look = layer->keyboardLook()) return *look;
-    if (!g_ticTacBoardManager) return {"OX-plain", {255, 255, 255}};
-    const Board board = g_ticTacBoardManager->getBoardIndex();
-    return {board.pieceSheet, board.popColour};
-}
-
-void KeyboardFocus::placeRing(stage::Scene* scene) {
+void KeyboardFocus::placeRing(stage::Scene* scene, const KeyboardLook& look) {
     const auto target = m_target.lock();
     if (!target) {
         if (m_ring) m_ring->setVisible(false);
         return;
     }
-    const KeyboardLook look = lookOf(*scene);
     const std::string frame = look.pieceSheet + "_focus";
     if (!m_ring || m_ringFrame != frame) {
         if (m_ring) m_ring->removeFromParent();

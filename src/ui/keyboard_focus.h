@@ -43,13 +43,13 @@ private:
         std::vector<TLayer*> layers;
         std::vector<FocusStop> stops;
         bool ownFocus = false;
+        KeyboardLook look; // how the marks look on this screen
     };
     Reach reachOf(stage::Scene& scene) const;
     int indexOfTarget(const Reach& reach) const;
     void settleTarget(const Reach& reach);
     void step(const Reach& reach, int direction);
-    void placeRing(stage::Scene* scene);
-    KeyboardLook lookOf(stage::Scene& scene) const;
+    void placeRing(stage::Scene* scene, const KeyboardLook& look);
 
     bool m_active = false;
     std::weak_ptr<stage::Node> m_target;
