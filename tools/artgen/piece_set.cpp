@@ -1,5 +1,7 @@
 #include "piece_set.h"
 
+#include "reading_marks.h"
+
 #include <cmath>
 
 namespace art {
@@ -25,6 +27,7 @@ void registerPieceSet(PainterRegistry& registry, const PieceSetArt& set) {
     registry.add(p + "win", set.win);
     registry.add(p + "lastmove", set.lastMove);
     registerKeyboardMarks(registry, set.sheet, set.stroke);
+    registerReadingMarks(registry, set.sheet, set.stroke);
 }
 
 } // namespace art

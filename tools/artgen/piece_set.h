@@ -22,7 +22,7 @@ struct PieceSetArt {
 };
 
 // Adds "<sheet>_X-n", "_O-n", "_V-k", "_H-k", "_decoration_i", "_win", "_lastmove", and the
-// keyboard's "_cursor" and "_focus".
+// keyboard's "_cursor" and "_focus", and the reading aids' "_glyph_<c>".
 void registerPieceSet(PainterRegistry& registry, const PieceSetArt& set);
 
 } // namespace art
