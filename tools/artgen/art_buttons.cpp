@@ -152,6 +152,31 @@ void undoArrow(cairo_t* cr) {
     cairo_close_path(cr);
 }
 
+// A chevron pointing right, for stepping through a game; the game mirrors it for the way back.
+void stepArrow(cairo_t* cr) {
+    cairo_move_to(cr, 12, 6);
+    cairo_line_to(cr, 30, 20);
+    cairo_line_to(cr, 12, 34);
+    cairo_line_to(cr, 12, 26);
+    cairo_line_to(cr, 20, 20);
+    cairo_line_to(cr, 12, 14);
+    cairo_close_path(cr);
+}
+
+// A magnifying glass, for looking back at a game.
+void magnifier(cairo_t* cr) {
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, 17, 17, 12, 0, 2 * M_PI);
+    cairo_new_sub_path(cr);
+    cairo_arc_negative(cr, 17, 17, 7.5, 2 * M_PI, 0);
+    cairo_close_path(cr);
+    cairo_move_to(cr, 24.5, 27.5);
+    cairo_line_to(cr, 27.5, 24.5);
+    cairo_line_to(cr, 36, 33);
+    cairo_line_to(cr, 33, 36);
+    cairo_close_path(cr);
+}
+
 void grid3(cairo_t* cr) {
     for (int i = 1; i < 3; ++i) {
         roundedRect(cr, 5 + i * 10 - 1.8, 5, 3.6, 30, 1.8);
@@ -337,6 +362,8 @@ void registerButtons(PainterRegistry& registry) {
     addRoundButton(registry, "sound_on", kGreen, soundOn);
     addRoundButton(registry, "sound_off", hex(0xE0554A), soundOff);
     addRoundButton(registry, "button_arrow", kAqua, circularArrow);
+    addRoundButton(registry, "button_step", kAqua, stepArrow);
+    addRoundButton(registry, "button_review", hex(0x4A90E2), magnifier);
     addRoundButton(registry, "button_board", hex(0x2FB59A), grid3);
     addRoundButton(registry, "button_exit", hex(0xE0554A), door);
     addRoundButton(registry, "button_undo", hex(0xF5A623), undoArrow);
