@@ -46,6 +46,8 @@ public:
     void retrieveExternalDir() override;
     std::string getExternalSavePathPrefix() override;
     int preferredLanguage() override { return m_answers.preferredLanguage; }
+    // The desktop program, run headless.
+    bool desktopEdition() const override { return true; }
     virtual void startRewardVideo();
     virtual bool rewardReady();
 

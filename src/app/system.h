@@ -42,6 +42,10 @@ public:
     // The language the device prefers when none is stored: 0 English, 5 Russian. Beyond the
     // host's slots; English unless a host knows better.
     virtual int preferredLanguage() { return 0; }
+    // The desktop edition, which adds to the phone's screens what a desktop player expects
+    // (looking back at a finished game); the phone's screens stay as they are. Beyond the
+    // host's slots.
+    virtual bool desktopEdition() const { return false; }
     // The wall clock now (virtual under a script).
     WallTime wallTime() const { return m_clock(); }
     // A seed from the clock's reading when this object was made, seconds and microseconds.

@@ -148,7 +148,6 @@ public:
     void buildInitialRenderList(bool animate);
     void buildInitialDemoRenderList();
     void renderGameBackground();
-    void tileGameBackground();
     void renderStaticScreenFurniture();
     void renderBoardStuff(bool animate);
     void preparePlayPieceRenderList();

@@ -14,6 +14,7 @@
 #include "stage/sprite.h"
 #include "stage/sprite_frame_cache.h"
 #include "tic_tac_engine.h"
+#include "ui/board_look.h"
 #include "ui/catalogue_text.h"
 #include "ui/frame_sprite.h"
 #include "ui/global_z_tree.h"
@@ -25,14 +26,6 @@
 
 namespace {
 
-// The size a frame was drawn at; 1 x 1 for a frame no sheet has, so scales stay finite.
-stage::Size frameSize(const std::string& name) {
-    const auto frame = stage::SpriteFrameCache::getInstance()->getSpriteFrameByName(name);
-    if (!frame || frame->originalSize.width <= 0 || frame->originalSize.height <= 0) return {1, 1};
-    return frame->originalSize;
-}
-
-constexpr stage::Color3B kIceBlue{129, 233, 255};
 // Bounds the search for a free decoration place, as the ordinary layout's search is bounded.
 constexpr int kDecorationTries = 10016;
 
@@ -128,13 +121,14 @@ void level::buildInitialRenderList(bool animate) {
                                      : (n == 3 ? 0.6f : 0.8f));
     m_cellSize = width / static_cast<float>(n);
     const float p = m_cellSize;
-    m_pieceScale = p / frameSize("OX-plain_O-0").width * boardManager().scaleAdjust();
-    const float w = frameSize("button_settings").width * m_buttonScale;
+    m_pieceScale = p / drawnFrameSize("OX-plain_O-0").width * boardManager().scaleAdjust();
+    const float w = drawnFrameSize("button_settings").width * m_buttonScale;
     const float t = m_buttonRowY - w / 2;
     const float u = m_undoPos.y + w / 2;
     m_cellOrigin.y = t - (t - u) / 2 + p * static_cast<float>(n - 1) / 2;
     m_cellOrigin.x = p / 2 + rw / 2 - p * static_cast<float>(n) / 2;
-    m_dividerScale = (width - (gomoku ? p : 0)) / frameSize(givePieceTextures() + "_H-0").width;
+    m_dividerScale =
+        (width - (gomoku ? p : 0)) / drawnFrameSize(givePieceTextures() + "_H-0").width;
     // 6. The board, the people and the scores.
     renderBoardStuff(false);
     renderPeople();
@@ -158,7 +152,7 @@ void level::createButtons(bool animate) {
         setGlobalZTree(item.get(), z);
         return item.get();
     };
-    const float settingsWidth = frameSize("button_settings").width;
+    const float settingsWidth = drawnFrameSize("button_settings").width;
     m_buttonScale = rw * 0.08f / settingsWidth;
     const float w = settingsWidth * m_buttonScale;
 
@@ -235,39 +229,9 @@ void level::createButtons(bool animate) {
 }
 
 void level::renderGameBackground() {
-    const Board board = boardManager().getBoardIndex();
-    if (board.tiled) {
-        tileGameBackground();
-        return;
-    }
-    auto background = frameSprite(board.background);
-    const stage::Size size = frameSize(board.background);
-    background->setAnchorPoint({0, 0});
-    background->setPosition(0, 0);
-    background->setScale(static_cast<float>(m_services.system.renderWidth()) / size.width,
-                         static_cast<float>(m_services.system.renderHeight()) / size.height);
-    background->setGlobalZOrder(0);
-    m_renderRoot->addChild(background);
-}
-
-void level::tileGameBackground() {
-    const std::string frame = boardManager().getBoardIndex().background;
-    const stage::Size tile = frameSize(frame);
-    const float rw = static_cast<float>(m_services.system.renderWidth());
-    const float rh = static_cast<float>(m_services.system.renderHeight());
-    const int columns = static_cast<int>(rw / tile.width + 1);
-    const int rows = static_cast<int>(rh / tile.height + 1);
-    for (int row = 0; row < rows; ++row) {
-        for (int column = 0; column < columns; ++column) {
-            auto piece = frameSprite(frame);
-            piece->setAnchorPoint({0, 0});
-            // One pixel of overlap, so that no seam shows between the tiles.
-            piece->setPosition(static_cast<float>(column) * (tile.width - 1),
-                               rh - tile.height - static_cast<float>(row) * (tile.height - 1));
-            piece->setGlobalZOrder(0);
-            m_renderRoot->addChild(piece);
-        }
-    }
+    addBoardBackground(*m_renderRoot, boardManager().getBoardIndex(),
+                       static_cast<float>(m_services.system.renderWidth()),
+                       static_cast<float>(m_services.system.renderHeight()));
 }
 
 void level::renderStaticScreenFurniture() {
@@ -277,7 +241,7 @@ void level::renderStaticScreenFurniture() {
     const bool ads = m_services.system.hasAds();
     float edgeAllowance = 0;
     if (board.edged) {
-        const stage::Size strip = frameSize(board.edge + "_h");
+        const stage::Size strip = drawnFrameSize(board.edge + "_h");
         const float f = rw / strip.width;
         auto edge = frameSprite(board.edge + "_h");
         edge->setAnchorPoint({0, 0});
@@ -298,7 +262,7 @@ void level::renderStaticScreenFurniture() {
     }
     const std::string logoFrame =
         (m_boardSize == 15 ? std::string("logo_go_moku") : board.logo) + "_p";
-    const stage::Size logoSize = frameSize(logoFrame);
+    const stage::Size logoSize = drawnFrameSize(logoFrame);
     float scale = 1;
     float top = 0;
     if (ads) {
@@ -333,7 +297,7 @@ void level::renderBoardStuff(bool animate) {
     // 1. The centre picture of an ordinary board.
     if (!gomoku && !m_demo && board.hasCentral) {
         stage::Sprite* central = addBoardSprite(board.central, {rw / 2, centreY}, 0);
-        central->setScale(p * static_cast<float>(n + 1) / frameSize(board.central).width);
+        central->setScale(p * static_cast<float>(n + 1) / drawnFrameSize(board.central).width);
     }
     const auto addDivider = [&](const std::string& frame, stage::Vec2 at, bool vertical) {
         stage::Sprite* line = addBoardSprite(frame, at, 10);
@@ -473,12 +437,11 @@ void level::preparePlayPieceRenderList() {
             const int cell = state.history[state.currentPly - 1].cell;
             stage::Sprite* marker = addBoardSprite(
                 board.lastMove, cellCentre({cell % kGridWidth, cell / kGridWidth}), 10);
-            const float factor = isZenBoard() ? 1.3f : gomoku ? 2.3f : 1.0f;
-            marker->setScale(m_cellSize / frameSize(board.lastMove).width * factor);
+            const LastMoveLook look = lastMoveLook(board, m_boardSize, m_cellSize);
+            marker->setScale(look.scale);
             marker->setName("lastmove");
-            if (gomoku && board.background == "board-8") marker->setColor(kIceBlue);
-            marker->setOpacity(
-                static_cast<std::uint8_t>(std::clamp(board.lastMoveOpacity, 0, 255)));
+            marker->setColor(look.colour);
+            marker->setOpacity(look.opacity);
             m_lastMoveMarker = marker;
         }
     }
@@ -565,7 +528,7 @@ void level::initWinLineImagery() {
     const stage::Vec2 to = cellCentre(b);
     stage::Sprite* line = addBoardSprite(frame, {(from.x + to.x) / 2, (from.y + to.y) / 2}, 20);
     line->setRotation(rotation);
-    line->setScale(m_cellSize * static_cast<float>(length) / frameSize(frame).height);
+    line->setScale(m_cellSize * static_cast<float>(length) / drawnFrameSize(frame).height);
     line->setOpacity(0);
     m_layer->fadeIn(line, 0.3f);
     m_pieceNodes.push_back(line);

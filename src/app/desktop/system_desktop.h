@@ -44,6 +44,7 @@ public:
     std::string getExternalSavePathPrefix() override { return m_externalPrefix; }
     // Russian when the desktop's locale is Russian; English otherwise.
     int preferredLanguage() override;
+    bool desktopEdition() const override { return true; }
     virtual void startRewardVideo() {}
     virtual bool rewardReady() { return false; }
     // Tells the player once per run: one failure means the next saves are likely to fail too.

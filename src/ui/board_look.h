@@ -1,0 +1,25 @@
+#pragma once
+// What every board screen draws the same way from a design: the background behind the board,
+// the size a frame was drawn at, and the look of the last-move marker.
+
+#include "data/board_design.h"
+#include "stage/geometry.h"
+#include "stage/node.h"
+
+#include <cstdint>
+#include <string>
+
+// The size a frame was drawn at; 1 x 1 for a frame no sheet has, so scales stay finite.
+stage::Size drawnFrameSize(const std::string& frameName);
+
+// The design's background over a width x height screen: one picture stretched over it, or a
+// tile repeated across it; at global z 0.
+void addBoardBackground(stage::Node& root, const Board& board, float width, float height);
+
+// The last-move marker over a cell of `cellSize`, as the design shows it on this board.
+struct LastMoveLook {
+    float scale = 1;
+    stage::Color3B colour{255, 255, 255};
+    std::uint8_t opacity = 255;
+};
+LastMoveLook lastMoveLook(const Board& board, int boardCode, float cellSize);
