@@ -17,25 +17,23 @@ ThreatBoard emptyBoard(int boardCode) {
     return board;
 }
 
-// Exact values of 3x3 positions for the side to move (1 or 2): +1 it wins, 0 a draw, -1 it
-// loses; remembered by position.
+// Exact values of 3x3 positions for the side to move (1 or 2), remembered by position: above 0
+// it wins, 0 a draw, below 0 it loses; the sooner the win, the larger the value, and the later
+// the loss, the smaller its size, so that the best line wins fastest against the longest
+// defence.
 class SmallBoardSolver {
 public:
+    static constexpr int kWinNow = 100;
+
     int value(ThreatBoard& board, int side) {
         const long key = keyOf(board, side);
         if (const auto it = m_values.find(key); it != m_values.end()) return it->second;
-        int best = -2;
+        int best = -kWinNow - 1;
         bool anyMove = false;
-        for (int cell = 0; cell < kGridCells && best < 1; ++cell) {
+        for (int cell = 0; cell < kGridCells && best < kWinNow; ++cell) {
             if (!board.onBoard(cell) || board.owner[cell] != 0) continue;
             anyMove = true;
-            if (board.completes(cell, side)) {
-                best = 1;
-                break;
-            }
-            board.owner[cell] = static_cast<std::uint8_t>(side);
-            best = std::max(best, -value(board, 3 - side));
-            board.owner[cell] = 0;
+            best = std::max(best, moveValue(board, side, cell));
         }
         if (!anyMove) best = 0;
         m_values[key] = best;
@@ -47,25 +45,36 @@ public:
         std::vector<int> moves;
         for (;;) {
             const int target = value(board, side);
+            // Among equally good moves, one that blocks a line the other side would complete,
+            // as a player defends.
             int chosen = -1;
-            for (int cell = 0; cell < kGridCells && chosen < 0; ++cell) {
-                if (!board.onBoard(cell) || board.owner[cell] != 0) continue;
-                if (board.completes(cell, side)) {
-                    moves.push_back(cell);
-                    return moves;
-                }
-                board.owner[cell] = static_cast<std::uint8_t>(side);
-                if (-value(board, 3 - side) == target) chosen = cell;
-                board.owner[cell] = 0;
+            for (int cell = 0; cell < kGridCells; ++cell) {
+                if (!board.onBoard(cell) || board.owner[cell] != 0 ||
+                    moveValue(board, side, cell) != target)
+                    continue;
+                const bool blocks = board.completes(cell, 3 - side);
+                if (chosen < 0 || blocks) chosen = cell;
+                if (blocks) break;
             }
             if (chosen < 0) return moves;
             moves.push_back(chosen);
+            if (board.completes(chosen, side)) return moves;
             board.owner[chosen] = static_cast<std::uint8_t>(side);
             side = 3 - side;
         }
     }
 
 private:
+    // The value for `side` of its stone at the empty cell: the opponent's value of what follows,
+    // turned round and one move further off.
+    int moveValue(ThreatBoard& board, int side, int cell) {
+        if (board.completes(cell, side)) return kWinNow;
+        board.owner[cell] = static_cast<std::uint8_t>(side);
+        const int after = -value(board, 3 - side);
+        board.owner[cell] = 0;
+        return after > 0 ? after - 1 : after < 0 ? after + 1 : 0;
+    }
+
     static long keyOf(const ThreatBoard& board, int side) {
         long key = side;
         for (int cell = 0; cell < kGridCells; ++cell)
@@ -111,21 +120,21 @@ ReviewFinding exactReview(const ThreatBoard& start, const std::vector<int>& move
     for (std::size_t i = 0; i < moves.size(); ++i) {
         if (static_cast<int>(i % 2) != loser) continue;
         ThreatBoard before = after(start, moves, i);
-        if (solver.value(before, loser + 1) == -1) {
+        if (solver.value(before, loser + 1) < 0) {
             finding.kind = ReviewFinding::Kind::LostEarlier;
             finding.ply = static_cast<int>(i);
             return finding;
         }
         ThreatBoard next = before;
         next.owner[moves[i]] = static_cast<std::uint8_t>(loser + 1);
-        if (solver.value(next, winner + 1) != 1) continue;
+        if (solver.value(next, winner + 1) <= 0) continue;
         finding.kind = ReviewFinding::Kind::TurningPoint;
         finding.ply = static_cast<int>(i);
         finding.line = solver.line(next, winner + 1);
         for (int cell = 0; cell < kGridCells && finding.heldBy < 0; ++cell) {
             if (!before.onBoard(cell) || before.owner[cell] != 0) continue;
             before.owner[cell] = static_cast<std::uint8_t>(loser + 1);
-            if (solver.value(before, winner + 1) != 1) finding.heldBy = cell;
+            if (solver.value(before, winner + 1) <= 0) finding.heldBy = cell;
             before.owner[cell] = 0;
         }
         return finding;

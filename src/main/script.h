@@ -6,7 +6,7 @@
 //   tap-cell c3      a touch at the centre of that cell of the running match
 //   tap-node NAME    a touch at the centre of the visible node of that name
 //   key NAME         a key pressed and released: back, enter, space, tab, shift+tab, left,
-//                    right, up, down, home, end, or the letters w, a, s, d, u, h
+//                    right, up, down, home, end, or the letters w, a, s, d, u, h, r, n, c
 //   permission allow|deny   the answer the next storage-permission question gets
 //   background, foreground, screenshot FILE.png, quit
 // Empty lines and lines starting with '#' are skipped.

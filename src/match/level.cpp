@@ -72,6 +72,7 @@ bool level::waitsForPerson() const {
 }
 
 void level::cycle() {
+    followRestartButton();
     // While the overline warning is open the match stands still; closing it releases the
     // turn through the settle and close-dialog states.
     if (m_warnLock && g_warnLayer && g_warnLayer->isClosed()) cancelSubMenuLock();

@@ -29,6 +29,7 @@
 // level_quit_layer, level_rate_layer, level_warn_layer, level_options_layer and
 // level_options_quit_layer.
 
+#include "data/game_records.h"
 #include "data/ranking.h"
 #include "match/level_state.h"
 #include "match/suggestion_rules.h"
@@ -176,6 +177,9 @@ public:
     void drawCallback();
     void restartCallback();
     void returnToMenuCallback();
+    // The desktop edition's look back at the game just finished, from game over (R, or the
+    // magnifier beside "replay").
+    void reviewCallback();
     // The statistics of the match were erased: a lost game can no longer be taken back.
     void forgetLossTakeBack();
 
@@ -295,6 +299,8 @@ private:
     bool gomokuAgainstComputer() const { return m_boardSize == 15 && m_players != 2; }
     // Board helpers (level_board.cpp).
     void createButtons(bool animate);
+    // The magnifier comes and goes, moves and fades with "replay", beside it.
+    void followRestartButton();
     void placeDecorations();
     void placeOrdinaryDecorations(std::uint32_t& r);
     void placeInnerDecorations(std::uint32_t& r);
@@ -348,6 +354,7 @@ private:
     int m_lossPrevOverall = 0;
     int m_lossPrevBoard = 0;
     int m_gamesVsOpponent = 0;
+    GameRecord m_finishedGame;
 
     // --- hint (level_flow.cpp, level_board.cpp) ---
     BoardCell m_hintCell;
@@ -389,6 +396,7 @@ private:
     stage::MenuItemSprite* m_menuButton = nullptr;
     stage::MenuItemSprite* m_undoButton = nullptr;
     stage::MenuItemSprite* m_drawButton = nullptr;
+    stage::MenuItemSprite* m_reviewButton = nullptr;
     stage::Label* m_toWinLabel = nullptr;
     stage::Vec2 m_boardButtonPos, m_drawPos, m_undoPos, m_restartPos, m_menuPos;
 

@@ -74,7 +74,7 @@ void level::forgetRenderNodes() {
     m_boredState = 0;
     forgetSplashNodes();
     m_optionsButton = m_boardButton = m_exitButton = m_hintButton = nullptr;
-    m_restartButton = m_menuButton = m_undoButton = m_drawButton = nullptr;
+    m_restartButton = m_menuButton = m_undoButton = m_drawButton = m_reviewButton = nullptr;
 }
 
 void level::buildInitialRenderList(bool animate) {
@@ -226,6 +226,25 @@ void level::createButtons(bool animate) {
         hidden->setVisible(false);
         hidden->setEnabled(false);
     }
+    if (m_services.system.desktopEdition()) {
+        m_reviewButton =
+            add(m_layer->createCustomButton("button_review", "", true, BUTTON_COLOUR_0, 0),
+                "review", &level::reviewCallback, 30);
+        followRestartButton();
+    }
+}
+
+void level::followRestartButton() {
+    if (!m_reviewButton || !m_restartButton) return;
+    const float gap = 0.1f * m_buttonScale * m_restartButton->getContentSize().height;
+    const float halfWidths =
+        m_buttonScale *
+        (m_restartButton->getContentSize().width + m_reviewButton->getContentSize().width) / 2;
+    m_reviewButton->setPosition(m_restartButton->getPositionX() + halfWidths + gap,
+                                m_restartButton->getPositionY());
+    m_reviewButton->setVisible(m_restartButton->isVisible());
+    m_reviewButton->setEnabled(m_restartButton->isEnabled());
+    m_reviewButton->setOpacity(m_restartButton->getOpacity());
 }
 
 void level::renderGameBackground() {

@@ -13,6 +13,7 @@
 #include "data/people.h"
 #include "data/statistics_keys.h"
 #include "match/level_options_layer.h"
+#include "review/review_layer.h"
 #include "stage/actions.h"
 #include "stage/director.h"
 #include "stage/ease.h"
@@ -184,6 +185,13 @@ void level::restartCallback() {
     m_services.system.playSFX("select.mp3");
     m_restartButton->setEnabled(false);
     setState(LS_RESTART);
+}
+
+void level::reviewCallback() {
+    if (!m_reviewButton || !m_reviewButton->isEnabled() || topState() != LS_GAME_OVER || m_leaving)
+        return;
+    m_services.system.playSFX("select.mp3");
+    stage::Director::getInstance()->pushScene(ReviewLayer::createScene(m_finishedGame));
 }
 
 void level::returnToMenuCallback() {

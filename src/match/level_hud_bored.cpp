@@ -3,8 +3,8 @@
 
 #include "match/level.h"
 
-#include "base/diagnostics.h"
 #include "app/globals.h"
+#include "base/diagnostics.h"
 #include "data/people.h"
 #include "stage/sprite.h"
 #include "ui/frame_sprite.h"

@@ -1,5 +1,6 @@
 // The keyboard in a match: a cursor over the cells, Enter or Space to play where it is, U to take
-// back and H for a hint, each doing what the touch it stands for does.
+// back, H for a hint and R to look back at a finished game, each doing what the touch it stands
+// for does.
 
 #include "match/level.h"
 
@@ -94,6 +95,9 @@ bool level::keyboardKey(KeyCode key) {
         return true;
     case KeyCode::H:
         pressIfShown(m_hintButton);
+        return true;
+    case KeyCode::R:
+        pressIfShown(m_reviewButton);
         return true;
     default:
         return false;

@@ -86,6 +86,7 @@ void level::recordFinishedGame(int testedResult) {
     const CGameState& state = gameState();
     for (int ply = 0; ply < state.currentPly; ++ply)
         record.moves.push_back(state.history[ply].cell);
+    m_finishedGame = record;
     const std::string path = stage::FileUtils::getInstance()->getWritablePath() + kRecordsFileName;
     // The game goes on without its record; the player is not troubled for it.
     if (!appendRecord(path, record)) message("could not add the game to the records", "VAV: ");

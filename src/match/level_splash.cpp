@@ -4,9 +4,9 @@
 
 #include "match/level.h"
 
-#include "base/diagnostics.h"
 #include "app/globals.h"
 #include "app/system.h"
+#include "base/diagnostics.h"
 #include "data/board_manager.h"
 #include "data/config_manager.h"
 #include "data/people.h"

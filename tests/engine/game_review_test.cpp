@@ -31,6 +31,28 @@ TEST(GameReview, OnThreeByThreeAnEdgeReplyToTheCentreLosesAndACornerHolds) {
     EXPECT_EQ(finding.text.rfind("After move 2 (b1) X could force a win: ", 0), 0u) << finding.text;
     EXPECT_NE(finding.text.find(held + " would have held."), std::string::npos) << finding.text;
 
+    // The forcing line is the loser's longest defence: each of its replies blocks a line the
+    // winner would otherwise complete at once, and the winner's last move completes one.
+    ThreatBoard board;
+    board.size = 3;
+    board.winLength = 3;
+    board.exactLength = false;
+    const std::vector<int> played = game("b2,b1", 3);
+    for (std::size_t i = 0; i < played.size(); ++i)
+        board.owner[played[i]] = static_cast<std::uint8_t>(i % 2 + 1);
+    ASSERT_EQ(finding.line.size() % 2, 1u) << finding.text;
+    for (std::size_t i = 0; i < finding.line.size(); ++i) {
+        const int cell = finding.line[i];
+        const bool winnerMoves = i % 2 == 0;
+        if (!winnerMoves) {
+            EXPECT_TRUE(board.completes(cell, 1)) << moveName(cell, 3) << " blocks nothing";
+        }
+        if (i + 1 == finding.line.size()) {
+            EXPECT_TRUE(board.completes(cell, 1)) << finding.text;
+        }
+        board.owner[cell] = winnerMoves ? 1 : 2;
+    }
+
     // The same centre with a corner reply holds; O's a2 later lets X's block make two threats.
     const ReviewFinding later = findTurningPoint(3, game("b2,a1,c3,a2,a3,b3,c1", 3));
     ASSERT_EQ(later.kind, ReviewFinding::Kind::TurningPoint) << later.text;

@@ -13,9 +13,10 @@ declare -A may=(
   [app]="app data engine stage base"
   [ui]="ui app data engine stage base"
   [stats]="stats ui app data engine stage base"
-  [match]="match stats ui app data engine stage base"
-  [menus]="menus match stats ui app data engine stage base"
-  [main]="main menus match stats ui app data engine stage base"
+  [review]="review ui app data engine stage base"
+  [match]="match review stats ui app data engine stage base"
+  [menus]="menus match review stats ui app data engine stage base"
+  [main]="main menus match review stats ui app data engine stage base"
 )
 
 wrong=0

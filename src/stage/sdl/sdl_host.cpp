@@ -53,8 +53,11 @@ KeyCode translateKey(const SDL_Keysym& key) {
     case SDLK_END:
         return KeyCode::End;
     case SDLK_a:
+    case SDLK_c:
     case SDLK_d:
     case SDLK_h:
+    case SDLK_n:
+    case SDLK_r:
     case SDLK_s:
     case SDLK_u:
     case SDLK_w:

@@ -1,0 +1,285 @@
+#include "review/review_layer.h"
+
+#include "app/globals.h"
+#include "data/board_manager.h"
+#include "data/config_manager.h"
+#include "move_notation.h"
+#include "review/review_board.h"
+#include "stage/director.h"
+#include "stage/label.h"
+#include "stage/scene.h"
+#include "ui/board_look.h"
+#include "ui/button_scale.h"
+#include "ui/catalogue_text.h"
+#include "ui/frame_sprite.h"
+#include "ui/render_size.h"
+
+#include <cmath>
+#include <utility>
+
+namespace {
+
+constexpr stage::Color4B kBlack{0, 0, 0, 255};
+constexpr stage::Color4B kWhite{255, 255, 255, 255};
+constexpr float kTextZ = 20;
+
+// The catalogue's text with each "{name}" replaced.
+std::string filledIn(const std::string& textId,
+                     std::initializer_list<std::pair<const char*, std::string>> values) {
+    std::string text = catalogueText(textId);
+    for (const auto& [name, value] : values) {
+        const std::string marker = std::string("{") + name + "}";
+        for (std::size_t at = text.find(marker); at != std::string::npos;
+             at = text.find(marker, at + value.size()))
+            text.replace(at, marker.size(), value);
+    }
+    return text;
+}
+
+std::string movesText(const std::vector<int>& cells, int boardCode) {
+    std::string text;
+    for (const int cell : cells) text += (text.empty() ? "" : ", ") + moveName(cell, boardCode);
+    return text;
+}
+
+BoardManager& boardsFor(int boardCode) {
+    return boardCode == 15 ? *g_gomokuBoardManager : *g_ticTacBoardManager;
+}
+
+std::shared_ptr<stage::Label> textLabel(const std::string& text, float size, float maxWidth) {
+    auto label = stage::Label::createWithTTF(text, "comic.ttf", size);
+    if (!label) return nullptr;
+    label->enableOutline(kBlack, 2);
+    label->setTextColor(kWhite);
+    label->setHorizontalAlignment(stage::TextHAlignment::Center);
+    label->setMaxLineWidth(maxWidth);
+    label->setAnchorPoint({0.5f, 0.5f});
+    label->setGlobalZOrder(kTextZ);
+    return label;
+}
+
+} // namespace
+
+std::string findingText(const ReviewFinding& finding, const GameRecord& record) {
+    const int board = record.board;
+    const std::string side = finding.winner == 0 ? "X" : "O";
+    const bool exact = finding.exact;
+    switch (finding.kind) {
+    case ReviewFinding::Kind::NotLost:
+        break;
+    case ReviewFinding::Kind::TurningPoint: {
+        const std::size_t ply = static_cast<std::size_t>(finding.ply);
+        std::string text = filledIn(exact ? "review_forced" : "review_forced_fours",
+                                    {{"n", std::to_string(finding.ply + 1)},
+                                     {"cell", moveName(record.moves[ply], board)},
+                                     {"side", side},
+                                     {"line", movesText(finding.line, board)}});
+        if (finding.heldBy >= 0)
+            text += " " + filledIn(exact ? "review_held" : "review_held_fours",
+                                   {{"cell", moveName(finding.heldBy, board)}});
+        return text;
+    }
+    case ReviewFinding::Kind::LostEarlier:
+        return exact ? filledIn("review_lost_before",
+                                {{"n", std::to_string(finding.ply + 1)}, {"side", side}})
+                     : filledIn("review_lost_before_fours", {{"side", side}});
+    case ReviewFinding::Kind::NotFound:
+        return filledIn("review_not_found", {{"side", side}});
+    }
+    return catalogueText("review_nobody_lost");
+}
+
+std::shared_ptr<stage::Scene> ReviewLayer::createScene(const GameRecord& record) {
+    auto scene = stage::Scene::create();
+    scene->addChild(std::make_shared<ReviewLayer>(record));
+    return scene;
+}
+
+ReviewLayer::ReviewLayer(const GameRecord& record)
+    : m_record(record), m_finding(findTurningPoint(record.board, record.moves)),
+      m_aids(storedReadingAids(*g_confMan)), m_shown(static_cast<int>(record.moves.size())) {
+    setName("review");
+    const float w = render::width();
+    const float h = render::height();
+    BoardManager& boards = boardsFor(record.board);
+    boards.initCurrentPlayBoard();
+    addBoardBackground(*this, boards.getBoardIndex(), w, h);
+    // Room along the edges for the coordinates.
+    const float width = w * (record.board == 15 ? 0.86f : record.board == 3 ? 0.6f : 0.74f);
+    const stage::Vec2 centre{w / 2, h * 0.56f};
+    m_board = std::make_unique<ReviewBoard>(*this, boards, record.board, width, centre);
+    addTexts(centre.y + width / 2, centre.y - width / 2);
+    addButtons(h * 0.19f);
+    listenForSwipes();
+    refresh();
+}
+
+ReviewLayer::~ReviewLayer() = default;
+
+void ReviewLayer::addTexts(float boardTop, float boardBottom) {
+    const float w = render::width();
+    const float h = render::height();
+    const auto add = [this](std::shared_ptr<stage::Label> label, stage::Vec2 at, const char* name) {
+        if (!label) return static_cast<stage::Label*>(nullptr);
+        label->setPosition(at);
+        label->setName(name);
+        stage::Label* raw = label.get();
+        addChild(std::move(label));
+        return raw;
+    };
+    const float top = std::max(boardTop + 0.06f * w, h * 0.86f);
+    if (stage::Label* title = add(textLabel(catalogueText("review_title"), w * 0.075f, w * 0.9f),
+                                  {w / 2, (h + top) / 2 + 0.02f * h}, "title")) {
+        const stage::Color3B pop = boardsFor(m_record.board).getBoardIndex().popColour;
+        title->setTextColor({pop.r, pop.g, pop.b, 255});
+    }
+    const std::string players = "X: " + catalogueText(m_record.x) +
+                                " · O: " + catalogueText(m_record.o) + " · " +
+                                m_record.when.substr(0, 10);
+    add(textLabel(players, w * 0.038f, w * 0.95f), {w / 2, (h + top) / 2 - 0.035f * h}, "players");
+    m_caption = add(textLabel("", w * 0.05f, w * 0.9f),
+                    {w / 2, boardBottom - 0.055f * w - 0.03f * h}, "caption");
+    m_findingLabel = add(textLabel(findingText(m_finding, m_record), w * 0.036f, w * 0.9f),
+                         {w / 2, boardBottom - 0.055f * w - 0.085f * h}, "finding");
+    add(textLabel(catalogueText("review_keys"), w * 0.026f, w * 0.95f), {w / 2, h * 0.125f},
+        "keys");
+}
+
+void ReviewLayer::addButtons(float y) {
+    const float w = render::width();
+    stage::Menu* menu = addScreenMenu();
+    addBackButton(menu, BUTTON_COLOUR_0);
+    m_backButton->setCallback([this](stage::MenuItem*) { close(); });
+    const float scale = g_buttonScale;
+    const auto add = [&](const std::string& frame, const char* name, float x,
+                         std::function<void()> action) {
+        auto item = createCustomButton(frame, "", true, BUTTON_COLOUR_0, 0);
+        item->setScale(scale);
+        item->setPosition(x, y);
+        item->setName(name);
+        item->setCallback([action = std::move(action)](stage::MenuItem*) { action(); });
+        stage::MenuItemSprite* raw = item.get();
+        menu->addChild(std::move(item));
+        return raw;
+    };
+    // The step arrow points right; mirrored, it points back.
+    stage::MenuItemSprite* previous =
+        add("button_step", "previous", w * 0.09f, [this] { stepTo(m_shown - 1); });
+    previous->setScaleX(-scale);
+    m_numbersButton = add("button_big", "numbers", w * 0.33f, [this] { cycleMoveNumbers(); });
+    m_coordinatesButton =
+        add("button_big", "coordinates", w * 0.67f, [this] { toggleCoordinates(); });
+    add("button_step", "next", w * 0.91f, [this] { stepTo(m_shown + 1); });
+    // The two settings' buttons share the row with the arrows.
+    for (stage::MenuItemSprite* toggle : {m_numbersButton, m_coordinatesButton}) {
+        const stage::Size size = toggle->getContentSize();
+        toggle->setScale(size.width > 0 ? 0.32f * w / size.width : 1);
+        auto caption = stage::Label::createWithTTF("", "comic.ttf", 0.3f * size.height);
+        if (!caption) continue;
+        caption->setTextColor(kBlack);
+        caption->setHorizontalAlignment(stage::TextHAlignment::Center);
+        caption->setMaxLineWidth(0.86f * size.width);
+        caption->setAnchorPoint({0.5f, 0.5f});
+        caption->setPosition(size.width / 2, size.height / 2);
+        caption->setTag(0);
+        toggle->addChild(caption);
+    }
+}
+
+void ReviewLayer::listenForSwipes() {
+    auto touches = stage::EventListenerTouchOneByOne::create();
+    touches->onTouchBegan = [this](const stage::Touch& touch) {
+        if (!m_board->contains(touch.getLocation())) return false;
+        m_swipeFrom = touch.getLocation();
+        return true;
+    };
+    // A stroke across the board, mostly sideways and at least most of a cell long: towards the
+    // left brings the next move, as a page turns; towards the right takes one back.
+    touches->onTouchEnded = [this](const stage::Touch& touch) {
+        const float dx = touch.getLocation().x - m_swipeFrom.x;
+        const float dy = touch.getLocation().y - m_swipeFrom.y;
+        if (std::fabs(dx) < 0.8f * m_board->cellSize() || std::fabs(dx) <= std::fabs(dy)) return;
+        stepTo(dx < 0 ? m_shown + 1 : m_shown - 1);
+    };
+    addEventListener(std::move(touches));
+}
+
+bool ReviewLayer::takeKey(stage::KeyCode key) {
+    using stage::KeyCode;
+    switch (key) {
+    case KeyCode::Left:
+    case KeyCode::A:
+        stepTo(m_shown - 1);
+        return true;
+    case KeyCode::Right:
+    case KeyCode::D:
+        stepTo(m_shown + 1);
+        return true;
+    case KeyCode::Home:
+        stepTo(0);
+        return true;
+    case KeyCode::End:
+        stepTo(static_cast<int>(m_record.moves.size()));
+        return true;
+    case KeyCode::N:
+        cycleMoveNumbers();
+        return true;
+    case KeyCode::C:
+        toggleCoordinates();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void ReviewLayer::onKeyReleased(stage::KeyCode key) {
+    if (key == stage::KeyCode::Back) close();
+}
+
+void ReviewLayer::stepTo(int shown) {
+    const int clamped = std::clamp(shown, 0, static_cast<int>(m_record.moves.size()));
+    if (clamped == m_shown) return;
+    m_shown = clamped;
+    refresh();
+}
+
+void ReviewLayer::cycleMoveNumbers() {
+    m_aids.numbers = nextMoveNumbers(m_aids.numbers);
+    storeReadingAids(*g_confMan, m_aids);
+    refresh();
+}
+
+void ReviewLayer::toggleCoordinates() {
+    m_aids.coordinates = !m_aids.coordinates;
+    storeReadingAids(*g_confMan, m_aids);
+    refresh();
+}
+
+void ReviewLayer::refresh() {
+    m_board->show(m_record.moves, m_shown, m_aids);
+    const int total = static_cast<int>(m_record.moves.size());
+    if (m_caption)
+        m_caption->setString(
+            m_shown == 0
+                ? catalogueText("review_empty")
+                : filledIn("review_move",
+                           {{"n", std::to_string(m_shown)},
+                            {"total", std::to_string(total)},
+                            {"cell", moveName(m_record.moves[static_cast<std::size_t>(m_shown - 1)],
+                                              m_record.board)}}));
+    const auto relabel = [](stage::MenuItemSprite* button, const std::string& textId) {
+        if (!button) return;
+        if (auto* caption = dynamic_cast<stage::Label*>(button->getChildByTag(0)))
+            caption->setString(catalogueText(textId));
+    };
+    relabel(m_numbersButton, moveNumbersTextId(m_aids.numbers));
+    relabel(m_coordinatesButton, coordinatesTextId(m_aids.coordinates));
+}
+
+void ReviewLayer::close() {
+    if (m_closing) return;
+    m_closing = true;
+    // The settings chosen here are kept.
+    g_confMan->saveToIni();
+    stage::Director::getInstance()->popScene();
+}

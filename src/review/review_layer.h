@@ -1,0 +1,66 @@
+#pragma once
+// ReviewLayer: looking back at a finished game. The board shows the game move by move, the
+// stone of the current move marked as the design marks the last move; the left and right
+// arrows (A and D, or a swipe across the board, or the step buttons) go back and forth, Home
+// and End to the empty board and the final position, N and C turn the move numbers and the
+// coordinates through their settings, and back (Escape) returns to the screen underneath.
+// Under the board: where the game was lost, as far as the search could prove it.
+
+#include "data/game_records.h"
+#include "data/reading_aids.h"
+#include "game_review.h"
+#include "ui/t_layer.h"
+
+#include <memory>
+
+class ReviewBoard;
+
+namespace stage {
+class Label;
+class Scene;
+} // namespace stage
+
+class ReviewLayer : public TLayer {
+public:
+    // A new scene looking back at the game, for the caller to push over the current one; it
+    // pops itself.
+    static std::shared_ptr<stage::Scene> createScene(const GameRecord& record);
+
+    explicit ReviewLayer(const GameRecord& record);
+    ~ReviewLayer() override;
+
+    void onKeyReleased(stage::KeyCode key) override;
+    bool takeKey(stage::KeyCode key) override;
+
+    // The number of moves on the board.
+    int shown() const { return m_shown; }
+    const ReviewFinding& finding() const { return m_finding; }
+    const ReadingAids& aids() const { return m_aids; }
+    const stage::Label* caption() const { return m_caption; }
+    const stage::Label* findingLabel() const { return m_findingLabel; }
+
+private:
+    void addTexts(float boardTop, float boardBottom);
+    void addButtons(float y);
+    void listenForSwipes();
+    void stepTo(int shown);
+    void cycleMoveNumbers();
+    void toggleCoordinates();
+    void refresh();
+    void close();
+
+    GameRecord m_record;
+    ReviewFinding m_finding;
+    ReadingAids m_aids;
+    int m_shown = 0;
+    bool m_closing = false;
+    std::unique_ptr<ReviewBoard> m_board;
+    stage::Label* m_caption = nullptr;
+    stage::Label* m_findingLabel = nullptr;
+    stage::MenuItemSprite* m_numbersButton = nullptr;
+    stage::MenuItemSprite* m_coordinatesButton = nullptr;
+    stage::Vec2 m_swipeFrom;
+};
+
+// The finding in the player's language: where the game was lost, and what would have held.
+std::string findingText(const ReviewFinding& finding, const GameRecord& record);
