@@ -83,6 +83,17 @@ std::optional<GameRecord> parseRecordLine(std::string_view line) {
     return record;
 }
 
+std::optional<GameRecord> newestRecordIn(std::string_view fileText) {
+    std::optional<GameRecord> newest;
+    while (!fileText.empty()) {
+        const std::size_t end = fileText.find('\n');
+        if (auto record = parseRecordLine(fileText.substr(0, end))) newest = std::move(record);
+        if (end == std::string_view::npos) break;
+        fileText.remove_prefix(end + 1);
+    }
+    return newest;
+}
+
 std::string withRecordAppended(std::string_view fileText, const GameRecord& record) {
     std::vector<std::string_view> lines;
     while (!fileText.empty()) {

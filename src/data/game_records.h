@@ -29,6 +29,9 @@ std::string recordLine(const GameRecord& record);
 // Nothing for a line that is not a record of a game that could have been played.
 std::optional<GameRecord> parseRecordLine(std::string_view line);
 
+// The newest (last) line of a records file's text that is a record; nothing when none is.
+std::optional<GameRecord> newestRecordIn(std::string_view fileText);
+
 // The file text with the record added last, keeping the newest kRecordsKept lines.
 std::string withRecordAppended(std::string_view fileText, const GameRecord& record);
 

@@ -12,6 +12,7 @@
 #include "menus/char_menu.h"
 #include "menus/hello_world.h"
 #include "menus/pre_menu.h"
+#include "review/review_layer.h"
 #include "stage/director.h"
 #include "stage/scene.h"
 #include "ui/keyboard_focus.h"
@@ -54,6 +55,8 @@ bool GameApp::applicationDidFinishLaunching() {
     const bool shortcut = applyShortcuts();
     director->runWithScene(HelloWorld::createScene());
     if (shortcut) openMatch();
+    // A game to look back at opens over the title, which back returns to.
+    if (m_options.review) director->pushScene(ReviewLayer::createScene(*m_options.review));
     return true;
 }
 

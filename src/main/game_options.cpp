@@ -1,9 +1,25 @@
 #include "main/game_options.h"
 
+#include <fstream>
+#include <sstream>
+
 namespace {
 
 bool isBoard(long long code) {
     return code == 3 || code == 4 || code == 5 || code == 6 || code == 15;
+}
+
+// A records line as it stands, or the newest record of the file it names.
+GameRecord reviewRecord(const std::string& value) {
+    if (value.find("moves=") != std::string::npos) {
+        if (auto record = parseRecordLine(value)) return *record;
+        throw base::UsageError("--review: not the record of a game that can be played: " + value);
+    }
+    std::ifstream file(value, std::ios::binary);
+    std::ostringstream text;
+    if (!(text << file.rdbuf())) throw base::UsageError("--review: cannot read " + value);
+    if (auto record = newestRecordIn(text.str())) return *record;
+    throw base::UsageError("--review: " + value + " holds no record of a game");
 }
 
 } // namespace
@@ -28,7 +44,10 @@ GameOptions readGameOptions(const base::CommandLine& line) {
     options.twoPlayers = line.has("two-players");
     options.script = line.text("script").value_or("");
     options.record = line.text("record").value_or("");
+    if (const auto review = line.text("review")) options.review = reviewRecord(*review);
     if (options.twoPlayers && options.opponent)
         throw base::UsageError("--two-players and --opponent cannot go together");
+    if (options.review && (options.board || options.opponent || options.twoPlayers))
+        throw base::UsageError("--review cannot go with a switch into a match");
     return options;
 }

@@ -24,7 +24,7 @@ namespace {
 constexpr const char* kUsage =
     "usage: vavirazav [--board 3|4|5|6|15] [--opponent 1..12 | --two-players] [--size WxH]\n"
     "                 [--data-dir DIR] [--content DIR] [--lang en|ru] [--host-ads]\n"
-    "                 [--host-eu] [--record FILE] [--version]\n"
+    "                 [--host-eu] [--record FILE] [--review RECORD] [--version]\n"
     "       vavirazav --offscreen [--size WxH] [--data-dir DIR] --script FILE\n"
     "Opens on the title. --board, --opponent or --two-players go straight into a match (a match\n"
     "left in progress resumes). --host-ads and --host-eu play a build with adverts, in the EU,\n"
@@ -32,7 +32,8 @@ constexpr const char* kUsage =
     "following FILE line by line (wait MS, wait-turn, tap X Y, tap-cell c3, tap-node NAME,\n"
     "key NAME, permission allow|deny, background, foreground, screenshot FILE.png, quit).\n"
     "--record FILE writes what the player does in the window as such a script, so that a\n"
-    "fault can be replayed.\n";
+    "fault can be replayed. --review RECORD looks back at a finished game: a line of the\n"
+    "records file (VavIraZav.records in the data folder), or a file whose newest game it opens.\n";
 
 // Messages name what the user typed: "./play" when ./play started the game (VAV_COMMAND).
 const char* typedCommand() {
