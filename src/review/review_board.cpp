@@ -153,6 +153,7 @@ void ReviewBoard::addGlyphs(const std::string& word, stage::Vec2 at, float heigh
     for (const char c : word) {
         auto glyph = boardSprite(m_design.pieceSheet + "_glyph_" + c, {x, at.y}, z);
         glyph->setScale(scale);
+        glyph->setName("glyph");
         m_root->addChild(glyph);
         x += advance;
     }

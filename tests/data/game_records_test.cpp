@@ -5,6 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <sstream>
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace data_test {
 namespace {
 
@@ -85,6 +90,43 @@ TEST_F(RecordsFileTest, AppendsAndAFailedAppendLeavesTheRecordsAsTheyWere) {
     }
     ASSERT_TRUE(appendRecord(path, gomokuGame()));
     EXPECT_EQ(folder.read(kRecordsFileName), one + one);
+}
+
+TEST_F(RecordsFileTest, AKillDuringAnAppendLeavesEveryRecordWhole) {
+    const std::string path = folder.file(kRecordsFileName);
+    ASSERT_TRUE(appendRecord(path, gomokuGame()));
+    // A process appending as fast as it can is killed at a few moments; whatever moment it
+    // met, the file holds whole records only, the first one still there.
+    std::size_t mostKept = 0;
+    for (const int microseconds : {500, 2000, 7000, 20000}) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            GameRecord record = gomokuGame();
+            for (int i = 0; i < 1000000; ++i) {
+                record.moves = {i % 15, 20 + i % 15};
+                appendRecord(path, record);
+            }
+            _exit(0);
+        }
+        usleep(static_cast<useconds_t>(microseconds));
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        const std::string text = folder.read(kRecordsFileName).value_or("");
+        ASSERT_FALSE(text.empty());
+        EXPECT_EQ(text.back(), '\n');
+        std::istringstream lines(text);
+        std::size_t count = 0;
+        for (std::string line; std::getline(lines, line); ++count)
+            EXPECT_TRUE(parseRecordLine(line)) << "torn line " << count << ": " << line;
+        EXPECT_LE(count, kRecordsKept);
+        mostKept = std::max(mostKept, count);
+        if (count < kRecordsKept) {
+            EXPECT_EQ(text.rfind(recordLine(gomokuGame()) + "\n", 0), 0u) << "the first game";
+        }
+    }
+    EXPECT_GT(mostKept, 1u) << "the killed processes appended games before they were killed";
 }
 
 TEST_F(RecordsFileTest, AFileThatCannotBeReadIsNotReplaced) {

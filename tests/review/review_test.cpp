@@ -1,0 +1,149 @@
+// Looking back at a finished game: opened from game over by R and by the magnifier, stepped by
+// keys and swipes, the reading aids turned on and remembered, and back to the game over.
+
+#include "match_fixture.h"
+
+#include "data/reading_aids.h"
+#include "review/review_layer.h"
+#include "stage/director.h"
+#include "stage/label.h"
+#include "stage/scene.h"
+
+namespace match_test {
+namespace {
+
+using stage::KeyCode;
+
+// X takes the centre, O an edge, and X forces the win: O's a2 gave the game away.
+constexpr const char* kGame[] = {"b2", "a2", "a1", "c3", "c1", "b1", "a3"};
+constexpr int kMoves = 7;
+
+class ReviewTest : public MatchTest {
+protected:
+    void finishGame() {
+        beginMatch({{"players", "2"}, {"board_size", "3"}, {"who_first", "2first"}});
+        for (const char* cell : kGame) {
+            ASSERT_TRUE(match().waitsForPerson()) << cell;
+            tapCell(cell);
+            waitTurn();
+        }
+        ASSERT_TRUE(match().gameOver());
+        waitMs(3000);
+    }
+    void key(KeyCode code) {
+        stage::Director::getInstance()->keyPressed(code);
+        stage::Director::getInstance()->keyReleased(code);
+        frame();
+    }
+    ReviewLayer* review() const {
+        stage::Scene* running = stage::Director::getInstance()->getRunningScene();
+        if (!running) return nullptr;
+        for (const auto& child : running->getChildren())
+            if (auto* layer = dynamic_cast<ReviewLayer*>(child.get())) return layer;
+        return nullptr;
+    }
+    // A stroke over the middle of the review's board, in fractions of the screen (y upwards).
+    void swipe(float fromX, float fromY, float toX, float toY) {
+        stage::Director* director = stage::Director::getInstance();
+        director->touchBegan(0, {540 * fromX, 960 * fromY});
+        director->touchMoved(0, {540 * toX, 960 * toY});
+        director->touchEnded(0, {540 * toX, 960 * toY});
+        frame();
+    }
+};
+
+TEST_F(ReviewTest, RStepsThroughTheGameAndBackReturnsToTheGameOver) {
+    finishGame();
+    key(KeyCode::R);
+    ASSERT_NE(review(), nullptr) << "R opens the review at game over";
+    EXPECT_EQ(review()->shown(), kMoves) << "it opens on the final position";
+    EXPECT_EQ(review()->caption()->getString(), "Move 7 of 7: a3");
+    EXPECT_EQ(
+        review()->findingLabel()->getString().rfind("After move 2 (a2) X could force a win: ", 0),
+        0u)
+        << review()->findingLabel()->getString();
+
+    const struct {
+        KeyCode key;
+        int shown;
+    } steps[] = {{KeyCode::Left, 6},  {KeyCode::A, 5}, {KeyCode::Home, 0}, {KeyCode::Left, 0},
+                 {KeyCode::Right, 1}, {KeyCode::D, 2}, {KeyCode::End, 7},  {KeyCode::Right, 7}};
+    for (const auto& step : steps) {
+        key(step.key);
+        EXPECT_EQ(review()->shown(), step.shown) << stage::keyName(step.key);
+    }
+    key(KeyCode::Home);
+    EXPECT_EQ(review()->caption()->getString(), "Before the first move");
+
+    key(KeyCode::Back);
+    waitMs(100);
+    EXPECT_EQ(review(), nullptr);
+    EXPECT_TRUE(match().gameOver()) << "back returns to the game over, not to the menus";
+    EXPECT_EQ(match().player1Score() + match().player2Score(), 1) << "the result stands";
+}
+
+TEST_F(ReviewTest, ASwipeAcrossTheBoardStepsAndTheMagnifierOpensIt) {
+    finishGame();
+    ASSERT_TRUE(shows("review")) << "the magnifier stands beside replay";
+    tapButton("review");
+    frame();
+    ASSERT_NE(review(), nullptr);
+    swipe(0.35f, 0.56f, 0.65f, 0.56f); // towards the right: back one move, as pages turn
+    EXPECT_EQ(review()->shown(), kMoves - 1);
+    swipe(0.65f, 0.5f, 0.35f, 0.52f); // towards the left: on again
+    EXPECT_EQ(review()->shown(), kMoves);
+    swipe(0.5f, 0.45f, 0.52f, 0.65f); // up and down is no step
+    EXPECT_EQ(review()->shown(), kMoves);
+    swipe(0.5f, 0.56f, 0.53f, 0.56f); // nor is a touch that hardly moves
+    EXPECT_EQ(review()->shown(), kMoves);
+}
+
+TEST_F(ReviewTest, TheReadingAidsAreRememberedAndDrawnWithTheDesignsGlyphs) {
+    finishGame();
+    key(KeyCode::R);
+    ASSERT_NE(review(), nullptr);
+    EXPECT_EQ(review()->aids().numbers, MoveNumbers::None) << "off unless asked for";
+    EXPECT_FALSE(review()->aids().coordinates);
+    const auto glyphs = [this] {
+        int count = 0;
+        std::vector<stage::Node*> open{review()};
+        while (!open.empty()) {
+            stage::Node* node = open.back();
+            open.pop_back();
+            if (node->getName() == "glyph" && node->isVisible()) ++count;
+            for (const auto& child : node->getChildren()) open.push_back(child.get());
+        }
+        return count;
+    };
+    EXPECT_EQ(glyphs(), 0);
+    key(KeyCode::N); // the last ten: every move of this short game
+    EXPECT_EQ(glyphs(), kMoves);
+    key(KeyCode::C); // a, b, c and 1, 2, 3 along the edges
+    EXPECT_EQ(glyphs(), kMoves + 6);
+    key(KeyCode::Back);
+    waitMs(100);
+    const auto stored = storedFile();
+    EXPECT_EQ(stored.at("move_numbers"), "last10");
+    EXPECT_EQ(stored.at("coordinates"), "1");
+    screenshot("review_aids");
+}
+
+TEST(ReadingAids, TheLastTenAreTheNewestTenOfTheMovesShown) {
+    ReadingAids aids;
+    const struct {
+        MoveNumbers numbers;
+        int ply, shown;
+        bool numbered;
+    } cases[] = {
+        {MoveNumbers::None, 0, 1, false},     {MoveNumbers::All, 0, 30, true},
+        {MoveNumbers::All, 30, 30, false},    {MoveNumbers::LastTen, 19, 30, false},
+        {MoveNumbers::LastTen, 20, 30, true}, {MoveNumbers::LastTen, 0, 5, true},
+    };
+    for (const auto& c : cases) {
+        aids.numbers = c.numbers;
+        EXPECT_EQ(aids.numbered(c.ply, c.shown), c.numbered) << c.ply << " of " << c.shown;
+    }
+}
+
+} // namespace
+} // namespace match_test
