@@ -124,17 +124,18 @@ void ReviewBoard::addMoveNumbers(const std::vector<int>& moves, int shown,
     for (int ply = 0; ply < shown; ++ply) {
         if (!aids.numbered(ply, shown)) continue;
         const std::string number = std::to_string(ply + 1);
-        // Three digits must still fit inside the stone.
-        const float height = m_cell * (number.size() < 3 ? 0.42f : 0.34f);
-        addGlyphs(number, cellCentre(moves[static_cast<std::size_t>(ply)]), std::min(height, 44.0f),
+        // The glyphs' frames leave room for the rim around them; three digits must still fit
+        // on the stone.
+        const float height = m_cell * (number.size() < 3 ? 0.62f : 0.5f);
+        addGlyphs(number, cellCentre(moves[static_cast<std::size_t>(ply)]), std::min(height, 56.0f),
                   kGlyphZ);
     }
 }
 
 void ReviewBoard::addCoordinates() {
-    const float height = std::clamp(m_cell * 0.45f, 14.0f, 34.0f);
+    const float height = std::clamp(m_cell * 0.5f, 22.0f, 34.0f);
     // Just beyond the stones of the outer cells.
-    const float gap = m_cell * 0.1f + height * 0.6f;
+    const float gap = m_cell * 0.1f + height * 0.4f;
     const float half = m_cell * static_cast<float>(m_size - 1) / 2;
     for (int i = 0; i < m_size; ++i) {
         const stage::Vec2 column = cellCentre(i);

@@ -105,11 +105,11 @@ ReviewLayer::ReviewLayer(const GameRecord& record)
     boards.initCurrentPlayBoard();
     addBoardBackground(*this, boards.getBoardIndex(), w, h);
     // Room along the edges for the coordinates.
-    const float width = w * (record.board == 15 ? 0.86f : record.board == 3 ? 0.6f : 0.74f);
-    const stage::Vec2 centre{w / 2, h * 0.56f};
+    const float width = w * (record.board == 15 ? 0.8f : record.board == 3 ? 0.6f : 0.74f);
+    const stage::Vec2 centre{w / 2, h * 0.6f};
     m_board = std::make_unique<ReviewBoard>(*this, boards, record.board, width, centre);
     addTexts(centre.y + width / 2, centre.y - width / 2);
-    addButtons(h * 0.19f);
+    addButtons(h * 0.175f);
     listenForSwipes();
     refresh();
 }
@@ -137,11 +137,13 @@ void ReviewLayer::addTexts(float boardTop, float boardBottom) {
                                 " · O: " + catalogueText(m_record.o) + " · " +
                                 m_record.when.substr(0, 10);
     add(textLabel(players, w * 0.038f, w * 0.95f), {w / 2, (h + top) / 2 - 0.035f * h}, "players");
-    m_caption = add(textLabel("", w * 0.05f, w * 0.9f),
-                    {w / 2, boardBottom - 0.055f * w - 0.03f * h}, "caption");
-    m_findingLabel = add(textLabel(findingText(m_finding, m_record), w * 0.036f, w * 0.9f),
-                         {w / 2, boardBottom - 0.055f * w - 0.085f * h}, "finding");
-    add(textLabel(catalogueText("review_keys"), w * 0.026f, w * 0.95f), {w / 2, h * 0.125f},
+    // Under the board and its coordinates: the move, then the finding growing downwards.
+    const float captionY = boardBottom - 0.06f * w - 0.03f * h;
+    m_caption = add(textLabel("", w * 0.05f, w * 0.9f), {w / 2, captionY}, "caption");
+    m_findingLabel = add(textLabel(findingText(m_finding, m_record), w * 0.036f, w * 0.92f),
+                         {w / 2, captionY - 0.03f * h}, "finding");
+    if (m_findingLabel) m_findingLabel->setAnchorPoint({0.5f, 1});
+    add(textLabel(catalogueText("review_keys"), w * 0.026f, w * 0.95f), {w / 2, h * 0.115f},
         "keys");
 }
 
