@@ -3,6 +3,7 @@
 #include "app/globals.h"
 #include "app/system.h"
 #include "data/config_manager.h"
+#include "data/reading_aids.h"
 #include "data/statistics_keys.h"
 #include "menus/char_menu.h"
 #include "menus/pre_menu.h"
@@ -24,6 +25,14 @@ bool m_returnToPre = false;
 namespace {
 
 constexpr float kFade = 0.5f;
+
+// The reading aids' captions are longer than the others: they take a smaller size.
+void setAidCaption(stage::MenuItemSprite* button, const std::string& textId) {
+    auto* caption = dynamic_cast<stage::Label*>(button->getChildByTag(0));
+    if (!caption) return;
+    caption->setFontSize(0.3f * button->getContentSize().height);
+    caption->setString(catalogueText(textId));
+}
 
 std::string avatarPicture() {
     return "button_" + keys::storedAvatar(*g_confMan, keys::kAvatar);
@@ -63,10 +72,41 @@ optionsMenu::optionsMenu() {
     m_audioSetting = keys::kAudioFXOn;
     if (g_confMan->exists(keys::kAudioFX)) m_audioSetting = g_confMan->getString(keys::kAudioFX);
     m_audioButton = big("button_big", m_audioSetting, 0, "sound", &optionsMenu::audioFXCallback);
-    computeRelatives(raw, true, 0.6f, 0, true);
-    bounceIn(m_statsButton, BOUNCE_FROM_LEFT, 0);
-    bounceIn(m_avatarButton, BOUNCE_FROM_RIGHT, 0);
-    bounceIn(m_audioButton, BOUNCE_FROM_LEFT, 0);
+    if (g_system->desktopEdition()) {
+        const ReadingAids aids = storedReadingAids(*g_confMan);
+        m_numbersButton = big("button_big", moveNumbersTextId(aids.numbers), 0, "numbers",
+                              &optionsMenu::moveNumbersCallback);
+        m_coordinatesButton = big("button_big", coordinatesTextId(aids.coordinates), 0,
+                                  "coordinates", &optionsMenu::coordinatesCallback);
+        setAidCaption(m_numbersButton, moveNumbersTextId(aids.numbers));
+        setAidCaption(m_coordinatesButton, coordinatesTextId(aids.coordinates));
+    }
+    // Five buttons take a little more of the screen, a little lower, clear of the logo.
+    if (m_numbersButton)
+        computeRelatives(raw, true, 0.62f, 0.05f, true);
+    else
+        computeRelatives(raw, true, 0.6f, 0, true);
+    bounceButtonsIn();
+}
+
+std::vector<stage::MenuItemSprite*> optionsMenu::buttons() const {
+    std::vector<stage::MenuItemSprite*> all{m_statsButton, m_avatarButton, m_audioButton};
+    for (stage::MenuItemSprite* aid : {m_numbersButton, m_coordinatesButton})
+        if (aid) all.push_back(aid);
+    return all;
+}
+
+// From the left and the right by turns.
+void optionsMenu::bounceButtonsIn() {
+    int k = 0;
+    for (stage::MenuItemSprite* button : buttons())
+        bounceIn(button, k++ % 2 ? BOUNCE_FROM_RIGHT : BOUNCE_FROM_LEFT, 0);
+}
+
+void optionsMenu::bounceButtonsOut() {
+    int k = 0;
+    for (stage::MenuItemSprite* button : buttons())
+        bounceOut(button, k++ % 2 ? BOUNCE_TO_RIGHT : BOUNCE_TO_LEFT, 0);
 }
 
 optionsMenu::~optionsMenu() {
@@ -113,11 +153,28 @@ void optionsMenu::audioFXCallback() {
     g_system->playSFX("toggle.mp3");
 }
 
+void optionsMenu::moveNumbersCallback() {
+    if (!m_backButton->isEnabled()) return;
+    ReadingAids aids = storedReadingAids(*g_confMan);
+    aids.numbers = nextMoveNumbers(aids.numbers);
+    storeReadingAids(*g_confMan, aids);
+    setAidCaption(m_numbersButton, moveNumbersTextId(aids.numbers));
+    g_system->playSFX("toggle.mp3");
+}
+
+void optionsMenu::coordinatesCallback() {
+    if (!m_backButton->isEnabled()) return;
+    ReadingAids aids = storedReadingAids(*g_confMan);
+    aids.coordinates = !aids.coordinates;
+    storeReadingAids(*g_confMan, aids);
+    setAidCaption(m_coordinatesButton, coordinatesTextId(aids.coordinates));
+    g_system->playSFX("toggle.mp3");
+}
+
 void optionsMenu::statsCallback() {
     if (!m_backButton->isEnabled()) return;
     g_system->playSFX("select.mp3");
-    for (stage::MenuItemSprite* button : {m_statsButton, m_avatarButton, m_audioButton})
-        pushButtonPosition(button);
+    for (stage::MenuItemSprite* button : buttons()) pushButtonPosition(button);
     m_backButton->runAction(stage::Sequence::create(
         stage::DelayTime::create(kFade), stage::CallFunc::create([this] {
             const int board = m_returnToPre ? 0 : g_confMan->getInt(keys::kBoardSize);
@@ -126,21 +183,18 @@ void optionsMenu::statsCallback() {
             stage::Director::getInstance()->pushScene(stats);
         })));
     m_backButton->setEnabled(false);
-    bounceOut(m_statsButton, BOUNCE_TO_LEFT, 0);
-    bounceOut(m_avatarButton, BOUNCE_TO_RIGHT, 0);
-    bounceOut(m_audioButton, BOUNCE_TO_LEFT, 0);
+    bounceButtonsOut();
     for (stage::Sprite* logo : {m_gameLogo, m_subtitleLogo})
         if (logo) fadeOut(logo, kFade);
 }
 
 void optionsMenu::returnReset() {
-    for (stage::MenuItemSprite* button : {m_audioButton, m_avatarButton, m_statsButton})
-        popButtonPosition(button);
+    // Last in, first out.
+    const std::vector<stage::MenuItemSprite*> all = buttons();
+    for (auto button = all.rbegin(); button != all.rend(); ++button) popButtonPosition(*button);
     for (stage::Sprite* logo : {m_gameLogo, m_subtitleLogo})
         if (logo) fadeInFromZero(logo, kFade);
-    bounceIn(m_statsButton, BOUNCE_FROM_LEFT, 0);
-    bounceIn(m_avatarButton, BOUNCE_FROM_RIGHT, 0);
-    bounceIn(m_audioButton, BOUNCE_FROM_LEFT, 0);
+    bounceButtonsIn();
     m_backButton->runAction(
         stage::Sequence::create(stage::DelayTime::create(kFade), stage::CallFunc::create([] {
                                     if (g_optionsMenuTLayer)
@@ -154,16 +208,13 @@ void optionsMenu::optionsMenuCloseCallback() {
     g_system->playSFX("select.mp3");
     m_backButton->setEnabled(false);
     // Nothing changes the store after it is saved below.
-    for (stage::MenuItemSprite* button : {m_statsButton, m_avatarButton, m_audioButton})
-        button->setEnabled(false);
+    for (stage::MenuItemSprite* button : buttons()) button->setEnabled(false);
     if (m_returnToPre) {
         if (g_boardMenuTLayer) g_boardMenuTLayer->returnReset();
     } else if (g_chrMenuTLayer) {
         g_chrMenuTLayer->returnReset();
     }
-    bounceOut(m_statsButton, BOUNCE_TO_LEFT, 0);
-    bounceOut(m_avatarButton, BOUNCE_TO_RIGHT, 0);
-    bounceOut(m_audioButton, BOUNCE_TO_LEFT, 0);
+    bounceButtonsOut();
     if (m_returnToPre) {
         bounceOut(m_backButton, BOUNCE_TO_BOTTOM, 0);
     } else {

@@ -146,7 +146,7 @@ TEST_F(KeyboardPlayTest, EveryScreenHasItsFocusOrder) {
     key(KeyCode::Enter);
     waitMs(1200);
     EXPECT_EQ(screens().back(), "options");
-    EXPECT_EQ(tabCycle(), "stats avatar sound back");
+    EXPECT_EQ(tabCycle(), "stats avatar sound numbers coordinates back") << "the desktop edition";
     while (focused() != "stats") key(KeyCode::Tab);
     key(KeyCode::Enter);
     waitMs(1500);

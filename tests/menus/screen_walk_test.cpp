@@ -6,6 +6,7 @@
 
 #include "app/globals.h"
 #include "data/config_manager.h"
+#include "data/reading_aids.h"
 #include "match/level_layer.h"
 #include "match/level_quit_layer.h"
 #include "menus/char_menu.h"
@@ -59,8 +60,16 @@ TEST_F(MenusTest, FromTheTitleIntoAMatchAndBackThroughEveryMenu) {
     pressBack();
     waitMs(1200);
     EXPECT_EQ(screens().back(), "options");
+    // The desktop edition's reading aids, back with the other buttons from the statistics.
+    tapNode("numbers");
+    tapNode("numbers");
+    tapNode("coordinates");
+    const ReadingAids aids = storedReadingAids(*g_confMan);
+    EXPECT_EQ(aids.numbers, MoveNumbers::All) << "off, the last ten, all";
+    EXPECT_TRUE(aids.coordinates);
     pressBack();
     waitMs(700);
+    EXPECT_EQ(storedFile().at("move_numbers"), "all") << "kept in the store";
     EXPECT_EQ(screens(), (Screens{"title", "boards", "opponents"}));
     for (int id = 1; id <= 12; ++id) EXPECT_TRUE(g_chrMenuTLayer->opponentButton(id)->isEnabled());
     pressBack();
