@@ -31,6 +31,7 @@
 
 #include "data/game_records.h"
 #include "data/ranking.h"
+#include "data/reading_aids.h"
 #include "match/level_state.h"
 #include "match/suggestion_rules.h"
 #include "stage/event_listener.h"
@@ -305,6 +306,9 @@ private:
     void placeOrdinaryDecorations(std::uint32_t& r);
     void placeInnerDecorations(std::uint32_t& r);
     void forgetRenderNodes();
+    // The move numbers and coordinates the player asked for: none on the phone and in the demo.
+    ReadingAids readingAids() const;
+    void addMoveNumber(stage::Sprite& piece, int number);
     stage::Sprite* addBoardSprite(const std::string& frame, stage::Vec2 at, float globalZ);
     void takeBackLoss();
     void takeBackMoves();

@@ -14,6 +14,7 @@
 #include "stage/sprite.h"
 #include "stage/sprite_frame_cache.h"
 #include "tic_tac_engine.h"
+#include "ui/board_glyphs.h"
 #include "ui/board_look.h"
 #include "ui/catalogue_text.h"
 #include "ui/frame_sprite.h"
@@ -28,6 +29,8 @@ namespace {
 
 // Bounds the search for a free decoration place, as the ordinary layout's search is bounded.
 constexpr int kDecorationTries = 10016;
+// Over the pieces, under the hint and the winning line.
+constexpr float kReadingAidZ = 12;
 
 } // namespace
 
@@ -358,6 +361,20 @@ void level::renderBoardStuff(bool animate) {
     }
     // 4. Decorations.
     if (!m_demo && board.decor > 0) placeDecorations();
+    // 5. The coordinates, when the player asked for them.
+    if (readingAids().coordinates)
+        addBoardCoordinates(
+            *m_renderRoot, sheet, n, p,
+            [this](int column, int row) {
+                return cellCentre({column, row});
+            },
+            kReadingAidZ);
+}
+
+ReadingAids level::readingAids() const {
+    // The phone's screens stay as they are, and the demo plays without them.
+    if (m_demo || !m_services.system.desktopEdition()) return {};
+    return storedReadingAids(m_services.config);
 }
 
 void level::placeDecorations() {
@@ -464,7 +481,9 @@ void level::preparePlayPieceRenderList() {
             m_lastMoveMarker = marker;
         }
     }
-    // 3. Every move of the record, X and O each cycling through their variants.
+    // 3. Every move of the record, X and O each cycling through their variants, numbered when
+    // the player asked for it.
+    const ReadingAids aids = readingAids();
     const int variants = gomoku ? 1 : std::max(1, boardManager().numPieces());
     int xVariant = 0;
     int oVariant = 0;
@@ -477,9 +496,20 @@ void level::preparePlayPieceRenderList() {
         const BoardCell at{cell % kGridWidth, cell / kGridWidth};
         stage::Sprite* piece = addBoardSprite(frame, cellCentre(at), 10);
         piece->setScale(m_pieceScale);
+        if (aids.numbered(ply, state.currentPly)) addMoveNumber(*piece, ply + 1);
         m_pieceNodes.push_back(piece);
         m_vanishOrder.push_back(at);
     }
+}
+
+// On the stone, so that it fades, blinks and vanishes with it.
+void level::addMoveNumber(stage::Sprite& piece, int number) {
+    piece.setCascadeOpacityEnabled(true);
+    const stage::Size size = piece.getContentSize();
+    const float scale = m_pieceScale > 0 ? m_pieceScale : 1;
+    addGlyphWord(piece, givePieceTextures(), std::to_string(number),
+                 {size.width / 2, size.height / 2}, moveNumberHeight(number, m_cellSize) / scale,
+                 kReadingAidZ);
 }
 
 void level::initNewPieceAnimation() {

@@ -4,6 +4,7 @@
 #include "data/board_manager.h"
 #include "engine_types.h"
 #include "stage/sprite.h"
+#include "ui/board_glyphs.h"
 #include "ui/board_look.h"
 #include "ui/frame_sprite.h"
 
@@ -15,8 +16,6 @@ namespace {
 constexpr float kGridZ = 10;
 constexpr float kStoneZ = 10;
 constexpr float kGlyphZ = 12;
-// Glyphs are drawn 32 x 48 and set closer than their frames.
-constexpr float kGlyphAdvance = 0.55f;
 
 std::shared_ptr<stage::Sprite> boardSprite(const std::string& frame, stage::Vec2 at, float z) {
     auto sprite = frameSprite(frame);
@@ -123,39 +122,14 @@ void ReviewBoard::addMoveNumbers(const std::vector<int>& moves, int shown,
                                  const ReadingAids& aids) {
     for (int ply = 0; ply < shown; ++ply) {
         if (!aids.numbered(ply, shown)) continue;
-        const std::string number = std::to_string(ply + 1);
-        // The glyphs' frames leave room for the rim around them; three digits must still fit
-        // on the stone.
-        const float height = m_cell * (number.size() < 3 ? 0.62f : 0.5f);
-        addGlyphs(number, cellCentre(moves[static_cast<std::size_t>(ply)]), std::min(height, 56.0f),
-                  kGlyphZ);
+        addGlyphWord(*m_root, m_design.pieceSheet, std::to_string(ply + 1),
+                     cellCentre(moves[static_cast<std::size_t>(ply)]),
+                     moveNumberHeight(ply + 1, m_cell), kGlyphZ);
     }
 }
 
 void ReviewBoard::addCoordinates() {
-    const float height = std::clamp(m_cell * 0.5f, 22.0f, 34.0f);
-    // Just beyond the stones of the outer cells.
-    const float gap = m_cell * 0.1f + height * 0.4f;
-    const float half = m_cell * static_cast<float>(m_size - 1) / 2;
-    for (int i = 0; i < m_size; ++i) {
-        const stage::Vec2 column = cellCentre(i);
-        const stage::Vec2 row = cellCentre(i * kGridWidth);
-        addGlyphs(std::string(1, static_cast<char>('a' + i)),
-                  {column.x, m_centre.y - half - m_cell / 2 - gap}, height, kGlyphZ);
-        addGlyphs(std::to_string(i + 1), {m_centre.x - half - m_cell / 2 - gap, row.y}, height,
-                  kGlyphZ);
-    }
-}
-
-void ReviewBoard::addGlyphs(const std::string& word, stage::Vec2 at, float height, float z) {
-    const float scale = height / drawnFrameSize(m_design.pieceSheet + "_glyph_0").height;
-    const float advance = height * kGlyphAdvance;
-    float x = at.x - advance * static_cast<float>(word.size() - 1) / 2;
-    for (const char c : word) {
-        auto glyph = boardSprite(m_design.pieceSheet + "_glyph_" + c, {x, at.y}, z);
-        glyph->setScale(scale);
-        glyph->setName("glyph");
-        m_root->addChild(glyph);
-        x += advance;
-    }
+    addBoardCoordinates(
+        *m_root, m_design.pieceSheet, m_size, m_cell,
+        [this](int column, int row) { return cellCentre(row * kGridWidth + column); }, kGlyphZ);
 }

@@ -33,8 +33,6 @@ private:
     void addStones(const std::vector<int>& moves, int shown);
     void addMoveNumbers(const std::vector<int>& moves, int shown, const ReadingAids& aids);
     void addCoordinates();
-    // A word of the design's glyphs centred on `at`, each glyph `height` high.
-    void addGlyphs(const std::string& word, stage::Vec2 at, float height, float z);
 
     stage::Node& m_parent;
     BoardManager& m_boards;
