@@ -128,6 +128,34 @@ TEST_F(ReviewTest, TheReadingAidsAreRememberedAndDrawnWithTheDesignsGlyphs) {
     screenshot("review_aids");
 }
 
+int visibleGlyphs(stage::Node* root) {
+    int count = 0;
+    std::vector<stage::Node*> open{root};
+    while (!open.empty()) {
+        stage::Node* node = open.back();
+        open.pop_back();
+        if (!node->isVisible()) continue;
+        if (node->getName() == "glyph") ++count;
+        for (const auto& child : node->getChildren()) open.push_back(child.get());
+    }
+    return count;
+}
+
+TEST_F(ReviewTest, TheMatchBoardShowsTheAidsThePlayerTurnedOn) {
+    beginMatch({{"players", "2"},
+                {"board_size", "3"},
+                {"who_first", "2first"},
+                {"move_numbers", "all"},
+                {"coordinates", "1"}});
+    EXPECT_EQ(visibleGlyphs(scene.get()), 6) << "a, b, c and 1, 2, 3";
+    tapCell("b2");
+    waitTurn();
+    tapCell("a1");
+    waitTurn();
+    EXPECT_EQ(visibleGlyphs(scene.get()), 8) << "and a number on each stone";
+    screenshot("match_aids");
+}
+
 TEST(ReadingAids, TheLastTenAreTheNewestTenOfTheMovesShown) {
     ReadingAids aids;
     const struct {
