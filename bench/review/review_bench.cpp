@@ -1,8 +1,10 @@
 // review-bench: plays 40 Gomoku games of opponent 12 against opponent 6 (the first move
 // alternating, the seeds fixed) and times finding where each decided game was lost: the median
-// and the worst, and what was found.
+// and the worst, and what was found. Then times the exact solver on the empty 4x4 board, the
+// most a 4x4 review ever asks of it.
 #include "engine_driver.h"
 #include "game_review.h"
+#include "small_board_solver.h"
 
 #include <algorithm>
 #include <chrono>
@@ -51,5 +53,18 @@ int main() {
                 "%.1f ms; %d turning points, %d lost earlier, %d not found, %d not lost\n",
                 kGames, times[times.size() / 2], times.back(), kinds[1], kinds[2], kinds[3],
                 kinds[0]);
+    ThreatBoard empty;
+    empty.size = empty.winLength = 4;
+    empty.exactLength = false;
+    SmallBoardSolver solver(4);
+    const auto start = std::chrono::steady_clock::now();
+    const int value = solver.value(empty, 1);
+    std::printf(
+        "4x4 solved from the empty board in %.0f ms: %s, %zu positions remembered\n",
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count(),
+        value == 0  ? "a draw"
+        : value > 0 ? "a win for X"
+                    : "a win for O",
+        solver.positions());
     return 0;
 }

@@ -2,9 +2,8 @@
 
 #include "board_tables.h"
 #include "move_notation.h"
+#include "small_board_solver.h"
 #include "threat_search.h"
-
-#include <unordered_map>
 
 namespace {
 
@@ -16,73 +15,6 @@ ThreatBoard emptyBoard(int boardCode) {
     board.exactLength = boardCode == 15;
     return board;
 }
-
-// Exact values of 3x3 positions for the side to move (1 or 2), remembered by position: above 0
-// it wins, 0 a draw, below 0 it loses; the sooner the win, the larger the value, and the later
-// the loss, the smaller its size, so that the best line wins fastest against the longest
-// defence.
-class SmallBoardSolver {
-public:
-    static constexpr int kWinNow = 100;
-
-    int value(ThreatBoard& board, int side) {
-        const long key = keyOf(board, side);
-        if (const auto it = m_values.find(key); it != m_values.end()) return it->second;
-        int best = -kWinNow - 1;
-        bool anyMove = false;
-        for (int cell = 0; cell < kGridCells && best < kWinNow; ++cell) {
-            if (!board.onBoard(cell) || board.owner[cell] != 0) continue;
-            anyMove = true;
-            best = std::max(best, moveValue(board, side, cell));
-        }
-        if (!anyMove) best = 0;
-        m_values[key] = best;
-        return best;
-    }
-
-    // The best moves in turn from the position, the side to move first, until the end.
-    std::vector<int> line(ThreatBoard board, int side) {
-        std::vector<int> moves;
-        for (;;) {
-            const int target = value(board, side);
-            // Among equally good moves, one that blocks a line the other side would complete,
-            // as a player defends.
-            int chosen = -1;
-            for (int cell = 0; cell < kGridCells; ++cell) {
-                if (!board.onBoard(cell) || board.owner[cell] != 0 ||
-                    moveValue(board, side, cell) != target)
-                    continue;
-                const bool blocks = board.completes(cell, 3 - side);
-                if (chosen < 0 || blocks) chosen = cell;
-                if (blocks) break;
-            }
-            if (chosen < 0) return moves;
-            moves.push_back(chosen);
-            if (board.completes(chosen, side)) return moves;
-            board.owner[chosen] = static_cast<std::uint8_t>(side);
-            side = 3 - side;
-        }
-    }
-
-private:
-    // The value for `side` of its stone at the empty cell: the opponent's value of what follows,
-    // turned round and one move further off.
-    int moveValue(ThreatBoard& board, int side, int cell) {
-        if (board.completes(cell, side)) return kWinNow;
-        board.owner[cell] = static_cast<std::uint8_t>(side);
-        const int after = -value(board, 3 - side);
-        board.owner[cell] = 0;
-        return after > 0 ? after - 1 : after < 0 ? after + 1 : 0;
-    }
-
-    static long keyOf(const ThreatBoard& board, int side) {
-        long key = side;
-        for (int cell = 0; cell < kGridCells; ++cell)
-            if (board.onBoard(cell)) key = key * 3 + board.owner[cell];
-        return key;
-    }
-    std::unordered_map<long, int> m_values;
-};
 
 std::string movesText(const std::vector<int>& cells, int boardCode) {
     std::string text;
@@ -111,11 +43,12 @@ ThreatBoard after(const ThreatBoard& start, const std::vector<int>& moves, std::
 
 constexpr int kReviewPositions = 3000;
 
-ReviewFinding exactReview(const ThreatBoard& start, const std::vector<int>& moves, int winner) {
+ReviewFinding exactReview(const ThreatBoard& start, const std::vector<int>& moves, int winner,
+                          int size) {
     ReviewFinding finding;
     finding.winner = winner;
     finding.exact = true;
-    SmallBoardSolver solver;
+    SmallBoardSolver solver(size);
     const int loser = 1 - winner;
     for (std::size_t i = 0; i < moves.size(); ++i) {
         if (static_cast<int>(i % 2) != loser) continue;
@@ -125,17 +58,15 @@ ReviewFinding exactReview(const ThreatBoard& start, const std::vector<int>& move
             finding.ply = static_cast<int>(i);
             return finding;
         }
+        if (solver.moveValue(before, loser + 1, moves[i]) >= 0) continue;
         ThreatBoard next = before;
         next.owner[moves[i]] = static_cast<std::uint8_t>(loser + 1);
-        if (solver.value(next, winner + 1) <= 0) continue;
         finding.kind = ReviewFinding::Kind::TurningPoint;
         finding.ply = static_cast<int>(i);
         finding.line = solver.line(next, winner + 1);
         for (int cell = 0; cell < kGridCells && finding.heldBy < 0; ++cell) {
             if (!before.onBoard(cell) || before.owner[cell] != 0) continue;
-            before.owner[cell] = static_cast<std::uint8_t>(loser + 1);
-            if (solver.value(before, winner + 1) <= 0) finding.heldBy = cell;
-            before.owner[cell] = 0;
+            if (solver.moveValue(before, loser + 1, cell) >= 0) finding.heldBy = cell;
         }
         return finding;
     }
@@ -222,8 +153,8 @@ ReviewFinding findTurningPoint(int boardCode, const std::vector<int>& moves) {
     const ThreatBoard start = emptyBoard(boardCode);
     const int winner = winnerOf(start, moves);
     if (winner >= 0)
-        finding =
-            boardCode == 3 ? exactReview(start, moves, winner) : threatReview(start, moves, winner);
+        finding = boardCode <= 4 ? exactReview(start, moves, winner, boardCode)
+                                 : threatReview(start, moves, winner);
     describe(finding, boardCode, moves);
     return finding;
 }

@@ -1,6 +1,7 @@
 // Where a lost game was lost, on games whose answer is known.
 #include "game_review.h"
 #include "move_notation.h"
+#include "small_board_solver.h"
 #include "threat_search.h"
 
 #include <gtest/gtest.h>
@@ -57,6 +58,32 @@ TEST(GameReview, OnThreeByThreeAnEdgeReplyToTheCentreLosesAndACornerHolds) {
     const ReviewFinding later = findTurningPoint(3, game("b2,a1,c3,a2,a3,b3,c1", 3));
     ASSERT_EQ(later.kind, ReviewFinding::Kind::TurningPoint) << later.text;
     EXPECT_EQ(later.ply, 3) << later.text;
+}
+
+TEST(SmallBoardSolver, BothSmallBoardsAreDrawnFromTheEmptyBoard) {
+    for (const int size : {3, 4}) {
+        ThreatBoard empty;
+        empty.size = size;
+        empty.winLength = size;
+        empty.exactLength = false;
+        SmallBoardSolver solver(size);
+        EXPECT_EQ(solver.value(empty, 1), 0) << size << "x" << size;
+        // On 3x3 an edge reply to the centre loses, a corner holds.
+        if (size != 3) continue;
+        ThreatBoard centre = empty;
+        centre.owner[1 * kGridWidth + 1] = 1;
+        EXPECT_LT(solver.moveValue(centre, 2, 0 * kGridWidth + 1), 0) << "b1, an edge";
+        EXPECT_EQ(solver.moveValue(centre, 2, 0), 0) << "a1, a corner";
+    }
+}
+
+TEST(GameReview, OnFourByFourTheSolverFindsTheMissedBlockExactly) {
+    // X builds the a column; O's b3 leaves a4 open.
+    const ReviewFinding finding = findTurningPoint(4, game("a1,b1,a2,b2,a3,b3,a4", 4));
+    ASSERT_EQ(finding.kind, ReviewFinding::Kind::TurningPoint) << finding.text;
+    EXPECT_TRUE(finding.exact);
+    EXPECT_EQ(finding.ply, 5);
+    EXPECT_EQ(finding.text, "After move 6 (b3) X could force a win: a4. a4 would have held.");
 }
 
 TEST(GameReview, OnGomokuAnIgnoredOpenThreeIsWhereTheGameWasLost) {
