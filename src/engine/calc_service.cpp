@@ -85,6 +85,20 @@ int startAiMoveThread(CTicTacEngine& engine, int opponentId, bool demo) {
     return launch(ThreadedAiCalcMove, &engine, opponentId);
 }
 
+int startBackgroundWork(std::function<void()> work) {
+    waitForCalcSafePoint();
+    s_calcDone.store(0, std::memory_order_relaxed);
+    return launch([work = std::move(work)] {
+        std::lock_guard<std::mutex> lock(calc::mutex);
+        work();
+        s_calcDone.store(1, std::memory_order_release);
+    });
+}
+
+bool isBackgroundWorkComplete() {
+    return s_calcDone.load(std::memory_order_acquire) != 0;
+}
+
 bool isAIMoveThreadComplete() {
     return s_calcDone.load(std::memory_order_acquire) != 0;
 }

@@ -8,6 +8,7 @@
 // Nothing here is to be called from two main threads at once.
 
 #include <atomic>
+#include <functional>
 #include <mutex>
 #include <thread>
 
@@ -33,6 +34,12 @@ bool isAIMoveThreadComplete();
 // Starts a hint for the side to move; the hint stays in the engine's chosen move.
 int startHintThread(CTicTacEngine& engine);
 bool isHintThreadComplete();
+
+// Runs work that reads no engine (the search of a game looked back at) on the worker, so that
+// the screen keeps animating; its results are the caller's to read once it is complete. A
+// non-zero result when no worker could be started: the work has not run.
+int startBackgroundWork(std::function<void()> work);
+bool isBackgroundWorkComplete();
 
 // Asks a running computer move to finish with the best move found so far (going to the
 // background, shutting down). A hint is left to finish.

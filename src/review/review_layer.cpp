@@ -1,6 +1,7 @@
 #include "review/review_layer.h"
 
 #include "app/globals.h"
+#include "calc_service.h"
 #include "data/board_manager.h"
 #include "data/config_manager.h"
 #include "move_notation.h"
@@ -96,8 +97,8 @@ std::shared_ptr<stage::Scene> ReviewLayer::createScene(const GameRecord& record)
 }
 
 ReviewLayer::ReviewLayer(const GameRecord& record)
-    : m_record(record), m_finding(findTurningPoint(record.board, record.moves)),
-      m_aids(storedReadingAids(*g_confMan)), m_shown(static_cast<int>(record.moves.size())) {
+    : m_record(record), m_aids(storedReadingAids(*g_confMan)),
+      m_shown(static_cast<int>(record.moves.size())) {
     setName("review");
     const float w = render::width();
     const float h = render::height();
@@ -112,6 +113,30 @@ ReviewLayer::ReviewLayer(const GameRecord& record)
     addButtons(h * 0.175f);
     listenForSwipes();
     refresh();
+    startAnalysis();
+    scheduleUpdate();
+}
+
+void ReviewLayer::startAnalysis() {
+    auto result = std::make_shared<ReviewFinding>();
+    const auto work = [result, board = m_record.board, moves = m_record.moves] {
+        *result = findTurningPoint(board, moves);
+    };
+    if (startBackgroundWork(work) != 0) {
+        // No worker: the search runs here, the screen standing still for it.
+        work();
+        m_finding = *result;
+        if (m_findingLabel) m_findingLabel->setString(findingText(m_finding, m_record));
+        return;
+    }
+    m_analysis = std::move(result);
+}
+
+void ReviewLayer::update(float) {
+    if (!m_analysis || !isBackgroundWorkComplete()) return;
+    m_finding = *m_analysis;
+    m_analysis.reset();
+    if (m_findingLabel) m_findingLabel->setString(findingText(m_finding, m_record));
 }
 
 ReviewLayer::~ReviewLayer() = default;
@@ -140,7 +165,7 @@ void ReviewLayer::addTexts(float boardTop, float boardBottom) {
     // Under the board and its coordinates: the move, then the finding growing downwards.
     const float captionY = boardBottom - 0.06f * w - 0.03f * h;
     m_caption = add(textLabel("", w * 0.05f, w * 0.9f), {w / 2, captionY}, "caption");
-    m_findingLabel = add(textLabel(findingText(m_finding, m_record), w * 0.036f, w * 0.92f),
+    m_findingLabel = add(textLabel(catalogueText("review_searching"), w * 0.036f, w * 0.92f),
                          {w / 2, captionY - 0.03f * h}, "finding");
     if (m_findingLabel) m_findingLabel->setAnchorPoint({0.5f, 1});
     add(textLabel(catalogueText("review_keys"), w * 0.026f, w * 0.95f), {w / 2, h * 0.115f},

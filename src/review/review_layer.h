@@ -4,7 +4,8 @@
 // arrows (A and D, or a swipe across the board, or the step buttons) go back and forth, Home
 // and End to the empty board and the final position, N and C turn the move numbers and the
 // coordinates through their settings, and back (Escape) returns to the screen underneath.
-// Under the board: where the game was lost, as far as the search could prove it.
+// Under the board: where the game was lost, as far as the search could prove it; the search
+// runs on the worker (a 4x4 game takes up to two seconds), the screen saying so meanwhile.
 
 #include "data/game_records.h"
 #include "data/reading_aids.h"
@@ -29,17 +30,21 @@ public:
     explicit ReviewLayer(const GameRecord& record);
     ~ReviewLayer() override;
 
+    void update(float dt) override;
     void onKeyReleased(stage::KeyCode key) override;
     bool takeKey(stage::KeyCode key) override;
 
     // The number of moves on the board.
     int shown() const { return m_shown; }
+    // Where the game was lost, once the search on the worker has finished.
+    bool analysed() const { return !m_analysis; }
     const ReviewFinding& finding() const { return m_finding; }
     const ReadingAids& aids() const { return m_aids; }
     const stage::Label* caption() const { return m_caption; }
     const stage::Label* findingLabel() const { return m_findingLabel; }
 
 private:
+    void startAnalysis();
     void addTexts(float boardTop, float boardBottom);
     void addButtons(float y);
     void listenForSwipes();
@@ -51,6 +56,8 @@ private:
 
     GameRecord m_record;
     ReviewFinding m_finding;
+    // The worker's answer while it searches; null once it is in m_finding.
+    std::shared_ptr<ReviewFinding> m_analysis;
     ReadingAids m_aids;
     int m_shown = 0;
     bool m_closing = false;
