@@ -37,6 +37,7 @@ int main() {
     const auto engine = cli::makeEngine();
     std::vector<double> times;
     int kinds[4] = {};
+    int mostPositions = 0;
     for (int game = 0; game < kGames; ++game) {
         const std::vector<int> moves = playGame(*engine, game);
         const auto start = std::chrono::steady_clock::now();
@@ -45,14 +46,16 @@ int main() {
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
                 .count());
         ++kinds[static_cast<int>(finding.kind)];
+        mostPositions = std::max(mostPositions, finding.positions);
         std::fprintf(stderr, "\rgame %d of %d", game + 1, kGames);
     }
     std::fprintf(stderr, "\n");
     std::sort(times.begin(), times.end());
     std::printf("%d Gomoku games, opponent 12 against opponent 6: analysis median %.1f ms, worst "
-                "%.1f ms; %d turning points, %d lost earlier, %d not found, %d not lost\n",
-                kGames, times[times.size() / 2], times.back(), kinds[1], kinds[2], kinds[3],
-                kinds[0]);
+                "%.1f ms (at most %d positions); %d turning points, %d lost earlier, %d not found, "
+                "%d not lost\n",
+                kGames, times[times.size() / 2], times.back(), mostPositions, kinds[1], kinds[2],
+                kinds[3], kinds[0]);
     ThreatBoard empty;
     empty.size = empty.winLength = 4;
     empty.exactLength = false;

@@ -4,6 +4,7 @@
 #include "move_notation.h"
 #include "small_board_solver.h"
 #include "threat_search.h"
+#include "threat_space_search.h"
 
 namespace {
 
@@ -42,6 +43,8 @@ ThreatBoard after(const ThreatBoard& start, const std::vector<int>& moves, std::
 }
 
 constexpr int kReviewPositions = 3000;
+constexpr int kReviewThrees = 1;
+constexpr int kReviewBudget = 30000;
 
 ReviewFinding exactReview(const ThreatBoard& start, const std::vector<int>& moves, int winner,
                           int size) {
@@ -74,25 +77,50 @@ ReviewFinding exactReview(const ThreatBoard& start, const std::vector<int>& move
     return finding;
 }
 
+// The searches of one review share a budget of positions, so that a long game is looked
+// through in a bounded time; once it is spent, nothing more is claimed.
+class ThreatReviewer {
+public:
+    explicit ThreatReviewer(int winner) : m_winner(winner) {}
+
+    ThreatResult search(const ThreatBoard& board) {
+        ThreatResult result =
+            findThreatWin(board, m_winner + 1, kReviewThrees, std::min(kReviewPositions, m_left));
+        m_left -= result.positions;
+        m_searched += result.positions;
+        return result;
+    }
+    bool spent() const { return m_left <= 0; }
+    int searched() const { return m_searched; }
+
+private:
+    int m_winner;
+    int m_left = kReviewBudget;
+    int m_searched = 0;
+};
+
 ReviewFinding threatReview(const ThreatBoard& start, const std::vector<int>& moves, int winner) {
     ReviewFinding finding;
     finding.winner = winner;
     const int loser = 1 - winner;
+    ThreatReviewer reviewer(winner);
     bool proofBefore = false; // a forced win was already proved before the loser's move
-    for (std::size_t i = 0; i < moves.size(); ++i) {
+    for (std::size_t i = 0; i < moves.size() && !reviewer.spent(); ++i) {
         if (static_cast<int>(i % 2) != loser) continue;
         ThreatBoard before = after(start, moves, i);
         ThreatBoard next = before;
         next.owner[moves[i]] = static_cast<std::uint8_t>(loser + 1);
-        const ThreatResult forced = findContinuousFourWin(next, winner + 1, 12, kReviewPositions);
+        const ThreatResult forced = reviewer.search(next);
         if (!forced.win) continue;
-        // The loser's other moves that leave no win by fours: those on the forcing line.
+        // The loser's other moves that leave no win by threats, as far as a search that ran to
+        // its end can tell: those on the forcing line.
         int heldBy = -1;
         for (const int cell : forced.line) {
             if (before.owner[cell] != 0 || cell == moves[i]) continue;
             ThreatBoard instead = before;
             instead.owner[cell] = static_cast<std::uint8_t>(loser + 1);
-            if (!findContinuousFourWin(instead, winner + 1, 12, kReviewPositions).win) {
+            const ThreatResult held = reviewer.search(instead);
+            if (!held.win && !held.exhausted) {
                 heldBy = cell;
                 break;
             }
@@ -106,15 +134,17 @@ ReviewFinding threatReview(const ThreatBoard& start, const std::vector<int>& mov
         finding.ply = static_cast<int>(i);
         finding.line = forced.line;
         finding.heldBy = heldBy;
+        finding.positions = reviewer.searched();
         return finding;
     }
     finding.kind = proofBefore ? ReviewFinding::Kind::LostEarlier : ReviewFinding::Kind::NotFound;
+    finding.positions = reviewer.searched();
     return finding;
 }
 
 void describe(ReviewFinding& f, int boardCode, const std::vector<int>& moves) {
     const char* winner = f.winner == 0 ? "X" : "O";
-    const std::string by = f.exact ? "" : " by continuous fours";
+    const std::string by = f.exact ? "" : " by threats";
     switch (f.kind) {
     case ReviewFinding::Kind::NotLost:
         f.text = "Nobody lost this game.";
@@ -125,19 +155,19 @@ void describe(ReviewFinding& f, int boardCode, const std::vector<int>& moves) {
                  " could force a win" + by + ": " + movesText(f.line, boardCode) + ".";
         if (f.heldBy >= 0)
             f.text += " " + moveName(f.heldBy, boardCode) +
-                      (f.exact ? " would have held." : " would have left no win by fours.");
+                      (f.exact ? " would have held." : " would have left no win by threats.");
         break;
     case ReviewFinding::Kind::LostEarlier:
         f.text = f.exact
                      ? std::string("The game was lost before move ") + std::to_string(f.ply + 1) +
                            ": " + winner + " could force the win from there."
                      : std::string(winner) +
-                           " could force a win by fours after moves no other move on its line "
-                           "would have stopped: the game may have been lost earlier.";
+                           " could force a win by threats, and no move on its line would have "
+                           "stopped it: the game may have been lost earlier.";
         break;
     case ReviewFinding::Kind::NotFound:
-        f.text = std::string("No win by fours was found for ") + winner +
-                 " before the end: the game was lost to threats beyond this search.";
+        f.text = std::string("No forced win by threats was found for ") + winner +
+                 ": the game was lost to threats beyond this search.";
         break;
     }
 }

@@ -64,7 +64,7 @@ private:
     bool tryFour(int cell, int foursLeft) {
         m_board.owner[cell] = static_cast<std::uint8_t>(m_side);
         int completing[2];
-        const int count = completingNear(cell, completing);
+        const int count = m_board.completingNear(cell, m_side, completing);
         bool won = false;
         if (count >= 2) {
             won = true;
@@ -98,21 +98,6 @@ private:
         return false;
     }
 
-    // The attacker's completing cells made by its stone at `cell`: they lie on its lines within
-    // a line's length of it. Up to two are listed; the number found (at most 2).
-    int completingNear(int cell, int (&cells)[2]) const {
-        int found = 0;
-        for (const int step : kSteps)
-            for (int k = -(m_board.winLength - 1); k < m_board.winLength; ++k) {
-                const int c = cell + k * step;
-                if (k == 0 || !empty(c) || !m_board.completes(c, m_side)) continue;
-                if (found == 1 && cells[0] == c) continue;
-                cells[found++] = c;
-                if (found == 2) return found;
-            }
-        return found;
-    }
-
     ThreatBoard m_board;
     int m_side;
     int m_other;
@@ -133,6 +118,26 @@ bool ThreatBoard::completes(int cell, int side) const {
         if (exactLength ? run == winLength : run >= winLength) return true;
     }
     return false;
+}
+
+int ThreatBoard::completingNear(int cell, int side, int (&cells)[2]) const {
+    int found = 0;
+    for (const int step : kSteps)
+        for (int k = -(winLength - 1); k < winLength; ++k) {
+            const int c = cell + k * step;
+            if (k == 0 || !onBoard(c) || owner[c] != 0 || !completes(c, side)) continue;
+            if (found == 1 && cells[0] == c) continue;
+            cells[found++] = c;
+            if (found == 2) return found;
+        }
+    return found;
+}
+
+int ThreatBoard::completingCells(int side, int (&cells)[2]) const {
+    int found = 0;
+    for (int cell = 0; cell < kGridCells && found < 2; ++cell)
+        if (onBoard(cell) && owner[cell] == 0 && completes(cell, side)) cells[found++] = cell;
+    return found;
 }
 
 ThreatResult findContinuousFourWin(const ThreatBoard& board, int side, int maxFours, int budget) {

@@ -26,6 +26,12 @@ struct ThreatBoard {
     }
     // Whether a stone of `side` at the empty cell completes a winning line.
     bool completes(int cell, int side) const;
+    // The cells that complete a line of `side` on the lines through `cell` within a line's
+    // length of it: up to two are listed; the number found (at most 2).
+    int completingNear(int cell, int side, int (&cells)[2]) const;
+    // The cells anywhere that complete a line of `side`: up to two are listed; the number found
+    // (at most 2).
+    int completingCells(int side, int (&cells)[2]) const;
 };
 
 struct ThreatResult {

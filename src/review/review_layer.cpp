@@ -70,20 +70,20 @@ std::string findingText(const ReviewFinding& finding, const GameRecord& record) 
         break;
     case ReviewFinding::Kind::TurningPoint: {
         const std::size_t ply = static_cast<std::size_t>(finding.ply);
-        std::string text = filledIn(exact ? "review_forced" : "review_forced_fours",
+        std::string text = filledIn(exact ? "review_forced" : "review_forced_threats",
                                     {{"n", std::to_string(finding.ply + 1)},
                                      {"cell", moveName(record.moves[ply], board)},
                                      {"side", side},
                                      {"line", movesText(finding.line, board)}});
         if (finding.heldBy >= 0)
-            text += " " + filledIn(exact ? "review_held" : "review_held_fours",
+            text += " " + filledIn(exact ? "review_held" : "review_held_threats",
                                    {{"cell", moveName(finding.heldBy, board)}});
         return text;
     }
     case ReviewFinding::Kind::LostEarlier:
         return exact ? filledIn("review_lost_before",
                                 {{"n", std::to_string(finding.ply + 1)}, {"side", side}})
-                     : filledIn("review_lost_before_fours", {{"side", side}});
+                     : filledIn("review_lost_before_threats", {{"side", side}});
     case ReviewFinding::Kind::NotFound:
         return filledIn("review_not_found", {{"side", side}});
     }

@@ -3,6 +3,7 @@
 #include "move_notation.h"
 #include "small_board_solver.h"
 #include "threat_search.h"
+#include "threat_space_search.h"
 
 #include <gtest/gtest.h>
 
@@ -86,6 +87,22 @@ TEST(GameReview, OnFourByFourTheSolverFindsTheMissedBlockExactly) {
     EXPECT_EQ(finding.text, "After move 6 (b3) X could force a win: a4. a4 would have held.");
 }
 
+TEST(GameReview, OnGomokuAMissedDoubleThreeIsFoundByTheThreatSearch) {
+    // X's twos g8-h8 and i6-i7 cross at i8 while O plays in the corners; i8 makes two open
+    // threes, which no reply stops. Fours alone prove nothing until the second three is played.
+    const std::vector<int> moves = game("g8,a1,h8,o1,i6,a15,i7,o15,i8,j8,i9,i5,i10", 15);
+    const ReviewFinding finding = findTurningPoint(15, moves);
+    ASSERT_EQ(finding.kind, ReviewFinding::Kind::TurningPoint) << finding.text;
+    EXPECT_EQ(finding.ply, 7) << "o15 let the crossing be played";
+    ASSERT_FALSE(finding.line.empty());
+    EXPECT_EQ(moveName(finding.line.front(), 15), "i8");
+    EXPECT_EQ(moveName(finding.heldBy, 15), "i8") << "taking the crossing holds";
+    ThreatBoard before;
+    for (int i = 0; i < 7; ++i) before.owner[moves[i]] = static_cast<std::uint8_t>(i % 2 + 1);
+    before.owner[moves[7]] = 2;
+    EXPECT_FALSE(findContinuousFourWin(before, 1).win) << "no win by fours alone";
+}
+
 TEST(GameReview, OnGomokuAnIgnoredOpenThreeIsWhereTheGameWasLost) {
     // X lines up h8, i8, j8 while O plays far away; then the open four.
     const std::vector<int> moves = game("h8,a1,i8,a2,j8,a3,k8,g8,l8", 15);
@@ -94,13 +111,13 @@ TEST(GameReview, OnGomokuAnIgnoredOpenThreeIsWhereTheGameWasLost) {
     EXPECT_FALSE(finding.exact);
     EXPECT_EQ(finding.ply, 5) << "a3 left the three open";
     ASSERT_GE(finding.heldBy, 0);
-    // The move said to hold leaves no win by fours, as the search can tell.
+    // The move said to hold leaves no win by threats, as the search can tell.
     ThreatBoard instead;
     for (int i = 0; i < 5; ++i) instead.owner[moves[i]] = static_cast<std::uint8_t>(i % 2 + 1);
     instead.owner[finding.heldBy] = 2;
-    EXPECT_FALSE(findContinuousFourWin(instead, 1).win);
-    EXPECT_NE(finding.text.find("could force a win by continuous fours"), std::string::npos);
-    EXPECT_NE(finding.text.find("would have left no win by fours."), std::string::npos)
+    EXPECT_FALSE(findThreatWin(instead, 1, 1, 3000).win);
+    EXPECT_NE(finding.text.find("could force a win by threats"), std::string::npos);
+    EXPECT_NE(finding.text.find("would have left no win by threats."), std::string::npos)
         << "no claim beyond the search";
 }
 

@@ -48,8 +48,7 @@ TEST(MoveNames, EveryCellOfEveryBoardReadsBackAsItself) {
                 EXPECT_EQ(parseMove(moveName(cell, board), board), cell);
             }
     }
-    for (int push = 1; push <= 12; ++push)
-        EXPECT_EQ(parseMove(moveName(push, 42), 42), push);
+    for (int push = 1; push <= 12; ++push) EXPECT_EQ(parseMove(moveName(push, 42), 42), push);
 }
 
 TEST(MoveNames, ListsSplitAtCommasAndRefuseEmptyEntries) {

@@ -1,5 +1,6 @@
-// The search for a win by continuous fours, on positions whose answer is known.
+// The searches for a win by continuous fours and by threats, on positions whose answer is known.
 #include "threat_search.h"
+#include "threat_space_search.h"
 
 #include <gtest/gtest.h>
 
@@ -35,8 +36,7 @@ TEST(ThreatSearch, FindsTheWinsThatAreThereAndOnlyThose) {
         {"a four that forces a block, then a double four",
          board({"e5", "f5", "g5", "h6", "h7", "e8", "f8", "g8"}, {"d5", "h4", "d8"}), true, 5},
         {"scattered stones hold no forced win", board({"a1", "h8", "o15"}, {"c3"}), false, 0},
-        {"a closed three cannot make two fours", board({"d4", "e4", "f4"}, {"c4", "h4"}), false,
-         0},
+        {"a closed three cannot make two fours", board({"d4", "e4", "f4"}, {"c4", "h4"}), false, 0},
         {"the defender's own four comes first",
          board({"d4", "e4", "f4"}, {"a10", "b10", "c10", "d10"}), false, 0},
     };
@@ -72,6 +72,63 @@ TEST(ThreatSearch, ABudgetTooSmallSaysSoInsteadOfClaimingNoWin) {
         findContinuousFourWin(board({"d4", "e4", "f4", "h6", "h7", "h8"}, {"c4", "h5"}), 1, 12, 1);
     EXPECT_FALSE(result.win);
     EXPECT_TRUE(result.exhausted);
+}
+
+} // namespace
+
+namespace {
+
+// Checks a win by threats against every reply the defender has: the attacker's first move,
+// then for each reply the search must still find the win. A proof the test can take apart.
+bool winsAgainstEveryReply(ThreatBoard position, int first) {
+    position.owner[first] = 1;
+    for (int reply = 0; reply < kGridCells; ++reply) {
+        if (!position.onBoard(reply) || position.owner[reply] != 0) continue;
+        if (position.completes(reply, 2)) return false;
+        ThreatBoard after = position;
+        after.owner[reply] = 2;
+        if (!findThreatWin(after, 1).win) return false;
+    }
+    return true;
+}
+
+TEST(ThreatSpaceSearch, ThreesWinWhereFoursAloneDoNot) {
+    struct Case {
+        const char* title;
+        ThreatBoard position;
+        bool byFours;
+        bool byThreats;
+    };
+    ThreatBoard sixBySix = board({"b2", "c2", "e4", "e5"}, {"f6"}, false);
+    sixBySix.size = 6;
+    sixBySix.winLength = 4;
+    const Case cases[] = {
+        {"two twos crossing make a double three", board({"g8", "h8", "i6", "i7"}, {"a1"}), false,
+         true},
+        {"an open three is already a win by fours", board({"d4", "e4", "f4"}, {"a1"}), true, true},
+        {"scattered stones hold no forced win", board({"a1", "h8", "o15"}, {"c3"}), false, false},
+        {"the double three blocked at its crossing", board({"g8", "h8", "i6", "i7"}, {"i8"}), false,
+         false},
+        {"four in a row on 6x6: an open two is a win by fours already", sixBySix, true, true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(findContinuousFourWin(c.position, 1).win, c.byFours) << c.title;
+        const ThreatResult result = findThreatWin(c.position, 1);
+        EXPECT_EQ(result.win, c.byThreats) << c.title;
+        if (!result.win) continue;
+        ASSERT_FALSE(result.line.empty()) << c.title;
+        EXPECT_TRUE(winsAgainstEveryReply(c.position, result.line.front())) << c.title;
+    }
+}
+
+TEST(ThreatSpaceSearch, ADefenderWhoseReplyIsAFourOfItsOwnIsAnsweredFirst) {
+    // O's three in the a column turns into a four with tempo: X's double three must not be
+    // taken for a win unless X answers it.
+    const ThreatBoard position = board({"g8", "h8", "i6", "i7"}, {"a1", "a2", "a3"});
+    const ThreatResult result = findThreatWin(position, 1);
+    if (result.win) {
+        EXPECT_TRUE(winsAgainstEveryReply(position, result.line.front()));
+    }
 }
 
 } // namespace

@@ -17,8 +17,8 @@ constexpr const char* kReviewHelp =
     "usage: vavirazav-cli review --board B --moves M\n"
     "Finds where a lost game was lost: the first move of the loser after which the winner\n"
     "could force the win, the line that forced it, and a move that would have held instead.\n"
-    "Exact on 3x3; on the larger boards a forced win is a win by continuous fours, and what\n"
-    "it did not find it does not claim.\n"
+    "Exact on 3x3 and 4x4; on the larger boards a forced win is a win by threats (fours,\n"
+    "and threes answered by every reply), and what it did not find it does not claim.\n"
     "  --board      3, 4, 5, 6 or 15\n"
     "  --moves      the game's moves in turn from X: h8,i9,...\n";
 

@@ -138,7 +138,7 @@ TEST(CliBinary, ABadLineIsEchoedShort) {
 TEST(CliBinary, ReviewSaysWhereAGameWasLost) {
     const CliRun run = runCli("review --board 15 --moves h8,a1,i8,a2,j8,a3,k8,g8,l8");
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.output.rfind("After move 6 (a3) X could force a win by continuous fours: ", 0),
+    EXPECT_EQ(run.output.rfind("After move 6 (a3) X could force a win by threats: ", 0),
               0u)
         << run.output;
     EXPECT_EQ(runCli("review --board 3 --moves a1,a1").status, 2);
