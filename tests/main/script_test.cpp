@@ -9,9 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <sys/wait.h>
 
@@ -43,9 +45,9 @@ TEST(Script, NamesTheFirstLineThatIsNoStep) {
         {"tap 1.5 0\n", "line 1: tap takes two fractions of the window, 0 to 1"},
         {"tap-cell z9\n", "line 1: tap-cell takes a cell such as c3"},
         {"key f13\n", "line 1: key takes a key's name: back, enter, space, tab, shift+tab, left, "
-                      "right, up, down, home, end, w, a, s, d, u or h"},
+                      "right, up, down, home, end, w, a, s, d, u, h, r, n or c"},
         {"key\n", "line 1: key takes a key's name: back, enter, space, tab, shift+tab, left, "
-                  "right, up, down, home, end, w, a, s, d, u or h"},
+                  "right, up, down, home, end, w, a, s, d, u, h, r, n or c"},
         {"screenshot\n", "line 1: screenshot takes a file name"},
         {"quit now\n", "line 1: not a step: quit"},
     };
@@ -192,6 +194,69 @@ TEST_F(GameProgram, AScriptWalksThroughTheDialogsAndLeavesTheMatch) {
     const std::string stats = folder.read("data/VavIraZav.stats").value_or("");
     EXPECT_EQ(stats.find("playing="), std::string::npos) << "the match was left";
     EXPECT_NE(stats.find("board_size=4\n"), std::string::npos) << stats;
+}
+
+// A look back at three games, each on another design: R opens the review, the arrows, Home and
+// End step, N and C turn the move numbers and coordinates on, back returns to the game over.
+TEST_F(GameProgram, AReviewSessionThroughTheDriverInThreeDesigns) {
+    std::string text;
+    for (int game = 0; game < 3; ++game) {
+        text += "wait-turn\n";
+        if (game > 0) text += "tap-node board\nwait 600\n"; // the next design
+        for (const char* cell : {"b2", "a2", "a1", "c3", "c1", "b1", "a3"})
+            text += std::string("tap-cell ") + cell + "\nwait-turn\n";
+        text += "wait 4000\nkey r\nwait 400\nkey home\nkey right\nkey end\nkey left\nkey left\n";
+        if (game == 0) text += "key n\nkey c\n";
+        text += "wait 300\nscreenshot " + folder.file("review" + std::to_string(game) + ".png") +
+                "\nkey back\nwait 600\ntap-node replay\nwait 1500\n";
+    }
+    const GameRun run =
+        runGame(dataArguments() + " --board 3 --two-players --script " + script(text + "quit\n"));
+    ASSERT_EQ(run.status, 0) << run.output;
+    const std::string records = folder.read("data/VavIraZav.records").value_or("");
+    EXPECT_EQ(std::count(records.begin(), records.end(), '\n'), 3) << records;
+    EXPECT_NE(records.find("moves=b2,a2,a1,c3,c1,b1,a3\n"), std::string::npos) << records;
+    const std::string stats = folder.read("data/VavIraZav.stats").value_or("");
+    EXPECT_NE(stats.find("move_numbers=last10\n"), std::string::npos) << stats;
+    EXPECT_NE(stats.find("coordinates=1\n"), std::string::npos) << stats;
+    EXPECT_NE(stats.find("selectedBoard-graphics.xml=board-3\n"), std::string::npos)
+        << "from the second design on, twice to the next\n"
+        << stats;
+    std::set<std::string> pictures;
+    for (int game = 0; game < 3; ++game)
+        pictures.insert(folder.read("review" + std::to_string(game) + ".png").value_or(""));
+    EXPECT_EQ(pictures.size(), 3u) << "three designs, three pictures";
+    EXPECT_EQ(pictures.count(""), 0u);
+}
+
+TEST_F(GameProgram, ReviewOpensARecordLineOrTheNewestGameOfAFile) {
+    const std::string older = "when=2026-12-25T10:00:00 board=3 x=you o=opponent2 result=draw "
+                              "moves=b2,a1,a2,c2,c1,a3,b1,b3,c3";
+    const std::string newer = "when=2026-12-26T18:04:11 board=15 x=player1 o=player2 result=x "
+                              "moves=h8,a1,i8,a2,j8,a3,k8,g8,l8";
+    folder.write("games.records", older + "\nnot a record\n" + newer + "\n");
+    const std::string shot = folder.file("review.png");
+    const std::string steps =
+        script("wait 600\nscreenshot " + shot + "\nkey back\nwait 600\nquit\n");
+    for (const std::string& record : {folder.file("games.records"), "'" + newer + "'"}) {
+        const GameRun run = runGame(dataArguments() + " --review " + record + " --script " + steps);
+        ASSERT_EQ(run.status, 0) << run.output;
+        EXPECT_GT(std::filesystem::file_size(shot), 10000u);
+        std::filesystem::remove(shot);
+    }
+    folder.write("empty.records", "not a record\n");
+    const std::pair<std::string, std::string> refused[] = {
+        {folder.file("missing.records"), "--review: cannot read "},
+        {folder.file("empty.records"), "holds no record of a game"},
+        {"'when=2026-12-26T18:04:11 board=3 x=you o=opponent1 result=x moves=b2,b2'",
+         "--review: not the record of a game that can be played"},
+        {"'" + newer + "' --board 3", "--review cannot go with a switch into a match"},
+    };
+    for (const auto& [arguments, message] : refused) {
+        const GameRun run = runGame("--offscreen --review " + arguments);
+        EXPECT_EQ(run.status, 2) << arguments;
+        EXPECT_NE(run.output.find(message), std::string::npos) << run.output;
+    }
 }
 
 TEST_F(GameProgram, ClosingTheGameMidMatchKeepsTheMatch) {
