@@ -56,6 +56,43 @@ TEST(ThreatSearch, FindsTheWinsThatAreThereAndOnlyThose) {
     }
 }
 
+// The boards of four in a row: the same shapes one stone shorter.
+ThreatBoard small(int size, const std::vector<const char*>& ones,
+                  const std::vector<const char*>& twos) {
+    ThreatBoard b = board(ones, twos, false);
+    b.size = size;
+    b.winLength = 4;
+    return b;
+}
+
+TEST(ThreatSearch, OnTheBoardsOfFourInARowTheSameShapesWinOneStoneShorter) {
+    struct Case {
+        const char* title;
+        ThreatBoard position;
+        bool win;
+        int lineLength;
+    };
+    const Case cases[] = {
+        {"5x5: three in a row completes at once", small(5, {"b2", "c2", "d2"}, {"a2"}), true, 1},
+        {"6x6: an open two becomes an open three", small(6, {"b2", "c2"}, {"f6"}), true, 3},
+        // e2 makes two fours at once; the search may take a longer way there.
+        {"6x6: a double four", small(6, {"b2", "c2", "e4", "e5"}, {"a2", "e6"}), true, -1},
+        {"5x5: a two against the edge cannot make two fours", small(5, {"a1", "b1"}, {"d1", "c3"}),
+         false, 0},
+        {"6x6: scattered stones hold no forced win", small(6, {"a1", "f6"}, {"c3"}), false, 0},
+    };
+    for (const Case& c : cases) {
+        const ThreatResult result = findContinuousFourWin(c.position, 1);
+        EXPECT_EQ(result.win, c.win) << c.title;
+        if (c.lineLength >= 0) {
+            EXPECT_EQ(static_cast<int>(result.line.size()), c.lineLength) << c.title;
+        }
+        if (c.win) {
+            EXPECT_EQ(result.line.size() % 2, 1u) << c.title;
+        }
+    }
+}
+
 TEST(ThreatSearch, OnlyAnExactLineWinsWhenTheRulesSaySo) {
     // A stone at h4 would make six in a row: no win with exactly five, a win without.
     const ThreatBoard exact = board({"c4", "d4", "e4", "f4", "g4", "i4"}, {"j4", "b4"});
