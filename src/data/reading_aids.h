@@ -16,6 +16,7 @@ struct ReadingAids {
     // Whether the stone of move `ply` (from 0) carries its number when `shown` moves are on the
     // board.
     bool numbered(int ply, int shown) const;
+    bool operator==(const ReadingAids&) const = default;
 };
 
 inline constexpr const char* kMoveNumbersKey = "move_numbers";

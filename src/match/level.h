@@ -152,6 +152,9 @@ public:
     void renderGameBackground();
     void renderStaticScreenFurniture();
     void renderBoardStuff(bool animate);
+    // The reading aids were changed elsewhere (in the review): the board shows them as they now
+    // are.
+    void refreshReadingAids();
     void preparePlayPieceRenderList();
     void initNewPieceAnimation();
     void renderHintPiece();
@@ -308,6 +311,7 @@ private:
     void forgetRenderNodes();
     // The move numbers and coordinates the player asked for: none on the phone and in the demo.
     ReadingAids readingAids() const;
+    void addCoordinates();
     void addMoveNumber(stage::Sprite& piece, int number);
     stage::Sprite* addBoardSprite(const std::string& frame, stage::Vec2 at, float globalZ);
     void takeBackLoss();
@@ -386,6 +390,7 @@ private:
     std::vector<stage::Sprite*> m_pieceNodes;
     std::vector<BoardCell> m_vanishOrder;
     stage::Sprite* m_lastMoveMarker = nullptr;
+    ReadingAids m_shownAids;
     stage::Sprite* m_cursor = nullptr;
     BoardCell m_cursorCell{-1, -1};
     stage::Sprite* m_hintPiece = nullptr;

@@ -362,13 +362,34 @@ void level::renderBoardStuff(bool animate) {
     // 4. Decorations.
     if (!m_demo && board.decor > 0) placeDecorations();
     // 5. The coordinates, when the player asked for them.
-    if (readingAids().coordinates)
-        addBoardCoordinates(
-            *m_renderRoot, sheet, n, p,
-            [this](int column, int row) {
-                return cellCentre({column, row});
-            },
-            kReadingAidZ);
+    m_shownAids.coordinates = readingAids().coordinates;
+    if (m_shownAids.coordinates) addCoordinates();
+}
+
+void level::addCoordinates() {
+    const auto centre = [this](int column, int row) { return cellCentre({column, row}); };
+    addBoardCoordinates(*m_renderRoot, givePieceTextures(), m_boardSize, m_cellSize, centre,
+                        kReadingAidZ);
+}
+
+void level::refreshReadingAids() {
+    const ReadingAids aids = readingAids();
+    if (aids == m_shownAids || !m_renderRoot) return;
+    if (aids.coordinates != m_shownAids.coordinates) {
+        std::vector<stage::Node*> glyphs;
+        for (const auto& child : m_renderRoot->getChildren())
+            if (child->getName() == "glyph") glyphs.push_back(child.get());
+        for (stage::Node* glyph : glyphs) glyph->removeFromParent();
+        if (aids.coordinates) addCoordinates();
+    }
+    // The stones are the first nodes of the list, one per move; the winning line may follow.
+    const int plies = gameState().currentPly;
+    for (int ply = 0; ply < plies && ply < static_cast<int>(m_pieceNodes.size()); ++ply) {
+        stage::Sprite* piece = m_pieceNodes[static_cast<std::size_t>(ply)];
+        while (stage::Node* glyph = piece->getChildByName("glyph")) glyph->removeFromParent();
+        if (aids.numbered(ply, plies)) addMoveNumber(*piece, ply + 1);
+    }
+    m_shownAids = aids;
 }
 
 ReadingAids level::readingAids() const {
@@ -484,6 +505,7 @@ void level::preparePlayPieceRenderList() {
     // 3. Every move of the record, X and O each cycling through their variants, numbered when
     // the player asked for it.
     const ReadingAids aids = readingAids();
+    m_shownAids.numbers = aids.numbers;
     const int variants = gomoku ? 1 : std::max(1, boardManager().numPieces());
     int xVariant = 0;
     int oVariant = 0;

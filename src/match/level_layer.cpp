@@ -42,6 +42,11 @@ levelLayer::~levelLayer() {
     if (g_levelTLayer == this) g_levelTLayer = nullptr;
 }
 
+void levelLayer::onEnter() {
+    TLayer::onEnter();
+    m_level->refreshReadingAids();
+}
+
 void levelLayer::update(float) {
     m_level->cycle();
 }

@@ -24,6 +24,8 @@ public:
     ~levelLayer() override;
 
     void update(float dt) override;
+    // Back from a screen over the match (the review may have changed the reading aids).
+    void onEnter() override;
     void onKeyReleased(stage::KeyCode key) override;
     bool takeKey(stage::KeyCode key) override { return m_level->keyboardKey(key); }
     bool hasOwnFocus() const override;

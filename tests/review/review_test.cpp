@@ -18,6 +18,19 @@ using stage::KeyCode;
 constexpr const char* kGame[] = {"b2", "a2", "a1", "c3", "c1", "b1", "a3"};
 constexpr int kMoves = 7;
 
+int visibleGlyphs(stage::Node* root) {
+    int count = 0;
+    std::vector<stage::Node*> open{root};
+    while (!open.empty()) {
+        stage::Node* node = open.back();
+        open.pop_back();
+        if (!node->isVisible()) continue;
+        if (node->getName() == "glyph") ++count;
+        for (const auto& child : node->getChildren()) open.push_back(child.get());
+    }
+    return count;
+}
+
 class ReviewTest : public MatchTest {
 protected:
     void finishGame() {
@@ -122,23 +135,11 @@ TEST_F(ReviewTest, TheReadingAidsAreRememberedAndDrawnWithTheDesignsGlyphs) {
     EXPECT_EQ(glyphs(), kMoves + 6);
     key(KeyCode::Back);
     waitMs(100);
+    EXPECT_EQ(visibleGlyphs(scene.get()), kMoves + 6) << "the match board shows them too";
     const auto stored = storedFile();
     EXPECT_EQ(stored.at("move_numbers"), "last10");
     EXPECT_EQ(stored.at("coordinates"), "1");
     screenshot("review_aids");
-}
-
-int visibleGlyphs(stage::Node* root) {
-    int count = 0;
-    std::vector<stage::Node*> open{root};
-    while (!open.empty()) {
-        stage::Node* node = open.back();
-        open.pop_back();
-        if (!node->isVisible()) continue;
-        if (node->getName() == "glyph") ++count;
-        for (const auto& child : node->getChildren()) open.push_back(child.get());
-    }
-    return count;
 }
 
 TEST_F(ReviewTest, TheMatchBoardShowsTheAidsThePlayerTurnedOn) {
