@@ -259,6 +259,11 @@ bool ReviewLayer::takeKey(stage::KeyCode key) {
     }
 }
 
+std::optional<KeyboardLook> ReviewLayer::keyboardLook() const {
+    const Board board = boardsFor(m_record.board).getBoardIndex();
+    return KeyboardLook{board.pieceSheet, board.popColour};
+}
+
 void ReviewLayer::onKeyReleased(stage::KeyCode key) {
     if (key == stage::KeyCode::Back) close();
 }

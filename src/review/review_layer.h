@@ -33,6 +33,8 @@ public:
     void update(float dt) override;
     void onKeyReleased(stage::KeyCode key) override;
     bool takeKey(stage::KeyCode key) override;
+    // The ring takes the look of the board looked at.
+    std::optional<KeyboardLook> keyboardLook() const override;
 
     // The number of moves on the board.
     int shown() const { return m_shown; }
