@@ -9,8 +9,8 @@
 
 #include "threat_search.h"
 
+#include <array>
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 class SmallBoardSolver {
@@ -28,7 +28,7 @@ public:
     // moves one that blocks a line the other side would complete, as a player defends.
     std::vector<int> line(const ThreatBoard& board, int side);
     // Positions remembered so far.
-    std::size_t positions() const { return m_values.size(); }
+    std::size_t positions() const { return m_stored; }
 
 private:
     struct Stones {
@@ -38,12 +38,19 @@ private:
     int search(Stones s);
     bool completes(std::uint32_t own, int bit) const;
     std::uint32_t canonicalKey(Stones s) const;
+    std::uint32_t turned(int symmetry, std::uint32_t stones) const;
+    // The remembered values: open addressing on the canonical keys, grown before half full.
+    const std::int8_t* find(std::uint32_t key) const;
+    void remember(std::uint32_t key, int value);
     int bitOf(int cell) const { return cell / kGridWidth * m_size + cell % kGridWidth; }
 
     int m_size;
     std::uint32_t m_full;
     std::vector<std::uint32_t> m_lines;
-    // For each of the eight symmetries, where each bit goes.
-    std::vector<std::vector<int>> m_symmetries;
-    std::unordered_map<std::uint32_t, std::int8_t> m_values;
+    // For each of the eight symmetries and each row, where the row's stones go, by the row's
+    // stones.
+    std::array<std::array<std::array<std::uint16_t, 16>, 4>, 8> m_turnedRows{};
+    std::vector<std::uint32_t> m_keys;
+    std::vector<std::int8_t> m_values;
+    std::size_t m_stored = 0;
 };
