@@ -5,7 +5,8 @@
 // and End to the empty board and the final position, N and C turn the move numbers and the
 // coordinates through their settings, and back (Escape) returns to the screen underneath.
 // Under the board: where the game was lost, as far as the search could prove it; the search
-// runs on the worker (a 4x4 game takes up to two seconds), the screen saying so meanwhile.
+// runs on the worker (solving a 4x4 game takes up to half a second), the screen saying so
+// meanwhile.
 
 #include "data/game_records.h"
 #include "data/reading_aids.h"
