@@ -1,6 +1,9 @@
 // Any bytes as a line of the records file: a line that reads as a game writes back to the very
 // same game, and appending to any file text keeps at most the newest games, the new one last.
+// The same bytes as a whole file: its newest record, if any, is one its own line reads as, and
+// a game the review can look through.
 #include "data/game_records.h"
+#include "game_review.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -22,6 +25,11 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
         if (appended.size() < last.size() ||
             appended.compare(appended.size() - last.size(), last.size(), last) != 0)
             std::abort();
+    }
+    if (const auto newest = newestRecordIn(text)) {
+        if (!parseRecordLine(recordLine(*newest))) std::abort();
+        // 3x3 only: the other boards' searches are bounded, but too slow for a fuzzer.
+        if (newest->board == 3) findTurningPoint(newest->board, newest->moves);
     }
     return 0;
 }
