@@ -33,18 +33,12 @@ bool knownDate(const std::string& when) {
     return true;
 }
 
-std::string movesText(const std::vector<int>& moves, int board) {
-    std::string text;
-    for (const int cell : moves) text += (text.empty() ? "" : ",") + moveName(cell, board);
-    return text;
-}
-
 } // namespace
 
 std::string recordLine(const GameRecord& record) {
     return "when=" + record.when + " board=" + std::to_string(record.board) + " x=" + record.x +
            " o=" + record.o + " result=" + record.result +
-           " moves=" + movesText(record.moves, record.board);
+           " moves=" + moveNames(record.moves, record.board, ",");
 }
 
 std::optional<GameRecord> parseRecordLine(std::string_view line) {

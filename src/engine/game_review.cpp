@@ -17,12 +17,6 @@ ThreatBoard emptyBoard(int boardCode) {
     return board;
 }
 
-std::string movesText(const std::vector<int>& cells, int boardCode) {
-    std::string text;
-    for (const int cell : cells) text += (text.empty() ? "" : ", ") + moveName(cell, boardCode);
-    return text;
-}
-
 // Who won, from the moves: the side whose move completed a line; -1 for none.
 int winnerOf(const ThreatBoard& start, const std::vector<int>& moves) {
     ThreatBoard board = start;
@@ -152,7 +146,7 @@ void describe(ReviewFinding& f, int boardCode, const std::vector<int>& moves) {
     case ReviewFinding::Kind::TurningPoint:
         f.text = "After move " + std::to_string(f.ply + 1) + " (" +
                  moveName(moves[static_cast<std::size_t>(f.ply)], boardCode) + ") " + winner +
-                 " could force a win" + by + ": " + movesText(f.line, boardCode) + ".";
+                 " could force a win" + by + ": " + moveNames(f.line, boardCode, ", ") + ".";
         if (f.heldBy >= 0)
             f.text += " " + moveName(f.heldBy, boardCode) +
                       (f.exact ? " would have held." : " would have left no win by threats.");

@@ -62,6 +62,15 @@ std::string moveName(int cellOrPush, int boardCode) {
     return column + std::to_string(cellOrPush / kGridWidth + 1);
 }
 
+std::string moveNames(const std::vector<int>& moves, int boardCode, std::string_view separator) {
+    std::string text;
+    for (const int move : moves) {
+        if (!text.empty()) text += separator;
+        text += moveName(move, boardCode);
+    }
+    return text;
+}
+
 std::string moveRangeText(int boardCode) {
     if (isPush(boardCode)) return "p1 to p12";
     const int size = sizeOf(boardCode);

@@ -16,6 +16,9 @@ std::optional<std::vector<int>> parseMoveList(std::string_view list, int boardCo
 
 // How a cell or push of the board is written.
 std::string moveName(int cellOrPush, int boardCode);
+// The moves written one after the other, with `separator` between them: "," as a move list
+// is typed, ", " in a sentence.
+std::string moveNames(const std::vector<int>& moves, int boardCode, std::string_view separator);
 
 // What a move on this board looks like, for messages ("a1 to c3", "p1 to p12").
 std::string moveRangeText(int boardCode);

@@ -37,12 +37,6 @@ std::string filledIn(const std::string& textId,
     return text;
 }
 
-std::string movesText(const std::vector<int>& cells, int boardCode) {
-    std::string text;
-    for (const int cell : cells) text += (text.empty() ? "" : ", ") + moveName(cell, boardCode);
-    return text;
-}
-
 BoardManager& boardsFor(int boardCode) {
     return boardCode == 15 ? *g_gomokuBoardManager : *g_ticTacBoardManager;
 }
@@ -74,7 +68,7 @@ std::string findingText(const ReviewFinding& finding, const GameRecord& record) 
                                     {{"n", std::to_string(finding.ply + 1)},
                                      {"cell", moveName(record.moves[ply], board)},
                                      {"side", side},
-                                     {"line", movesText(finding.line, board)}});
+                                     {"line", moveNames(finding.line, board, ", ")}});
         if (finding.heldBy >= 0)
             text += " " + filledIn(exact ? "review_held" : "review_held_threats",
                                    {{"cell", moveName(finding.heldBy, board)}});
