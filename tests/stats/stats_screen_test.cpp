@@ -5,6 +5,7 @@
 
 #include "app/globals.h"
 #include "data/config_manager.h"
+#include "data/game_records.h"
 #include "data/zanty_text.h"
 #include "match/level_layer.h"
 #include "match/level_options_layer.h"
@@ -171,8 +172,12 @@ TEST_F(StatsScreenTest, ResettingAllBoardsClearsEveryBoardsCountersAndHolds) {
               {"15_opponent2_total", "2"},
               {"shown_popup4_15", "1"},
               {"wins_and_draws", "4"},
-              {"GamesPlayedWeight", "700"}},
+              {"GamesPlayedWeight", "700"},
+              {"move_numbers", "all"}},
              0);
+    const std::string records =
+        "when=2026-12-26T18:04:11 board=3 x=you o=opponent2 result=o moves=b2,a1,c3,b1,c1,c2\n";
+    folder.write(kRecordsFileName, records);
     waitMs(600);
     tapAt(centreOf("reset"));
     waitMs(600);
@@ -183,6 +188,8 @@ TEST_F(StatsScreenTest, ResettingAllBoardsClearsEveryBoardsCountersAndHolds) {
         EXPECT_FALSE(saved.contains(key)) << key;
     EXPECT_EQ(saved.at("wins_and_draws"), "4");
     EXPECT_EQ(saved.at("GamesPlayedWeight"), "700");
+    EXPECT_EQ(saved.at("move_numbers"), "all") << "a setting, not a statistic";
+    EXPECT_EQ(folder.read(kRecordsFileName), records) << "the records of games stay";
 }
 
 // The English and Russian pages, one with a character's name far longer than any shipped.
