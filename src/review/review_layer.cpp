@@ -24,6 +24,12 @@ constexpr stage::Color4B kBlack{0, 0, 0, 255};
 constexpr stage::Color4B kWhite{255, 255, 255, 255};
 constexpr float kTextZ = 20;
 
+// The width the screen's sizes are taken from: the width itself on a tall screen, less on a
+// wide one (4:3), so that the board and the texts under it keep their room.
+float layoutWidth() {
+    return std::min(render::width(), render::height() * 9 / 16);
+}
+
 // The catalogue's text with each "{name}" replaced.
 std::string filledIn(const std::string& textId,
                      std::initializer_list<std::pair<const char*, std::string>> values) {
@@ -94,14 +100,15 @@ ReviewLayer::ReviewLayer(const GameRecord& record)
     : m_record(record), m_aids(storedReadingAids(*g_confMan)),
       m_shown(static_cast<int>(record.moves.size())) {
     setName("review");
-    const float w = render::width();
     const float h = render::height();
     BoardManager& boards = boardsFor(record.board);
     boards.initCurrentPlayBoard();
-    addBoardBackground(*this, boards.getBoardIndex(), w, h);
+    addBoardBackground(*this, boards.getBoardIndex(), render::width(), h);
     // Room along the edges for the coordinates.
-    const float width = w * (record.board == 15 ? 0.8f : record.board == 3 ? 0.6f : 0.74f);
-    const stage::Vec2 centre{w / 2, h * 0.6f};
+    const float width = layoutWidth() * (record.board == 15  ? 0.8f
+                                         : record.board == 3 ? 0.6f
+                                                             : 0.74f);
+    const stage::Vec2 centre{render::width() / 2, h * 0.6f};
     m_board = std::make_unique<ReviewBoard>(*this, boards, record.board, width, centre);
     addTexts(centre.y + width / 2, centre.y - width / 2);
     addButtons(h * 0.175f);
@@ -136,7 +143,8 @@ void ReviewLayer::update(float) {
 ReviewLayer::~ReviewLayer() = default;
 
 void ReviewLayer::addTexts(float boardTop, float boardBottom) {
-    const float w = render::width();
+    const float w = layoutWidth();
+    const float x = render::width() / 2;
     const float h = render::height();
     const auto add = [this](std::shared_ptr<stage::Label> label, stage::Vec2 at, const char* name) {
         if (!label) return static_cast<stage::Label*>(nullptr);
@@ -148,22 +156,21 @@ void ReviewLayer::addTexts(float boardTop, float boardBottom) {
     };
     const float top = std::max(boardTop + 0.06f * w, h * 0.86f);
     if (stage::Label* title = add(textLabel(catalogueText("review_title"), w * 0.075f, w * 0.9f),
-                                  {w / 2, (h + top) / 2 + 0.02f * h}, "title")) {
+                                  {x, (h + top) / 2 + 0.02f * h}, "title")) {
         const stage::Color3B pop = boardsFor(m_record.board).getBoardIndex().popColour;
         title->setTextColor({pop.r, pop.g, pop.b, 255});
     }
     const std::string players = "X: " + catalogueText(m_record.x) +
                                 " · O: " + catalogueText(m_record.o) + " · " +
                                 m_record.when.substr(0, 10);
-    add(textLabel(players, w * 0.038f, w * 0.95f), {w / 2, (h + top) / 2 - 0.035f * h}, "players");
+    add(textLabel(players, w * 0.038f, w * 0.95f), {x, (h + top) / 2 - 0.035f * h}, "players");
     // Under the board and its coordinates: the move, then the finding growing downwards.
     const float captionY = boardBottom - 0.06f * w - 0.03f * h;
-    m_caption = add(textLabel("", w * 0.05f, w * 0.9f), {w / 2, captionY}, "caption");
+    m_caption = add(textLabel("", w * 0.05f, w * 0.9f), {x, captionY}, "caption");
     m_findingLabel = add(textLabel(catalogueText("review_searching"), w * 0.036f, w * 0.92f),
-                         {w / 2, captionY - 0.03f * h}, "finding");
+                         {x, captionY - 0.03f * h}, "finding");
     if (m_findingLabel) m_findingLabel->setAnchorPoint({0.5f, 1});
-    add(textLabel(catalogueText("review_keys"), w * 0.026f, w * 0.95f), {w / 2, h * 0.115f},
-        "keys");
+    add(textLabel(catalogueText("review_keys"), w * 0.026f, w * 0.95f), {x, h * 0.115f}, "keys");
 }
 
 void ReviewLayer::addButtons(float y) {
