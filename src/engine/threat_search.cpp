@@ -2,8 +2,6 @@
 
 namespace {
 
-constexpr int kSteps[4] = {1, kGridWidth, kGridWidth + 1, kGridWidth - 1};
-
 // Lines are walked by plain steps on the grid: the board is at most 15 wide in a grid 20 wide,
 // so the columns past its edge, which never hold a stone, end every line before it could wrap
 // round to the next row.
@@ -12,7 +10,7 @@ bool onGrid(int cell) {
 }
 
 bool hasNeighbour(const ThreatBoard& board, int cell, int side) {
-    for (const int step : kSteps)
+    for (const int step : kLineSteps)
         for (const int c : {cell + step, cell - step})
             if (onGrid(c) && board.owner[c] == side) return true;
     return false;
@@ -87,7 +85,7 @@ private:
     // cells within a line's length of it: a cheap test before the real one.
     bool couldMakeFour(int cell) const {
         const int reach = m_board.winLength - 1;
-        for (const int step : kSteps) {
+        for (const int step : kLineSteps) {
             int own = 0;
             for (int k = -reach; k <= reach; ++k) {
                 const int c = cell + k * step;
@@ -109,7 +107,7 @@ private:
 
 bool ThreatBoard::completes(int cell, int side) const {
     if (!onBoard(cell) || owner[cell] != 0 || !hasNeighbour(*this, cell, side)) return false;
-    for (const int step : kSteps) {
+    for (const int step : kLineSteps) {
         int run = 1;
         for (const int direction : {1, -1})
             for (int c = cell + direction * step; onGrid(c) && owner[c] == side;
@@ -122,7 +120,7 @@ bool ThreatBoard::completes(int cell, int side) const {
 
 int ThreatBoard::completingNear(int cell, int side, int (&cells)[2]) const {
     int found = 0;
-    for (const int step : kSteps)
+    for (const int step : kLineSteps)
         for (int k = -(winLength - 1); k < winLength; ++k) {
             const int c = cell + k * step;
             if (k == 0 || !onBoard(c) || owner[c] != 0 || !completes(c, side)) continue;

@@ -12,6 +12,9 @@
 
 #include "engine_types.h"
 
+// The steps along a line on the engine's grid: across, down, and the two diagonals.
+inline constexpr int kLineSteps[4] = {1, kGridWidth, kGridWidth + 1, kGridWidth - 1};
+
 // A board of at most 15 cells a side on the engine's grid.
 struct ThreatBoard {
     int size = 15;

@@ -4,7 +4,6 @@
 
 namespace {
 
-constexpr int kSteps[4] = {1, kGridWidth, kGridWidth + 1, kGridWidth - 1};
 // What the test of a three may spend on its win by fours.
 constexpr int kPassBudget = 400;
 
@@ -109,7 +108,7 @@ private:
     // length of it on any line: it can neither stand in the win's way nor become part of a line
     // of the defender's before the win is complete.
     bool outOfReach(int reply, const std::vector<int>& passLine) const {
-        for (const int step : kSteps)
+        for (const int step : kLineSteps)
             for (int k = -(m_board.winLength - 1); k < m_board.winLength; ++k) {
                 const int c = reply + k * step;
                 if (k == 0 || !m_board.onBoard(c)) continue;
@@ -149,7 +148,7 @@ private:
     // stones, all but three of the window's cells the attacker's already.
     bool couldMakeThree(int cell) const {
         const int length = m_board.winLength;
-        for (const int step : kSteps)
+        for (const int step : kLineSteps)
             for (int start = -(length - 1); start <= 0; ++start) {
                 int own = 0;
                 bool open = true;
