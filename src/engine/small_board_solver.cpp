@@ -4,7 +4,6 @@
 
 namespace {
 
-// One ply further from the end: a win further off is worth less, a loss further off less bad.
 // No position has this key: the two sides' stones never share a cell.
 constexpr std::uint32_t kNoKey = ~0u;
 
@@ -12,6 +11,7 @@ std::size_t hashOf(std::uint32_t key) {
     return static_cast<std::size_t>((key * 0x9E3779B1u) >> 7);
 }
 
+// One ply further from the end: a win further off is worth less, a loss further off less bad.
 int fartherOff(int value) {
     return value > 0 ? value - 1 : value < 0 ? value + 1 : 0;
 }

@@ -62,8 +62,12 @@ private:
     bool tryThree(int cell, int threesLeft, std::vector<int>& line) {
         m_board.owner[cell] = static_cast<std::uint8_t>(m_side);
         const ThreatResult pass = fours(std::min(kPassBudget, m_budget - m_result.positions));
+        if (!pass.win) {
+            m_board.owner[cell] = 0;
+            return false;
+        }
         std::vector<int> longest;
-        bool won = pass.win;
+        bool won = true;
         // The cells of the win the pass allowed first: the replies that may stop it are among
         // them, and a three that fails fails soonest so.
         std::vector<int> replies;
