@@ -26,14 +26,6 @@ namespace {
 
 constexpr float kFade = 0.5f;
 
-// The reading aids' captions are longer than the others: they take a smaller size.
-void setAidCaption(stage::MenuItemSprite* button, const std::string& textId) {
-    auto* caption = dynamic_cast<stage::Label*>(button->getChildByTag(0));
-    if (!caption) return;
-    caption->setFontSize(0.3f * button->getContentSize().height);
-    caption->setString(catalogueText(textId));
-}
-
 std::string avatarPicture() {
     return "button_" + keys::storedAvatar(*g_confMan, keys::kAvatar);
 }
@@ -78,8 +70,8 @@ optionsMenu::optionsMenu() {
                               &optionsMenu::moveNumbersCallback);
         m_coordinatesButton = big("button_big", coordinatesTextId(aids.coordinates), 0,
                                   "coordinates", &optionsMenu::coordinatesCallback);
-        setAidCaption(m_numbersButton, moveNumbersTextId(aids.numbers));
-        setAidCaption(m_coordinatesButton, coordinatesTextId(aids.coordinates));
+        resetSmallLabel(m_numbersButton, moveNumbersTextId(aids.numbers));
+        resetSmallLabel(m_coordinatesButton, coordinatesTextId(aids.coordinates));
     }
     // Five buttons take a little more of the screen, a little lower, clear of the logo.
     if (m_numbersButton)
@@ -158,7 +150,7 @@ void optionsMenu::moveNumbersCallback() {
     ReadingAids aids = storedReadingAids(*g_confMan);
     aids.numbers = nextMoveNumbers(aids.numbers);
     storeReadingAids(*g_confMan, aids);
-    setAidCaption(m_numbersButton, moveNumbersTextId(aids.numbers));
+    resetSmallLabel(m_numbersButton, moveNumbersTextId(aids.numbers));
     g_system->playSFX("toggle.mp3");
 }
 
@@ -167,7 +159,7 @@ void optionsMenu::coordinatesCallback() {
     ReadingAids aids = storedReadingAids(*g_confMan);
     aids.coordinates = !aids.coordinates;
     storeReadingAids(*g_confMan, aids);
-    setAidCaption(m_coordinatesButton, coordinatesTextId(aids.coordinates));
+    resetSmallLabel(m_coordinatesButton, coordinatesTextId(aids.coordinates));
     g_system->playSFX("toggle.mp3");
 }
 

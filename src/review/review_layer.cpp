@@ -12,7 +12,6 @@
 #include "ui/board_look.h"
 #include "ui/button_scale.h"
 #include "ui/catalogue_text.h"
-#include "ui/frame_sprite.h"
 #include "ui/render_size.h"
 
 #include <cmath>
@@ -126,8 +125,7 @@ void ReviewLayer::startAnalysis() {
     if (startBackgroundWork(work) != 0) {
         // No worker: the search runs here, the screen standing still for it.
         work();
-        m_finding = *result;
-        if (m_findingLabel) m_findingLabel->setString(findingText(m_finding, m_record));
+        showFinding(*result);
         return;
     }
     m_analysis = std::move(result);
@@ -135,8 +133,12 @@ void ReviewLayer::startAnalysis() {
 
 void ReviewLayer::update(float) {
     if (!m_analysis || !isBackgroundWorkComplete()) return;
-    m_finding = *m_analysis;
+    showFinding(*m_analysis);
     m_analysis.reset();
+}
+
+void ReviewLayer::showFinding(const ReviewFinding& finding) {
+    m_finding = finding;
     if (m_findingLabel) m_findingLabel->setString(findingText(m_finding, m_record));
 }
 
@@ -179,9 +181,9 @@ void ReviewLayer::addButtons(float y) {
     addBackButton(menu, BUTTON_COLOUR_0);
     m_backButton->setCallback([this](stage::MenuItem*) { close(); });
     const float scale = g_buttonScale;
-    const auto add = [&](const std::string& frame, const char* name, float x,
-                         std::function<void()> action) {
-        auto item = createCustomButton(frame, "", true, BUTTON_COLOUR_0, 0);
+    const auto add = [&](const std::string& frame, const std::string& textId, const char* name,
+                         float x, std::function<void()> action) {
+        auto item = createCustomButton(frame, textId, true, BUTTON_COLOUR_0, 0);
         item->setScale(scale);
         item->setPosition(x, y);
         item->setName(name);
@@ -192,25 +194,17 @@ void ReviewLayer::addButtons(float y) {
     };
     // The step arrow points right; mirrored, it points back.
     stage::MenuItemSprite* previous =
-        add("button_step", "previous", w * 0.09f, [this] { stepTo(m_shown - 1); });
+        add("button_step", "", "previous", w * 0.09f, [this] { stepTo(m_shown - 1); });
     previous->setScaleX(-scale);
-    m_numbersButton = add("button_big", "numbers", w * 0.33f, [this] { cycleMoveNumbers(); });
-    m_coordinatesButton =
-        add("button_big", "coordinates", w * 0.67f, [this] { toggleCoordinates(); });
-    add("button_step", "next", w * 0.91f, [this] { stepTo(m_shown + 1); });
-    // The two settings' buttons share the row with the arrows.
+    m_numbersButton = add("button_big", moveNumbersTextId(m_aids.numbers), "numbers", w * 0.33f,
+                          [this] { cycleMoveNumbers(); });
+    m_coordinatesButton = add("button_big", coordinatesTextId(m_aids.coordinates), "coordinates",
+                              w * 0.67f, [this] { toggleCoordinates(); });
+    add("button_step", "", "next", w * 0.91f, [this] { stepTo(m_shown + 1); });
+    // The two settings' buttons share the row with the arrows; refresh sizes their captions.
     for (stage::MenuItemSprite* toggle : {m_numbersButton, m_coordinatesButton}) {
         const stage::Size size = toggle->getContentSize();
         toggle->setScale(size.width > 0 ? 0.32f * w / size.width : 1);
-        auto caption = stage::Label::createWithTTF("", "comic.ttf", 0.3f * size.height);
-        if (!caption) continue;
-        caption->setTextColor(kBlack);
-        caption->setHorizontalAlignment(stage::TextHAlignment::Center);
-        caption->setMaxLineWidth(0.86f * size.width);
-        caption->setAnchorPoint({0.5f, 0.5f});
-        caption->setPosition(size.width / 2, size.height / 2);
-        caption->setTag(0);
-        toggle->addChild(caption);
     }
 }
 
@@ -300,13 +294,8 @@ void ReviewLayer::refresh() {
                             {"total", std::to_string(total)},
                             {"cell", moveName(m_record.moves[static_cast<std::size_t>(m_shown - 1)],
                                               m_record.board)}}));
-    const auto relabel = [](stage::MenuItemSprite* button, const std::string& textId) {
-        if (!button) return;
-        if (auto* caption = dynamic_cast<stage::Label*>(button->getChildByTag(0)))
-            caption->setString(catalogueText(textId));
-    };
-    relabel(m_numbersButton, moveNumbersTextId(m_aids.numbers));
-    relabel(m_coordinatesButton, coordinatesTextId(m_aids.coordinates));
+    resetSmallLabel(m_numbersButton, moveNumbersTextId(m_aids.numbers));
+    resetSmallLabel(m_coordinatesButton, coordinatesTextId(m_aids.coordinates));
 }
 
 void ReviewLayer::close() {

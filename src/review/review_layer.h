@@ -48,6 +48,7 @@ public:
 
 private:
     void startAnalysis();
+    void showFinding(const ReviewFinding& finding);
     void addTexts(float boardTop, float boardBottom);
     void addButtons(float y);
     void listenForSwipes();

@@ -85,6 +85,8 @@ public:
     // Changes the caption (the child with tag 0) of a button to the text for textId, at 0.9 of
     // the button's height.
     void resetLabel(stage::Node* node, const std::string& textId);
+    // The same for a longer text, a setting's name and value: at 0.3 of the button's height.
+    void resetSmallLabel(stage::Node* node, const std::string& textId);
 
     // --- layout (t_layer.cpp, t_layer_layout.cpp) ---
 

@@ -145,6 +145,13 @@ void TLayer::addLabelToSprite(const std::string& textId, stage::Node* sprite, fl
     sprite->addChild(caption);
 }
 
+void TLayer::resetSmallLabel(stage::Node* node, const std::string& textId) {
+    auto* caption = dynamic_cast<stage::Label*>(node->getChildByTag(0));
+    if (!caption) return;
+    caption->setFontSize(0.3f * node->getContentSize().height);
+    caption->setString(catalogueText(textId));
+}
+
 void TLayer::resetLabel(stage::Node* node, const std::string& textId) {
     auto* caption = dynamic_cast<stage::Label*>(node->getChildByTag(0));
     if (!caption) return;

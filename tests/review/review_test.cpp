@@ -117,17 +117,7 @@ TEST_F(ReviewTest, TheReadingAidsAreRememberedAndDrawnWithTheDesignsGlyphs) {
     ASSERT_NE(review(), nullptr);
     EXPECT_EQ(review()->aids().numbers, MoveNumbers::None) << "off unless asked for";
     EXPECT_FALSE(review()->aids().coordinates);
-    const auto glyphs = [this] {
-        int count = 0;
-        std::vector<stage::Node*> open{review()};
-        while (!open.empty()) {
-            stage::Node* node = open.back();
-            open.pop_back();
-            if (node->getName() == "glyph" && node->isVisible()) ++count;
-            for (const auto& child : node->getChildren()) open.push_back(child.get());
-        }
-        return count;
-    };
+    const auto glyphs = [this] { return visibleGlyphs(review()); };
     EXPECT_EQ(glyphs(), 0);
     key(KeyCode::N); // the last ten: every move of this short game
     EXPECT_EQ(glyphs(), kMoves);
