@@ -124,7 +124,7 @@ void level::buildInitialRenderList(bool animate) {
                                      : (n == 3 ? 0.6f : 0.8f));
     m_cellSize = width / static_cast<float>(n);
     const float p = m_cellSize;
-    m_pieceScale = p / drawnFrameSize("OX-plain_O-0").width * boardManager().scaleAdjust();
+    m_pieceScale = pieceScale(p, boardManager().scaleAdjust());
     const float w = drawnFrameSize("button_settings").width * m_buttonScale;
     const float t = m_buttonRowY - w / 2;
     const float u = m_undoPos.y + w / 2;

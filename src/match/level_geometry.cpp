@@ -4,24 +4,15 @@
 
 #include "app/system.h"
 #include "data/board_manager.h"
-#include "stage/sprite_frame_cache.h"
 #include "tic_tac_engine.h"
-
-namespace {
-
-float frameWidth(const std::string& name) {
-    const auto frame = stage::SpriteFrameCache::getInstance()->getSpriteFrameByName(name);
-    return frame && frame->originalSize.width > 0 ? frame->originalSize.width : 1;
-}
-
-} // namespace
+#include "ui/board_look.h"
 
 void level::calcBoardDimensions() {
     const float width =
         static_cast<float>(m_services.system.renderWidth()) * (m_boardSize == 3 ? 0.6f : 0.8f);
     m_cellSize = width / static_cast<float>(m_boardSize);
-    m_pieceScale = m_cellSize / frameWidth("OX-plain_O-0") * boardManager().scaleAdjust();
-    m_dividerScale = width / frameWidth(boardManager().pieceDesign() + "_H-0");
+    m_pieceScale = pieceScale(m_cellSize, boardManager().scaleAdjust());
+    m_dividerScale = width / drawnFrameSize(boardManager().pieceDesign() + "_H-0").width;
 }
 
 void level::setTouched(stage::Vec2 point) {

@@ -106,7 +106,7 @@ void ReviewBoard::addStones(const std::vector<int>& moves, int shown) {
         marker->setName("lastmove");
         m_root->addChild(marker);
     }
-    const float scale = m_cell / drawnFrameSize("OX-plain_O-0").width * m_boards.scaleAdjust();
+    const float scale = pieceScale(m_cell, m_boards.scaleAdjust());
     const int variants = m_boardCode == 15 ? 1 : std::max(1, m_boards.numPieces());
     for (int ply = 0; ply < shown; ++ply) {
         const bool x = ply % 2 == 0;

@@ -34,6 +34,10 @@ stage::Size drawnFrameSize(const std::string& frameName) {
     return frame->originalSize;
 }
 
+float pieceScale(float cellSize, float scaleAdjust) {
+    return cellSize / drawnFrameSize("OX-plain_O-0").width * scaleAdjust;
+}
+
 void addBoardBackground(stage::Node& root, const Board& board, float width, float height) {
     if (board.tiled) {
         addTiles(root, board.background, width, height);

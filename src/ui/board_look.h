@@ -12,6 +12,10 @@
 // The size a frame was drawn at; 1 x 1 for a frame no sheet has, so scales stay finite.
 stage::Size drawnFrameSize(const std::string& frameName);
 
+// The scale of a piece's frame in a cell `cellSize` wide: every set is sized against the plain
+// set's O, then by the design's own adjustment.
+float pieceScale(float cellSize, float scaleAdjust);
+
 // The design's background over a width x height screen: one picture stretched over it, or a
 // tile repeated across it; at global z 0.
 void addBoardBackground(stage::Node& root, const Board& board, float width, float height);
