@@ -188,7 +188,7 @@ const HostileStore kHostileStores[] = {
      [](StoreSurvivalTest&, const std::string& s) { fs::create_directories(s + "/inside"); },
      kDefaults, "<folder>"},
     {"link_to_dev_zero",
-     [](StoreSurvivalTest&, const std::string& s) { ::symlink("/dev/zero", s.c_str()); }, kDefaults,
+     [](StoreSurvivalTest&, const std::string& s) { fs::create_symlink("/dev/zero", s); }, kDefaults,
      "<link>"},
     {"language_outside_the_catalogue",
      [](StoreSurvivalTest&, const std::string& s) { writeFile(s, "language=1\n" + kRecord); },

@@ -93,9 +93,9 @@ TEST_F(FilesTest, WriteReplacesTheFileAndLeavesNoTemporary) {
 
 TEST_F(FilesTest, WriteReplacesALinkInsteadOfWritingThroughIt) {
     const std::string elsewhere = folder.write("elsewhere", "not to be touched");
-    ::symlink(elsewhere.c_str(), folder.file("store.ini").c_str());
+    std::filesystem::create_symlink(elsewhere, folder.file("store.ini"));
     // A link planted at an old fixed temporary name is no way in either.
-    ::symlink(elsewhere.c_str(), folder.file("store.ini.tmp").c_str());
+    std::filesystem::create_symlink(elsewhere, folder.file("store.ini.tmp"));
     EXPECT_TRUE(files.writeStringToFile("new", folder.file("store.ini")));
     EXPECT_EQ(folder.read("elsewhere"), "not to be touched");
     EXPECT_EQ(folder.read("store.ini"), "new");
@@ -108,8 +108,8 @@ TEST_F(FilesTest, ReadingAtAFullPathTellsWhatIsThere) {
     folder.write("big", std::string(101, 'x'));
     folder.write("sub/inner", "");
     ::mkfifo(folder.file("pipe").c_str(), 0644);
-    ::symlink("/dev/zero", folder.file("zeros").c_str());
-    ::symlink(folder.file("plain").c_str(), folder.file("link").c_str());
+    std::filesystem::create_symlink("/dev/zero", folder.file("zeros"));
+    std::filesystem::create_symlink(folder.file("plain"), folder.file("link"));
     files.setResourceRoots({folder.path()});
     struct Case {
         std::string path;

@@ -1,7 +1,7 @@
 #include "board_drawing.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <string>
 
 #include "engine_types.h"
 
@@ -33,9 +33,9 @@ std::string drawBoard(const CGameState& state, const BoardMarks& marks) {
     }
     out += '\n';
     for (int row = 0; row < size; ++row) {
-        char number[8];
-        std::snprintf(number, sizeof number, "%3d ", row + 1);
-        out += number;
+        // The row number right-aligned in three places, as the column letters are spaced.
+        const std::string number = std::to_string(row + 1);
+        out += std::string(3 - std::min<std::size_t>(3, number.size()), ' ') + number + ' ';
         for (int column = 0; column < size; ++column) {
             const int cell = row * kGridWidth + column;
             const int content = state.cells[cell];

@@ -5,15 +5,14 @@
 #include <filesystem>
 
 std::optional<std::string> windowStateFile(Environment environment, HomeLookup homeLookup) {
-    std::optional<std::string> state = environment("XDG_STATE_HOME");
-    if (state && (state->empty() || state->front() != '/')) state.reset();
-    if (!state) {
-        std::optional<std::string> home = environment("HOME");
-        if (!home || home->empty() || home->front() != '/') home = homeLookup();
-        if (!home) return std::nullopt;
-        state = *home + "/.local/state";
-    }
-    return *state + "/vavirazav/window";
+    // Relative values are ignored, as the base-directory rules say.
+    const auto absolute = [](const std::string& path) { return !path.empty() && path[0] == '/'; };
+    const std::string state = environment("XDG_STATE_HOME").value_or("");
+    if (absolute(state)) return state + "/vavirazav/window";
+    std::string home = environment("HOME").value_or("");
+    if (!absolute(home)) home = homeLookup().value_or("");
+    if (home.empty()) return std::nullopt;
+    return home + "/.local/state/vavirazav/window";
 }
 
 std::optional<std::string> readWindowState(const std::string& file) {
