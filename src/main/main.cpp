@@ -1,4 +1,5 @@
 // vavirazav: the game in a desktop window, or offscreen driven by a script.
+#include "app/desktop/content_root.h"
 #include "app/desktop/desktop_options.h"
 #include "app/desktop/desktop_shell.h"
 #include "app/desktop/desktop_start.h"
@@ -39,6 +40,13 @@ constexpr const char* kUsage =
 const char* typedCommand() {
     const char* typed = std::getenv("VAV_COMMAND");
     return typed && *typed ? typed : "vavirazav";
+}
+
+// The game in the terminal, as this user starts it: through ./play in a source tree, else the
+// installed terminal program.
+std::string terminalGameCommand() {
+    const char* typed = std::getenv("VAV_COMMAND");
+    return typed && *typed ? std::string(typed) + " --terminal" : "vavirazav-cli play";
 }
 
 int fail(const std::string& message) {
@@ -85,11 +93,13 @@ int main(int argc, char** argv) {
     }
     const bool scripted = !gameOptions.script.empty();
     if (scripted && !hostOptions.offscreen) return fail("--script runs with --offscreen");
+    // Offscreen there is nobody to play: without a script the game would only spin.
+    if (hostOptions.offscreen && !scripted) return fail("--offscreen runs with --script FILE");
     if (!gameOptions.record.empty() && hostOptions.offscreen)
         return fail("--record records a game in a window");
     if (!hostOptions.offscreen && !hasDisplay())
-        return fail("no display found; run with --offscreen --script FILE, or "
-                    "'./play --terminal' for the game in the terminal");
+        return fail("no display found; run with --offscreen --script FILE, or '" +
+                    terminalGameCommand() + "' for the game in the terminal");
 
     ParsedScript script;
     if (scripted) {
@@ -102,9 +112,10 @@ int main(int argc, char** argv) {
     SdlDesktopShell desktop(!hostOptions.offscreen);
     ScriptShell scriptShell;
     VirtualClock clock;
+    const std::string program = runningProgramPath();
     const DesktopHostStart start =
-        scripted ? useDesktopHost(desktopOptions, argv[0], scriptShell, clock.wallClock())
-                 : useDesktopHost(desktopOptions, argv[0], desktop);
+        scripted ? useDesktopHost(desktopOptions, program, scriptShell, clock.wallClock())
+                 : useDesktopHost(desktopOptions, program, desktop);
     if (!start.error.empty()) return fail(start.error);
 
     // A window comes back where it was, named as the desktop entry is.

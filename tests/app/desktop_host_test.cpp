@@ -1,3 +1,4 @@
+#include "app/desktop/content_root.h"
 #include "app/desktop/desktop_folders.h"
 #include "app/desktop/desktop_locale.h"
 #include "app/desktop/desktop_options.h"
@@ -205,13 +206,50 @@ TEST(DesktopFolders, WithoutAnyHomeThereIsNoFolder) {
               "/data/vavirazav/");
 }
 
-TEST(DesktopFolders, ContentRootIsNextToTheExecutableUnlessGiven) {
-    DesktopOptions options;
-    EXPECT_EQ(contentRoot(options, "/opt/vav/bin/vavirazav"), "/opt/vav/bin/content");
-    EXPECT_EQ(contentRoot(options, "vavirazav"), s_workingFolder + "content");
-    EXPECT_EQ(contentRoot(options, "./bin/vavirazav"), s_workingFolder + "bin/content");
-    options.content = "/elsewhere";
-    EXPECT_EQ(contentRoot(options, "/opt/vav/bin/vavirazav"), "/elsewhere");
+TEST(ContentRoot, FoundFromTheProgramsOwnFileInEveryLayout) {
+    const data_test::TempFolder tree;
+    const std::string root = tree.path();
+    for (const char* folder : {"build/src/main/content/", "usr/share/vavirazav/content/",
+                               "games/share/games/vavirazav/content/", "configured/content/"})
+        tree.write(std::string(folder) + "globals/english.xml", "<text/>");
+    for (const char* program : {"build/src/main/vavirazav", "usr/bin/vavirazav",
+                                "games/games/vavirazav", "elsewhere/vavirazav"})
+        tree.write(program, "a program");
+    const ContentInstall standard{"../share/vavirazav/content", root + "configured/content"};
+    const ContentInstall games{"../share/games/vavirazav/content", root + "configured/content"};
+    struct Case {
+        const char* what;
+        std::string program;
+        ContentInstall install;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"the build tree", root + "build/src/main/vavirazav", standard,
+         root + "build/src/main/content"},
+        {"installed under bin/", root + "usr/bin/vavirazav", standard,
+         root + "usr/share/vavirazav/content"},
+        {"Debian's games layout", root + "games/games/vavirazav", games,
+         root + "games/share/games/vavirazav/content"},
+        {"a program copied elsewhere", root + "elsewhere/vavirazav", standard,
+         root + "configured/content"},
+        {"a system that does not say", "", standard, root + "configured/content"},
+        {"nothing found", "", {"../share/vavirazav/content", root + "missing"}, root + "missing"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(contentRoot(DesktopOptions{}, c.program, c.install), c.expected) << c.what;
+    DesktopOptions given;
+    given.content = "./here/../content";
+    EXPECT_EQ(contentRoot(given, root + "usr/bin/vavirazav", standard), s_workingFolder + "content");
+}
+
+TEST(ContentRoot, TheRunningProgramIsKnownAndTheBuildNamesItsInstallFolder) {
+    EXPECT_EQ(std::filesystem::path(runningProgramPath()).filename(), "app_tests");
+    EXPECT_TRUE(std::filesystem::path(runningProgramPath()).is_absolute());
+    const ContentInstall install = configuredContentInstall();
+    EXPECT_TRUE(std::filesystem::path(install.configured).is_absolute()) << install.configured;
+    EXPECT_TRUE(install.configured.ends_with("/vavirazav/content")) << install.configured;
+    EXPECT_TRUE(install.fromProgramFolder.ends_with("vavirazav/content"))
+        << install.fromProgramFolder;
 }
 
 class DesktopHostTest : public AppTest {

@@ -103,23 +103,3 @@ DesktopFolders desktopFolders(const DesktopOptions& options, Environment environ
             documents ? *documents : *home + "/Documents",
             {}};
 }
-
-std::string contentRoot(const DesktopOptions& options, const std::string& executablePath) {
-    std::string root = options.content;
-    if (root.empty()) {
-        // Beside the program in the build tree; under share/ once installed.
-        const auto slash = executablePath.find_last_of('/');
-        const std::string folder =
-            slash == std::string::npos ? "." : executablePath.substr(0, slash);
-        root = folder + "/content";
-        const std::string installed = folder + "/../share/vavirazav/content";
-        std::error_code error;
-        if (!std::filesystem::exists(root, error) && std::filesystem::exists(installed, error))
-            root = installed;
-    }
-    // A found file's path is looked up again as it stands, so a relative root would be
-    // searched under itself.
-    std::error_code error;
-    const std::filesystem::path absolute = std::filesystem::absolute(root, error);
-    return error ? root : absolute.lexically_normal().string();
-}

@@ -1,5 +1,5 @@
 #pragma once
-// Where the desktop host keeps the game's files and finds its content.
+// Where the desktop host keeps the game's files.
 
 #include "app/desktop/desktop_options.h"
 
@@ -37,7 +37,3 @@ std::optional<std::string> documentsFromUserDirs(const std::string& text, const 
 DesktopFolders desktopFolders(const DesktopOptions& options, Environment environment,
                               HomeLookup home = passwordDatabaseHome,
                               TextFileReader readFile = readSmallTextFile);
-
-// --content when given, else the "content" folder next to the executable, else (installed)
-// ../share/vavirazav/content from it; made absolute.
-std::string contentRoot(const DesktopOptions& options, const std::string& executablePath);

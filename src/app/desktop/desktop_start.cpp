@@ -5,10 +5,10 @@
 #include "data/config_manager.h"
 #include "stage/file_utils.h"
 
-DesktopHostStart useDesktopHost(const DesktopOptions& options, const std::string& executablePath,
+DesktopHostStart useDesktopHost(const DesktopOptions& options, const std::string& programPath,
                                 DesktopShell& shell, WallClock clock) {
     stage::FileUtils& files = *stage::FileUtils::getInstance();
-    files.setResourceRoots({contentRoot(options, executablePath)});
+    files.setResourceRoots({contentRoot(options, programPath)});
     const DesktopFolders folders = desktopFolders(options, processEnvironment);
     if (!folders.error.empty()) return {nullptr, folders.error};
     if (!files.createDirectory(folders.internal.substr(0, folders.internal.size() - 1)))
