@@ -10,7 +10,6 @@
 #include "data/game_records.h"
 #include "data/people.h"
 #include "data/statistics_keys.h"
-#include "stage/file_utils.h"
 #include "stage/menu.h"
 #include "tic_tac_engine.h"
 
@@ -87,7 +86,8 @@ void level::recordFinishedGame(int testedResult) {
     for (int ply = 0; ply < state.currentPly; ++ply)
         record.moves.push_back(state.history[ply].cell);
     m_finishedGame = record;
-    const std::string path = stage::FileUtils::getInstance()->getWritablePath() + kRecordsFileName;
+    // Beside the store, in the game's own folder (the host's writable folder).
+    const std::string path = m_services.system.internalSavePath() + kRecordsFileName;
     // The game goes on without its record; the player is not troubled for it.
     if (!appendRecord(path, record)) message("could not add the game to the records", "VAV: ");
 }

@@ -97,18 +97,27 @@ TEST_F(RecordsFileTest, AKillDuringAnAppendLeavesEveryRecordWhole) {
     ASSERT_TRUE(appendRecord(path, gomokuGame()));
     // A process appending as fast as it can is killed at a few moments; whatever moment it
     // met, the file holds whole records only, the first one still there.
-    std::size_t mostKept = 0;
-    for (const int microseconds : {500, 2000, 7000, 20000}) {
+    for (const int microseconds : {0, 500, 2000, 7000}) {
+        int pipeEnds[2];
+        ASSERT_EQ(::pipe(pipeEnds), 0);
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
+            ::close(pipeEnds[0]);
             GameRecord record = gomokuGame();
             for (int i = 0; i < 1000000; ++i) {
                 record.moves = {i % 15, 20 + i % 15};
                 appendRecord(path, record);
+                // The parent kills only once a game of this life is on disk.
+                const char byte = 1;
+                if (i == 0 && ::write(pipeEnds[1], &byte, 1) != 1) _exit(2);
             }
             _exit(0);
         }
+        ::close(pipeEnds[1]);
+        char byte = 0;
+        ASSERT_EQ(::read(pipeEnds[0], &byte, 1), 1) << "the appending child died";
+        ::close(pipeEnds[0]);
         usleep(static_cast<useconds_t>(microseconds));
         kill(child, SIGKILL);
         int status = 0;
@@ -121,12 +130,11 @@ TEST_F(RecordsFileTest, AKillDuringAnAppendLeavesEveryRecordWhole) {
         for (std::string line; std::getline(lines, line); ++count)
             EXPECT_TRUE(parseRecordLine(line)) << "torn line " << count << ": " << line;
         EXPECT_LE(count, kRecordsKept);
-        mostKept = std::max(mostKept, count);
+        EXPECT_GE(count, 2u) << "the game the killed process told of is not there";
         if (count < kRecordsKept) {
             EXPECT_EQ(text.rfind(recordLine(gomokuGame()) + "\n", 0), 0u) << "the first game";
         }
     }
-    EXPECT_GT(mostKept, 1u) << "the killed processes appended games before they were killed";
 }
 
 TEST_F(RecordsFileTest, AFileThatCannotBeReadIsNotReplaced) {
