@@ -4,6 +4,7 @@
 #include "main/game_options.h"
 #include "main/script.h"
 #include "main/script_recorder.h"
+#include "shell_quote.h"
 #include "temp_folder.h"
 #include "version.h"
 
@@ -110,7 +111,8 @@ struct GameRun {
 
 GameRun runGame(const std::string& arguments,
                 const std::string& environment = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy") {
-    const std::string command = environment + " " + VAV_GAME_PATH + " " + arguments + " 2>&1";
+    const std::string command =
+        environment + " " + data_test::shellQuoted(VAV_GAME_PATH) + " " + arguments + " 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
     std::string output;
     char buffer[4096];
@@ -329,11 +331,30 @@ TEST_F(GameProgram, VersionAndHelpGoToStandardOutputAndExitZero) {
     EXPECT_NE(help.output.find("usage: vavirazav"), std::string::npos);
 }
 
-TEST_F(GameProgram, WithoutADisplayTheWindowedGameSaysHowToRunItAndExitsTwo) {
-    const GameRun run = runGame("--data-dir " + folder.path() + "data",
-                                "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER");
-    EXPECT_EQ(run.status, 2);
-    EXPECT_NE(run.output.find("no display found"), std::string::npos) << run.output;
+TEST_F(GameProgram, WithoutADisplayOrAScriptTheGameSaysHowToRunItAndExitsTwo) {
+    const std::string data = "--data-dir " + folder.path() + "data";
+    const std::string noDisplay = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER";
+    struct Case {
+        std::string arguments, environment, expected;
+    };
+    const Case cases[] = {
+        {data, noDisplay + " -u VAV_COMMAND",
+         "vavirazav: no display found; run with --offscreen --script FILE, or 'vavirazav-cli "
+         "play' for the game in the terminal\n"},
+        {data, noDisplay + " VAV_COMMAND=./play",
+         "./play: no display found; run with --offscreen --script FILE, or './play --terminal' "
+         "for the game in the terminal\n"},
+        // Offscreen without a script nobody could ever play: refused, not run for ever.
+        {"--offscreen " + data, "SDL_VIDEODRIVER=dummy",
+         "vavirazav: --offscreen runs with --script FILE\n"},
+        {data + " --script " + script("quit\n"), "SDL_VIDEODRIVER=dummy",
+         "vavirazav: --script runs with --offscreen\n"},
+    };
+    for (const Case& c : cases) {
+        const GameRun run = runGame(c.arguments, c.environment);
+        EXPECT_EQ(run.status, 2) << c.arguments;
+        EXPECT_EQ(run.output, c.expected);
+    }
 }
 
 TEST_F(GameProgram, ASecondCopyOnTheSameDataFolderIsRefused) {

@@ -1,5 +1,7 @@
 // Runs the vavirazav-cli binary as a user would and checks what it prints and its exit status.
 
+#include "shell_quote.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,7 +23,7 @@ struct CliRun {
 CliRun runCli(const std::string& arguments, const std::string& input = "") {
     std::string command;
     if (!input.empty()) command = "printf '" + input + "' | ";
-    command += std::string(VAV_CLI_PATH) + " " + arguments + " 2>&1";
+    command += data_test::shellQuoted(VAV_CLI_PATH) + " " + arguments + " 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr) return {-1, ""};
     std::string output;

@@ -4,6 +4,7 @@
 #include "engine_driver.h"
 #include "gomocup_brain.h"
 #include "referee.h"
+#include "shell_quote.h"
 #include "threat_guard.h"
 #include "version.h"
 
@@ -185,7 +186,8 @@ TEST(BrainProtocol, PlaysTheCharactersMovesAsTheCalcCommandDoes) {
                             std::to_string(cell / 20 + 1);
             }
             const SCharacter character = *cli::opponentCharacter(15, opponent);
-            const std::string command = std::string(VAV_CLI_PATH) + " calc --board 15 --moves " +
+            const std::string command = data_test::shellQuoted(VAV_CLI_PATH) +
+                                        " calc --board 15 --moves " +
                                         position + " --level " + std::to_string(character.level) +
                                         " --code " + std::to_string(character.code) +
                                         " --seed 77 --game-seed 5";
