@@ -11,10 +11,13 @@ function(vav_man_page target section description)
     return()
   endif()
   set(page ${CMAKE_BINARY_DIR}/man/${target}.${section})
+  # help2man hands the program to a shell unquoted: it runs it by its bare name from its own
+  # folder, whatever spaces the build folder's path holds.
   add_custom_command(OUTPUT ${page}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/man
     COMMAND ${VAV_HELP2MAN} --no-info --no-discard-stderr --section=${section}
-            --name=${description} --output=${page} $<TARGET_FILE:${target}>
+            --name=${description} --output=${page} ./$<TARGET_FILE_NAME:${target}>
+    WORKING_DIRECTORY $<TARGET_FILE_DIR:${target}>
     DEPENDS ${target}
     COMMENT "Writing the man page of ${target}"
     VERBATIM)
