@@ -239,7 +239,8 @@ TEST(ContentRoot, FoundFromTheProgramsOwnFileInEveryLayout) {
         EXPECT_EQ(contentRoot(DesktopOptions{}, c.program, c.install), c.expected) << c.what;
     DesktopOptions given;
     given.content = "./here/../content";
-    EXPECT_EQ(contentRoot(given, root + "usr/bin/vavirazav", standard), s_workingFolder + "content");
+    EXPECT_EQ(contentRoot(given, root + "usr/bin/vavirazav", standard),
+              s_workingFolder + "content");
 }
 
 TEST(ContentRoot, TheRunningProgramIsKnownAndTheBuildNamesItsInstallFolder) {

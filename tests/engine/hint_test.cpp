@@ -171,44 +171,49 @@ Outcome outcomeOf(CTicTacEngine& engine, const CGameSpecificMove& move) {
 
 // Random positions of every small board and the push board in which something is at stake:
 // wherever the mover can win, the hint wins; wherever some move loses at once and another does
-// not, the hint does not.
-TEST(Hint, NeverLosesAtOnceWhereABlockExists) {
-    std::mt19937 random(20261226);
-    for (const int boardCode : {3, 4, 5, 6, kPushBoardCode}) {
-        const int cellCount = boardCode == kPushBoardCode ? 12 : boardCode * boardCode;
-        int checked = 0;
-        for (int game = 0; game < 3000 && checked < 300; ++game) {
-            auto engine =
-                newEngine(boardTypeFor(boardCode), 1, static_cast<int>(random() % 1000 + 1));
-            const int plies = static_cast<int>(random() % static_cast<unsigned>(cellCount));
-            for (int ply = 0; ply < plies && engine->Kv_TestGameState(kLiveState) == kResultNone;
-                 ++ply) {
-                CGameSpecificMove legal[kGridCells];
-                CGameSpecificMove* list = legal;
-                const int count = engine->Kv_GenerateMoves(kLiveState, &list);
-                if (count == 0) break;
-                engine->Kv_AddMoveToHistory(kLiveState,
-                                            legal[random() % static_cast<unsigned>(count)], 0);
-            }
-            if (engine->Kv_TestGameState(kLiveState) != kResultNone) continue;
+// not, the hint does not. One case a board, so that the boards' searches run side by side.
+class HintOnEveryBoard : public ::testing::TestWithParam<int> {};
+
+TEST_P(HintOnEveryBoard, NeverLosesAtOnceWhereABlockExists) {
+    const int boardCode = GetParam();
+    std::mt19937 random(static_cast<unsigned>(20261226 + boardCode));
+    const int cellCount = boardCode == kPushBoardCode ? 12 : boardCode * boardCode;
+    int checked = 0;
+    for (int game = 0; game < 3000 && checked < 300; ++game) {
+        auto engine = newEngine(boardTypeFor(boardCode), 1, static_cast<int>(random() % 1000 + 1));
+        const int plies = static_cast<int>(random() % static_cast<unsigned>(cellCount));
+        for (int ply = 0; ply < plies && engine->Kv_TestGameState(kLiveState) == kResultNone;
+             ++ply) {
             CGameSpecificMove legal[kGridCells];
             CGameSpecificMove* list = legal;
             const int count = engine->Kv_GenerateMoves(kLiveState, &list);
-            std::set<int> wins, safe;
-            for (int i = 0; i < count; ++i) {
-                const Outcome outcome = outcomeOf(*engine, legal[i]);
-                if (outcome.winsAtOnce) wins.insert(legal[i].cell);
-                if (!outcome.opponentWinsNext) safe.insert(legal[i].cell);
-            }
-            const bool blockNeeded = safe.size() < static_cast<std::size_t>(count) && !safe.empty();
-            if (wins.empty() && !blockNeeded) continue;
-            const int hint = hintOf(*engine);
-            const std::set<int>& right = wins.empty() ? safe : wins;
-            EXPECT_TRUE(right.contains(hint)) << "board " << boardCode << " game " << game;
-            ++checked;
+            if (count == 0) break;
+            engine->Kv_AddMoveToHistory(kLiveState, legal[random() % static_cast<unsigned>(count)],
+                                        0);
         }
-        EXPECT_EQ(checked, 300) << "board " << boardCode;
+        if (engine->Kv_TestGameState(kLiveState) != kResultNone) continue;
+        CGameSpecificMove legal[kGridCells];
+        CGameSpecificMove* list = legal;
+        const int count = engine->Kv_GenerateMoves(kLiveState, &list);
+        std::set<int> wins, safe;
+        for (int i = 0; i < count; ++i) {
+            const Outcome outcome = outcomeOf(*engine, legal[i]);
+            if (outcome.winsAtOnce) wins.insert(legal[i].cell);
+            if (!outcome.opponentWinsNext) safe.insert(legal[i].cell);
+        }
+        const bool blockNeeded = safe.size() < static_cast<std::size_t>(count) && !safe.empty();
+        if (wins.empty() && !blockNeeded) continue;
+        const int hint = hintOf(*engine);
+        const std::set<int>& right = wins.empty() ? safe : wins;
+        EXPECT_TRUE(right.contains(hint)) << "board " << boardCode << " game " << game;
+        ++checked;
     }
+    EXPECT_EQ(checked, 300) << "board " << boardCode;
 }
+
+INSTANTIATE_TEST_SUITE_P(Hint, HintOnEveryBoard, ::testing::Values(3, 4, 5, 6, kPushBoardCode),
+                         [](const ::testing::TestParamInfo<int>& board) {
+                             return "board" + std::to_string(board.param);
+                         });
 
 } // namespace

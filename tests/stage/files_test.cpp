@@ -1,8 +1,10 @@
 #include "stage_fixture.h"
 
 #include <filesystem>
+#include <pwd.h>
 #include <set>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace stage::test {
@@ -217,13 +219,38 @@ TEST_F(FilesTest, FailedFolderSyncIsReportedAfterTheNewFileIsInPlace) {
     EXPECT_EQ(folder.read("store.ini"), "new");
 }
 
+// Whether the store could be written into `target`, tried as the user running the tests; as the
+// superuser, whom permissions do not bind, by a child that became the unprivileged "nobody".
+bool writesAsAnUnprivilegedUser(FileUtils& files, const std::string& target) {
+    if (::geteuid() != 0) return files.writeStringToFile("new", target);
+    const passwd* nobody = ::getpwnam("nobody");
+    if (!nobody) return true; // the caller skips
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::setgid(nobody->pw_gid) != 0 || ::setuid(nobody->pw_uid) != 0) ::_exit(2);
+        ::_exit(files.writeStringToFile("new", target) ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) != 2) << "the child could not drop";
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
 TEST_F(FilesTest, WriteIntoAReadOnlyFolderFailsWithoutTouchingTheOldFile) {
-    if (geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
+    if (::geteuid() == 0 && !::getpwnam("nobody")) GTEST_SKIP() << "no unprivileged user";
     const std::string target = folder.write("locked/store.ini", "old");
+    if (const passwd* nobody = ::geteuid() == 0 ? ::getpwnam("nobody") : nullptr) {
+        // The folder is the unprivileged user's own, and the way to it open to it.
+        ::chmod(folder.path().c_str(), 0755);
+        ASSERT_EQ(::chown(folder.file("locked").c_str(), nobody->pw_uid, nobody->pw_gid), 0);
+    }
     ::chmod(folder.file("locked").c_str(), 0555);
-    EXPECT_FALSE(files.writeStringToFile("new", target));
-    ::chmod(folder.file("locked").c_str(), 0755);
+    EXPECT_FALSE(writesAsAnUnprivilegedUser(files, target));
     EXPECT_EQ(folder.read("locked/store.ini"), "old");
+    // The same user writes once the folder is writable: it was the folder's mode that refused.
+    ::chmod(folder.file("locked").c_str(), 0755);
+    EXPECT_TRUE(writesAsAnUnprivilegedUser(files, target));
+    EXPECT_EQ(folder.read("locked/store.ini"), "new");
 }
 
 } // namespace

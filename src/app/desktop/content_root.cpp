@@ -32,7 +32,8 @@ std::string contentRoot(const DesktopOptions& options, const std::string& progra
     if (!programPath.empty()) {
         const fs::path folder = fs::path(programPath).parent_path();
         candidates.push_back(folder / "content");
-        if (!install.fromProgramFolder.empty()) candidates.push_back(folder / install.fromProgramFolder);
+        if (!install.fromProgramFolder.empty())
+            candidates.push_back(folder / install.fromProgramFolder);
     }
     candidates.push_back(install.configured);
     for (const fs::path& candidate : candidates)
