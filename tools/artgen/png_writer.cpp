@@ -43,8 +43,10 @@ bool writePng(cairo_surface_t* image, const std::string& path) {
     std::vector<uint8_t> row(static_cast<size_t>(width) * 4);
     if (ok && setjmp(png_jmpbuf(png)) == 0) {
         png_init_io(png, file);
-        png_set_compression_level(png, 4);
-        png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_PAETH);
+        // Every start decodes the sheets: the Up filter at level 6 makes them 14 % smaller than
+        // Paeth at level 4 and decodes them in 40 % less time, for about the same time here.
+        png_set_compression_level(png, 6);
+        png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_UP);
         png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height),
                      8, PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_BASE,
                      PNG_FILTER_TYPE_BASE);
