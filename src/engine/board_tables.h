@@ -26,6 +26,11 @@ int boardCodeIndex(int boardCode);
 int boardTypeForCode(int boardCode);
 inline constexpr int kPushCount = 12;
 
+// The boards of four in a row (4x4, 5x5, 6x6): board types 4 to 6.
+inline constexpr bool isLargeBoard(int boardType) {
+    return boardType >= 4 && boardType <= 6;
+}
+
 // Size and winning length of a board type; any unknown type plays as 3x3.
 BoardGeometry boardGeometry(int boardType);
 

@@ -10,10 +10,6 @@
 
 namespace {
 
-bool isLargeBoard(int boardType) {
-    return boardType >= 4 && boardType <= 6;
-}
-
 // Enough for any real position; only a board with no room near the point can exhaust it.
 constexpr int kPlacementTries = 1000;
 constexpr int kLooseMoveTries = 98;

@@ -17,10 +17,6 @@ constexpr int kPushLines[8][3] = {
     {1, 21, 41}, {2, 22, 42},  {0, 21, 42},  {2, 21, 40},
 };
 
-bool isLargeBoard(int boardType) {
-    return boardType >= 4 && boardType <= 6;
-}
-
 // The board as the win scan sees it for the side that has just moved.
 struct SWinLines {
     const int* shape;

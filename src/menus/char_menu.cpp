@@ -27,7 +27,6 @@ charMenu* g_chrMenuTLayer = nullptr;
 
 namespace {
 
-constexpr float kFade = 0.5f;
 // The grid's rows, left to right.
 constexpr int kRows[4][3] = {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}, {10, 11, 12}};
 
@@ -154,9 +153,9 @@ void charMenu::buttonsIn() {
     for (stage::Node* node :
          {static_cast<stage::Node*>(m_titleLabel), static_cast<stage::Node*>(m_subtitleLabel),
           static_cast<stage::Node*>(m_difficultyBar)})
-        fadeInFromZero(node, kFade);
-    for (stage::Label* name : m_opponentNames) fadeInFromZero(name, kFade);
-    fadeIn(m_settingsButton, kFade);
+        fadeInFromZero(node, kScreenFadeSeconds);
+    for (stage::Label* name : m_opponentNames) fadeInFromZero(name, kScreenFadeSeconds);
+    fadeIn(m_settingsButton, kScreenFadeSeconds);
 }
 
 void charMenu::buttonsOut() {
@@ -168,8 +167,8 @@ void charMenu::buttonsOut() {
     for (stage::Node* node :
          {static_cast<stage::Node*>(m_titleLabel), static_cast<stage::Node*>(m_subtitleLabel),
           static_cast<stage::Node*>(m_settingsButton), static_cast<stage::Node*>(m_difficultyBar)})
-        fadeOut(node, kFade);
-    for (stage::Label* name : m_opponentNames) fadeOut(name, kFade);
+        fadeOut(node, kScreenFadeSeconds);
+    for (stage::Label* name : m_opponentNames) fadeOut(name, kScreenFadeSeconds);
 }
 
 void charMenu::enableChoices(bool enabled) {
@@ -219,7 +218,7 @@ void charMenu::optionsMenuCallback() {
     pushButtonPosition(m_twoPlayerButton);
     m_settingsButton->setEnabled(false);
     m_backButton->runAction(stage::Sequence::create(
-        stage::DelayTime::create(kFade), stage::CallFunc::create([] {
+        stage::DelayTime::create(kScreenFadeSeconds), stage::CallFunc::create([] {
             std::shared_ptr<stage::Scene> options = optionsMenu::createScene(false);
             g_optionsMenuTLayer->returnToChr();
             stage::Director::getInstance()->pushScene(options);
@@ -245,6 +244,6 @@ void charMenu::boardMenuCloseCallback() {
     buttonsOut();
     bounceOut(m_backButton, BOUNCE_TO_BOTTOM, 0);
     m_backButton->runAction(stage::Sequence::create(
-        stage::DelayTime::create(kFade),
+        stage::DelayTime::create(kScreenFadeSeconds),
         stage::CallFunc::create([] { stage::Director::getInstance()->popScene(); })));
 }

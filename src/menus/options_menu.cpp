@@ -24,8 +24,6 @@ bool m_returnToPre = false;
 
 namespace {
 
-constexpr float kFade = 0.5f;
-
 std::string avatarPicture() {
     return "button_" + keys::storedAvatar(*g_confMan, keys::kAvatar);
 }
@@ -111,7 +109,7 @@ void optionsMenu::onKeyReleased(stage::KeyCode key) {
 
 void optionsMenu::returnToChr() {
     for (stage::Sprite* logo : {m_gameLogo, m_subtitleLogo})
-        if (logo) fadeInFromZero(logo, kFade);
+        if (logo) fadeInFromZero(logo, kScreenFadeSeconds);
 }
 
 void optionsMenu::avatarCallback() {
@@ -168,7 +166,7 @@ void optionsMenu::statsCallback() {
     g_system->playSFX("select.mp3");
     for (stage::MenuItemSprite* button : buttons()) pushButtonPosition(button);
     m_backButton->runAction(stage::Sequence::create(
-        stage::DelayTime::create(kFade), stage::CallFunc::create([this] {
+        stage::DelayTime::create(kScreenFadeSeconds), stage::CallFunc::create([this] {
             const int board = m_returnToPre ? 0 : g_confMan->getInt(keys::kBoardSize);
             std::shared_ptr<stage::Scene> stats = statsMenu::createScene(board);
             g_statsMenuTLayer->openedBy(this, false);
@@ -177,7 +175,7 @@ void optionsMenu::statsCallback() {
     m_backButton->setEnabled(false);
     bounceButtonsOut();
     for (stage::Sprite* logo : {m_gameLogo, m_subtitleLogo})
-        if (logo) fadeOut(logo, kFade);
+        if (logo) fadeOut(logo, kScreenFadeSeconds);
 }
 
 void optionsMenu::returnReset() {
@@ -185,13 +183,12 @@ void optionsMenu::returnReset() {
     const std::vector<stage::MenuItemSprite*> all = buttons();
     for (auto button = all.rbegin(); button != all.rend(); ++button) popButtonPosition(*button);
     for (stage::Sprite* logo : {m_gameLogo, m_subtitleLogo})
-        if (logo) fadeInFromZero(logo, kFade);
+        if (logo) fadeInFromZero(logo, kScreenFadeSeconds);
     bounceButtonsIn();
-    m_backButton->runAction(
-        stage::Sequence::create(stage::DelayTime::create(kFade), stage::CallFunc::create([] {
-                                    if (g_optionsMenuTLayer)
-                                        g_optionsMenuTLayer->m_backButton->setEnabled(true);
-                                })));
+    m_backButton->runAction(stage::Sequence::create(
+        stage::DelayTime::create(kScreenFadeSeconds), stage::CallFunc::create([] {
+            if (g_optionsMenuTLayer) g_optionsMenuTLayer->m_backButton->setEnabled(true);
+        })));
 }
 
 void optionsMenu::optionsMenuCloseCallback() {
@@ -211,10 +208,10 @@ void optionsMenu::optionsMenuCloseCallback() {
         bounceOut(m_backButton, BOUNCE_TO_BOTTOM, 0);
     } else {
         for (stage::Sprite* logo : {m_gameLogo, m_subtitleLogo})
-            if (logo) fadeOut(logo, kFade);
+            if (logo) fadeOut(logo, kScreenFadeSeconds);
     }
     g_confMan->saveToIni();
     m_backButton->runAction(stage::Sequence::create(
-        stage::DelayTime::create(kFade),
+        stage::DelayTime::create(kScreenFadeSeconds),
         stage::CallFunc::create([] { stage::Director::getInstance()->popScene(); })));
 }

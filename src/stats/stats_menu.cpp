@@ -33,7 +33,6 @@ constexpr stage::Color4B kLightBlue{87, 195, 240, 255};
 constexpr stage::Color4B kYellow{255, 255, 0, 255};
 constexpr stage::Color4B kGreen{0, 255, 0, 255};
 constexpr stage::Color4B kWhite{255, 255, 255, 255};
-constexpr float kFade = 0.5f;
 constexpr std::array<keys::Result, 3> kResults = {keys::Result::Lost, keys::Result::Beat,
                                                   keys::Result::Drew};
 
@@ -84,7 +83,7 @@ statsMenu::statsMenu() {
         label->setTextColor(kLightBlue);
         stage::Label* raw = label.get();
         addChild(label);
-        fadeInFromZero(raw, kFade);
+        fadeInFromZero(raw, kScreenFadeSeconds);
         return raw;
     };
     m_titleLabel = title("stats_title", 0.03f * 2.5f * w, h - 0.05f * h);
@@ -131,7 +130,7 @@ void statsMenu::addResetButton() {
     reset->setEnabled(false);
     m_resetButton = reset.get();
     m_menu->addChild(reset);
-    fadeInFromZero(m_resetButton, kFade);
+    fadeInFromZero(m_resetButton, kScreenFadeSeconds);
 }
 
 std::shared_ptr<stage::Label> statsMenu::rowLabel(const std::string& text, stage::Vec2 anchor,
@@ -146,7 +145,7 @@ std::shared_ptr<stage::Label> statsMenu::rowLabel(const std::string& text, stage
 void statsMenu::addRowNode(std::shared_ptr<stage::Node> node) {
     m_rowNodes.push_back(node.get());
     addChild(node);
-    fadeInFromZero(m_rowNodes.back(), kFade);
+    fadeInFromZero(m_rowNodes.back(), kScreenFadeSeconds);
 }
 
 void statsMenu::drawValue(const std::string& text, int column, float y, stage::Color4B colour) {
@@ -243,8 +242,8 @@ void statsMenu::statsMenuCloseCallback() {
     for (stage::Node* node :
          {static_cast<stage::Node*>(m_titleLabel), static_cast<stage::Node*>(m_subtitleLabel),
           static_cast<stage::Node*>(m_resetButton)})
-        if (node) fadeOut(node, kFade);
-    for (stage::Node* node : m_rowNodes) fadeOut(node, kFade);
+        if (node) fadeOut(node, kScreenFadeSeconds);
+    for (stage::Node* node : m_rowNodes) fadeOut(node, kScreenFadeSeconds);
 }
 
 void statsMenu::resetCallback() {

@@ -120,6 +120,8 @@ public:
     // steadily. Only BOUNCE_TO_* values.
     void bounceOut(stage::Node* node, int direction, float delay);
     void flyOut(stage::Node* node, int direction, float delay);
+    // How long a screen's pictures fade in and out as it opens and closes.
+    static constexpr float kScreenFadeSeconds = 0.5f;
     void fadeOut(stage::Node* node, float duration);
     void fadeIn(stage::Node* node, float duration);
     void fadeInFromZero(stage::Node* node, float duration);

@@ -9,8 +9,6 @@ namespace gallery {
 
 namespace {
 
-constexpr double kW = 540, kH = 960;
-
 struct Design {
     std::string background, piece, logo, edge, central, lastMove;
     bool tiled = false;

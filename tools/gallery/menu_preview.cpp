@@ -8,8 +8,6 @@ namespace gallery {
 
 namespace {
 
-constexpr double kW = 540, kH = 960;
-
 class MenuScreen {
 public:
     MenuScreen(cairo_t* cr, const FrameAtlas& atlas, const PageFonts& fonts)

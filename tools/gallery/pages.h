@@ -7,6 +7,9 @@
 
 namespace gallery {
 
+// The size of the phone screen the mock screens are drawn at.
+inline constexpr double kW = 540, kH = 960;
+
 struct PageFonts {
     cairo_font_face_t* label = nullptr; // for frame names and headings
     cairo_font_face_t* comic = nullptr;
