@@ -1,8 +1,8 @@
 # The tests' own code is built to build fast; what they test is built as the game is, in the
 # game's own libraries. A test target's files are compiled in batches (one compiler run parses
 # GoogleTest once for several files), and where the build type optimises, at -O1 with line
-# tables at most: a test body calls into the game and spends little time of its own, and it is
-# the optimiser and the debug info that make a test file cost three times what it parses in.
+# tables at most: a test body calls into the game and spends little time of its own, while the
+# optimiser and the debug info were most of a test file's compile time.
 
 # vav_build_tests_quickly(DIR...): every test target made in those folders (the fuzzers keep the
 # build's own flags: they run for their time at full speed).

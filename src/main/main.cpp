@@ -45,8 +45,8 @@ const char* typedCommand() {
 // The game in the terminal, as this user starts it: through ./play in a source tree, else the
 // installed terminal program.
 std::string terminalGameCommand() {
-    const char* typed = std::getenv("VAV_COMMAND");
-    return typed && *typed ? std::string(typed) + " --terminal" : "vavirazav-cli play";
+    const std::string typed = typedCommand();
+    return typed == "vavirazav" ? "vavirazav-cli play" : typed + " --terminal";
 }
 
 int fail(const std::string& message) {
