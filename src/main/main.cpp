@@ -31,7 +31,8 @@ constexpr const char* kUsage =
     "left in progress resumes). --host-ads and --host-eu play a build with adverts, in the EU,\n"
     "which asks for consent first. With --offscreen --script the game runs without a window,\n"
     "following FILE line by line (wait MS, wait-turn, tap X Y, tap-cell c3, tap-node NAME,\n"
-    "key NAME, permission allow|deny, background, foreground, screenshot FILE.png, quit).\n"
+    "key NAME, resize WxH, permission allow|deny, background, foreground, screenshot FILE.png,\n"
+    "quit). --size takes any shape: 540x960, 1366x768, 1920x1080.\n"
     "--record FILE writes what the player does in the window as such a script, so that a\n"
     "fault can be replayed. --review RECORD looks back at a finished game: a line of the\n"
     "records file (VavIraZav.records in the data folder), or a file whose newest game it opens.\n";

@@ -1,6 +1,7 @@
 #include "main/script.h"
 
 #include "stage/event_listener.h"
+#include "stage/sdl/host_options.h"
 
 #include <charconv>
 #include <sstream>
@@ -31,6 +32,10 @@ bool isCellName(const std::string& text) {
     return true;
 }
 
+// A window's sides in a resize step: a real window's range, and a picture that fits in memory.
+constexpr float kSmallestSide = 80;
+constexpr float kLargestSide = 4096;
+
 // The step of one line, or the reason it is none.
 std::string parseStep(const std::vector<std::string>& w, ScriptStep& step) {
     using Kind = ScriptStep::Kind;
@@ -60,6 +65,14 @@ std::string parseStep(const std::vector<std::string>& w, ScriptStep& step) {
             return "key takes a key's name: back, enter, space, tab, shift+tab, left, right, up, "
                    "down, home, end, w, a, s, d, u, h, r, n or c";
         step.text = w[1];
+    } else if (verb == "resize") {
+        step.kind = Kind::Resize;
+        const auto size = arguments(1) ? stage::sdl::parseWindowSize(w[1]) : std::nullopt;
+        if (!size || size->width < kSmallestSide || size->height < kSmallestSide ||
+            size->width > kLargestSide || size->height > kLargestSide)
+            return "resize takes a window size from 80x80 to 4096x4096, such as 1366x768";
+        step.width = static_cast<int>(size->width);
+        step.height = static_cast<int>(size->height);
     } else if (verb == "permission") {
         step.kind = Kind::Permission;
         if (!arguments(1) || (w[1] != "allow" && w[1] != "deny"))

@@ -128,6 +128,11 @@ std::string ScriptRunner::runStep(const ScriptStep& step) {
         tap(at.x, at.y);
         return {};
     }
+    case Kind::Resize:
+        if (!m_host.resize({static_cast<float>(step.width), static_cast<float>(step.height)}))
+            return "the window could not take the size " + std::to_string(step.width) + "x" +
+                   std::to_string(step.height);
+        return {};
     case Kind::Permission:
         m_shell.answerNextQuestion(step.text == "allow");
         return {};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "stage/geometry.h"
+
 #include <memory>
 
 namespace stage {
@@ -18,6 +20,11 @@ public:
     virtual void step(float dt) = 0;
     virtual void update(float progress) = 0;
     virtual bool isDone() const = 0;
+    // Where the action leaves its target when it is at `from` now (moves only; others leave it
+    // where it is).
+    virtual Vec2 restingPosition(Vec2 from) const { return from; }
+    // The screen was laid out again: the places the action moves from and to move by `delta`.
+    virtual void translate(Vec2) {}
 
     Node* getTarget() const { return m_target; }
     bool isRunning() const { return m_target != nullptr; }

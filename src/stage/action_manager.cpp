@@ -48,4 +48,14 @@ void ActionManager::update(float dt) {
     m_stepping.clear();
 }
 
+Vec2 ActionManager::restingPosition(Vec2 from) const {
+    Vec2 at = from;
+    for (const auto& action : m_actions) at = action->restingPosition(at);
+    return at;
+}
+
+void ActionManager::translate(Vec2 delta) {
+    for (const auto& action : m_actions) action->translate(delta);
+}
+
 } // namespace stage

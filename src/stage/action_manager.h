@@ -1,5 +1,7 @@
 #pragma once
 
+#include "stage/geometry.h"
+
 #include <cstddef>
 #include <memory>
 #include <vector>
@@ -27,6 +29,10 @@ public:
     void removeAll();
     void update(float dt);
     std::size_t count() const { return m_actions.size(); }
+    // Where the running actions leave a node that is at `from` now.
+    Vec2 restingPosition(Vec2 from) const;
+    // Moves every place the running actions move from or to by `delta`.
+    void translate(Vec2 delta);
 
 private:
     std::vector<std::shared_ptr<Action>> m_actions;

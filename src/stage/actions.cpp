@@ -30,6 +30,15 @@ void MoveTo::update(float progress) {
     if (Node* t = getTarget()) t->setPosition(m_from + (m_to - m_from) * progress);
 }
 
+Vec2 MoveTo::restingPosition(Vec2) const {
+    return m_to;
+}
+
+void MoveTo::translate(Vec2 delta) {
+    m_to = m_to + delta;
+    m_from = m_from + delta;
+}
+
 std::shared_ptr<MoveBy> MoveBy::create(float duration, Vec2 delta) {
     return std::make_shared<MoveBy>(duration, delta);
 }
@@ -41,6 +50,14 @@ void MoveBy::startWithTarget(Node* target) {
 
 void MoveBy::update(float progress) {
     if (Node* t = getTarget()) t->setPosition(m_from + m_delta * progress);
+}
+
+Vec2 MoveBy::restingPosition(Vec2 from) const {
+    return (isRunning() ? m_from : from) + m_delta;
+}
+
+void MoveBy::translate(Vec2 delta) {
+    m_from = m_from + delta;
 }
 
 std::shared_ptr<FadeTo> FadeTo::create(float duration, std::uint8_t opacity) {
@@ -173,6 +190,17 @@ void Sequence::update(float progress) {
     const float start = m_ends[m_current] - m_steps[m_current]->getDuration();
     const float length = m_steps[m_current]->getDuration();
     m_steps[m_current]->update(length > 0 ? (time - start) / length : 1);
+}
+
+Vec2 Sequence::restingPosition(Vec2 from) const {
+    // The steps still to come, each from where the one before leaves the target.
+    Vec2 at = from;
+    for (std::size_t i = m_current; i < m_steps.size(); ++i) at = m_steps[i]->restingPosition(at);
+    return at;
+}
+
+void Sequence::translate(Vec2 delta) {
+    for (std::size_t i = m_current; i < m_steps.size(); ++i) m_steps[i]->translate(delta);
 }
 
 } // namespace stage

@@ -18,6 +18,8 @@ public:
     MoveTo(float duration, Vec2 to) : ActionInterval(duration), m_to(to) {}
     void startWithTarget(Node* target) override;
     void update(float progress) override;
+    Vec2 restingPosition(Vec2 from) const override;
+    void translate(Vec2 delta) override;
 
 private:
     Vec2 m_to;
@@ -30,6 +32,8 @@ public:
     MoveBy(float duration, Vec2 delta) : ActionInterval(duration), m_delta(delta) {}
     void startWithTarget(Node* target) override;
     void update(float progress) override;
+    Vec2 restingPosition(Vec2 from) const override;
+    void translate(Vec2 delta) override;
 
 private:
     Vec2 m_delta;
@@ -129,6 +133,8 @@ public:
     void startWithTarget(Node* target) override;
     void stop() override;
     void update(float progress) override;
+    Vec2 restingPosition(Vec2 from) const override;
+    void translate(Vec2 delta) override;
 
 private:
     void finishCurrent();

@@ -46,6 +46,27 @@ Director* Director::getInstance() {
     return &director;
 }
 
+void Director::setVisibleSize(Size size) {
+    if (size.width == m_visibleSize.width && size.height == m_visibleSize.height) return;
+    m_visibleSize = size;
+    tellSizeChanged();
+}
+
+void Director::tellSizeChanged() {
+    std::vector<std::shared_ptr<Scene>> scenes = m_stack;
+    if (m_running && !inStack(m_running.get())) scenes.push_back(m_running);
+    std::vector<std::shared_ptr<Node>> nodes;
+    for (const auto& scene : scenes) {
+        // A transition holds the scenes it moves between.
+        if (TransitionScene* transition = asTransition(scene)) {
+            for (const auto& inner : {transition->getOutScene(), transition->getInScene()})
+                if (inner && !inStack(inner.get())) collect(inner, nodes);
+        }
+        collect(scene, nodes);
+    }
+    for (const auto& node : nodes) node->visibleSizeChanged();
+}
+
 void Director::runWithScene(std::shared_ptr<Scene> scene) {
     pushScene(std::move(scene));
 }

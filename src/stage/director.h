@@ -48,7 +48,8 @@ public:
     const std::vector<std::string>& getFallbackFonts() const { return m_fallbackFonts; }
 
     // The visible area in pixels, origin at the bottom-left; the host sets it to the render size.
-    void setVisibleSize(Size size) { m_visibleSize = size; }
+    // A change tells every node of every scene in the stack (`Node::visibleSizeChanged`).
+    void setVisibleSize(Size size);
     Size getVisibleSize() const { return m_visibleSize; }
     Vec2 getVisibleOrigin() const { return {0, 0}; }
     void setAnimationInterval(double seconds) { m_animationInterval = seconds; }
@@ -116,6 +117,7 @@ private:
     void switchToNext();
     void finishTransition();
     bool inStack(const Scene* scene) const;
+    void tellSizeChanged();
 
     GraphicsBackend* m_graphics = nullptr;
     FontBackend* m_fonts = nullptr;

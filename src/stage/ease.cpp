@@ -44,6 +44,14 @@ void ActionEase::update(float progress) {
     if (m_inner) m_inner->update(curve(progress));
 }
 
+Vec2 ActionEase::restingPosition(Vec2 from) const {
+    return m_inner ? m_inner->restingPosition(from) : from;
+}
+
+void ActionEase::translate(Vec2 delta) {
+    if (m_inner) m_inner->translate(delta);
+}
+
 std::shared_ptr<EaseIn> EaseIn::create(std::shared_ptr<ActionInterval> inner, float rate) {
     return std::make_shared<EaseIn>(std::move(inner), rate);
 }

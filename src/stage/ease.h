@@ -24,6 +24,8 @@ public:
     void startWithTarget(Node* target) override;
     void stop() override;
     void update(float progress) override;
+    Vec2 restingPosition(Vec2 from) const override;
+    void translate(Vec2 delta) override;
 
 protected:
     virtual float curve(float t) const = 0;

@@ -215,4 +215,10 @@ void Node::removeAllEventListeners() {
 
 void Node::draw(GraphicsBackend&, const DrawItem&) {}
 
+void Node::placeAt(Vec2 position) {
+    const Vec2 delta = position - m_actions.restingPosition(m_position);
+    m_position = m_position + delta;
+    m_actions.translate(delta);
+}
+
 } // namespace stage

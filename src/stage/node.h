@@ -127,6 +127,13 @@ public:
     void stopActionByTag(int tag) { m_actions.removeByTag(tag); }
     std::size_t getNumberOfRunningActions() const { return m_actions.count(); }
     ActionManager& getActionManager() { return m_actions; }
+    // Lays the node out at a new place: where it rests (where its running moves leave it, or
+    // where it is) becomes `position`, and the moves keep their place in time, shifted with it.
+    void placeAt(Vec2 position);
+
+    // The visible size changed: the node lays itself out again. Nothing by default; screens
+    // override it. The director calls it on every node of every scene, parents first.
+    virtual void visibleSizeChanged() {}
 
     // Per-frame update, called by the director with the frame's time step while running.
     void scheduleUpdate() { m_updateScheduled = true; }

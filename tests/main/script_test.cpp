@@ -25,9 +25,9 @@ using Kind = ScriptStep::Kind;
 TEST(Script, ReadsEveryStep) {
     const ParsedScript script = parseScript("# comment\n\nwait 250\nwait-turn\ntap 0.5 0.25\n"
                                             "tap-cell c3\ntap-node replay\nkey back\nbackground\n"
-                                            "foreground\nscreenshot out.png\nquit\n");
+                                            "foreground\nscreenshot out.png\nresize 1366x768\nquit\n");
     ASSERT_EQ(script.error, "");
-    ASSERT_EQ(script.steps.size(), 10u);
+    ASSERT_EQ(script.steps.size(), 11u);
     EXPECT_EQ(script.steps[0].kind, Kind::Wait);
     EXPECT_EQ(script.steps[0].milliseconds, 250);
     EXPECT_EQ(script.steps[0].line, 3);
@@ -36,7 +36,10 @@ TEST(Script, ReadsEveryStep) {
     EXPECT_EQ(script.steps[3].text, "c3");
     EXPECT_EQ(script.steps[4].text, "replay");
     EXPECT_EQ(script.steps[8].text, "out.png");
-    EXPECT_EQ(script.steps[9].kind, Kind::Quit);
+    EXPECT_EQ(script.steps[9].kind, Kind::Resize);
+    EXPECT_EQ(script.steps[9].width, 1366);
+    EXPECT_EQ(script.steps[9].height, 768);
+    EXPECT_EQ(script.steps[10].kind, Kind::Quit);
 }
 
 TEST(Script, NamesTheFirstLineThatIsNoStep) {
@@ -50,6 +53,10 @@ TEST(Script, NamesTheFirstLineThatIsNoStep) {
         {"key\n", "line 1: key takes a key's name: back, enter, space, tab, shift+tab, left, "
                   "right, up, down, home, end, w, a, s, d, u, h, r, n or c"},
         {"screenshot\n", "line 1: screenshot takes a file name"},
+        {"resize 1366\n", "line 1: resize takes a window size from 80x80 to 4096x4096, such as "
+                          "1366x768"},
+        {"resize 8000x600\n", "line 1: resize takes a window size from 80x80 to 4096x4096, "
+                              "such as 1366x768"},
         {"quit now\n", "line 1: not a step: quit"},
     };
     for (const auto& [text, error] : cases) EXPECT_EQ(parseScript(text).error, error) << text;

@@ -120,6 +120,35 @@ TEST_F(ActionsTest, BackOutMoveOvershootsThenSettles) {
     EXPECT_FLOAT_EQ(node->getPositionX(), 100);
 }
 
+// A screen laid out again mid-animation: the node's resting place moves and the animation
+// carries on from where it was in time.
+TEST_F(ActionsTest, PlacingANodeShiftsItsMovesAndKeepsTheirTime) {
+    node->setPosition(0, 0);
+    node->runAction(EaseBackOut::create(MoveTo::create(1, {100, 0})));
+    step(0.5f);
+    const Vec2 halfway = node->getPosition();
+    node->placeAt({200, 50});
+    EXPECT_EQ(node->getPosition(), (halfway + Vec2{100, 50}));
+    step(0.25f);
+    EXPECT_GT(node->getPositionX(), 200);
+    step(0.25f);
+    EXPECT_EQ(node->getPosition(), (Vec2{200, 50}));
+
+    // A sequence in the middle of a move by an offset, with a move still to come.
+    node->runAction(Sequence::create(DelayTime::create(0.5f), MoveBy::create(0.5f, {0, 10}),
+                                     MoveTo::create(0.5f, {-40, -40})));
+    step(0.6f);
+    const Vec2 resting = node->getActionManager().restingPosition(node->getPosition());
+    EXPECT_EQ(resting, (Vec2{-40, -40}));
+    node->placeAt({0, 0});
+    step(2);
+    EXPECT_EQ(node->getPosition(), (Vec2{0, 0}));
+
+    // Nothing running: the node simply moves there.
+    node->placeAt({7, 8});
+    EXPECT_EQ(node->getPosition(), (Vec2{7, 8}));
+}
+
 TEST_F(ActionsTest, BlinkTogglesAndRestoresVisibility) {
     node->runAction(Blink::create(1, 2));
     std::vector<bool> seen;

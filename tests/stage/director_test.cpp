@@ -209,6 +209,33 @@ TEST_F(DirectorTest, PopWithTransitionThroughTheSceneStack) {
     EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
 }
 
+// A node that counts the times it was told of a new visible size.
+struct SizeListener : Node {
+    void visibleSizeChanged() override { ++told; }
+    int told = 0;
+};
+
+TEST_F(DirectorTest, ANewVisibleSizeReachesEveryNodeOfEveryScene) {
+    auto title = scene("title");
+    auto underneath = std::make_shared<SizeListener>();
+    auto child = std::make_shared<SizeListener>();
+    underneath->addChild(child);
+    title->addChild(underneath);
+    run(title);
+    auto menu = scene("menu");
+    auto onTop = std::make_shared<SizeListener>();
+    menu->addChild(onTop);
+    director->pushScene(TransitionSlideInL::create(0.25f, menu));
+    director->stepFrame(0);
+
+    director->setVisibleSize({1366, 768});
+    director->setVisibleSize({1366, 768});
+    EXPECT_EQ(director->getVisibleSize().width, 1366);
+    EXPECT_EQ(underneath->told, 1);
+    EXPECT_EQ(child->told, 1);
+    EXPECT_EQ(onTop->told, 1) << "a scene inside a transition is told too";
+}
+
 TEST_F(DirectorTest, TransitionDrawsBothScenesAndStoppedAnimationFreezesTheLoop) {
     folder.write("p.png", "picture 10 10");
     folder.write("p.plist",

@@ -84,6 +84,7 @@ SdlHost::~SdlHost() {
     m_audio.reset();
     m_fonts.reset();
     m_graphics.reset();
+    if (m_canvas) SDL_DestroyTexture(m_canvas);
     if (m_renderer) SDL_DestroyRenderer(m_renderer);
     if (m_surface) SDL_FreeSurface(m_surface);
     if (m_window) SDL_DestroyWindow(m_window);
@@ -115,11 +116,10 @@ bool SdlHost::openOffscreen() {
     }
     m_sdlStarted = true;
     IMG_Init(IMG_INIT_PNG);
-    const int width = static_cast<int>(m_options.size.width);
-    const int height = static_cast<int>(m_options.size.height);
-    m_surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    // The renderer's own surface is never drawn on: the canvas is.
+    m_surface = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888);
     m_renderer = m_surface ? SDL_CreateSoftwareRenderer(m_surface) : nullptr;
-    if (!m_renderer) {
+    if (!m_renderer || !makeCanvas(m_options.size)) {
         m_error = std::string("no offscreen renderer: ") + SDL_GetError();
         return false;
     }
@@ -176,6 +176,31 @@ bool SdlHost::openWindow(const std::string& title, const GLContextAttrs& attribu
         m_audio = std::move(audio);
     else
         m_audio = std::make_unique<RecordingAudio>();
+    return true;
+}
+
+bool SdlHost::makeCanvas(Size size) {
+    SDL_Texture* canvas =
+        SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                          static_cast<int>(size.width), static_cast<int>(size.height));
+    if (!canvas || SDL_SetRenderTarget(m_renderer, canvas) != 0) {
+        if (canvas) SDL_DestroyTexture(canvas);
+        if (m_canvas) SDL_SetRenderTarget(m_renderer, m_canvas);
+        return false;
+    }
+    if (m_canvas) SDL_DestroyTexture(m_canvas);
+    m_canvas = canvas;
+    return true;
+}
+
+bool SdlHost::resize(Size size) {
+    if (m_window) {
+        // The window manager answers with a size-changed event, which lays the game out.
+        SDL_SetWindowSize(m_window, static_cast<int>(size.width), static_cast<int>(size.height));
+        return true;
+    }
+    if (!makeCanvas(size)) return false;
+    Director::getInstance()->setVisibleSize(m_graphics->renderSize());
     return true;
 }
 

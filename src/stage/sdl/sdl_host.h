@@ -52,12 +52,18 @@ public:
     std::optional<WindowPlacement> windowPlacement() const;
     // F11 and Alt+Enter: the whole screen, and back.
     void toggleFullscreen();
+    // The window, or the offscreen picture, takes a new size (in pixels) and the director is told
+    // of it as when the player resizes the window. False when no picture of that size could be
+    // made; the old one stays.
+    bool resize(Size size);
 
 private:
     bool openWindow(const std::string& title, const GLContextAttrs& attributes);
     // The remembered place when a display still shows it, else a size that fits the screen.
     WindowPlacement firstPlacement() const;
     bool openOffscreen();
+    // Offscreen, the game draws into a picture of the render size, made anew on every resize.
+    bool makeCanvas(Size size);
     void handleEvent(const SDL_Event& event, Application* app);
     void enterBackground(Application* app);
     void enterForeground(Application* app);
@@ -74,6 +80,7 @@ private:
     bool m_fingerDown = false;
     SDL_Window* m_window = nullptr;
     SDL_Surface* m_surface = nullptr;
+    SDL_Texture* m_canvas = nullptr;
     SDL_Renderer* m_renderer = nullptr;
     std::unique_ptr<SdlGraphics> m_graphics;
     std::unique_ptr<SdlFonts> m_fonts;
