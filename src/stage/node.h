@@ -130,6 +130,8 @@ public:
     // Lays the node out at a new place: where it rests (where its running moves leave it, or
     // where it is) becomes `position`, and the moves keep their place in time, shifted with it.
     void placeAt(Vec2 position);
+    // Where the node comes to rest when its running moves end.
+    Vec2 restingPosition() const { return m_actions.restingPosition(m_position); }
 
     // The visible size changed: the node lays itself out again. Nothing by default; screens
     // override it. The director calls it on every node of every scene, parents first.

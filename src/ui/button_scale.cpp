@@ -1,7 +1,7 @@
 #include "ui/button_scale.h"
 
 #include "ui/frame_sprite.h"
-#include "ui/render_size.h"
+#include "ui/layout_frame.h"
 
 float g_buttonScale = 1.0f;
 
@@ -15,5 +15,5 @@ float buttonScale() {
 
 void fitButtonScaleToScreen() {
     const float width = frameSprite("button_big")->getContentSize().width;
-    if (width > 0) setButtonScale(0.4f * render::width() / width);
+    if (width > 0) setButtonScale(0.4f * layout::pane().width / width);
 }

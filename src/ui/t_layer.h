@@ -19,6 +19,7 @@
 #include "stage/scene.h"
 #include "stage/sprite.h"
 #include "ui/focus_stop.h"
+#include "ui/layout_frame.h"
 #include "ui/ui_types.h"
 
 #include <cstdint>
@@ -37,6 +38,16 @@ public:
     // Called for every key released while the layer runs; screens override it (the phone's back
     // key is stage::KeyCode::Back).
     virtual void onKeyReleased(stage::KeyCode key);
+
+    // --- laying out again (t_layer_layout.cpp) ---
+
+    // The window changed size: the button scale follows it, the background and the maker's logo
+    // cover the new screen, and the screen lays itself out again (`layoutScreen`).
+    void visibleSizeChanged() override;
+    // Puts every node of the screen where the current render size wants it, keeping what the
+    // screen shows and where its animations are in time. Screens call it once they are built,
+    // and it runs again on every change of size. Nothing by default.
+    virtual void layoutScreen() {}
 
     // --- keyboard (read by KeyboardFocus; t_layer_keyboard.cpp) ---
 
@@ -63,6 +74,9 @@ public:
     // The game's logo across 60 % of the width near the top with its subtitle "universe" right
     // under it; returns the y of the subtitle's bottom edge.
     float addGameLogo();
+    // Lays the logo and its subtitle out in a frame as addGameLogo does on the whole screen;
+    // returns the y of the subtitle's bottom edge.
+    float placeGameLogo(const LayoutFrame& frame);
     // The maker's logo in the bottom-left corner, 40 % of the width.
     void addQorvLogo();
     // The named frame stretched over the whole screen with hard pixel edges. A missing frame
@@ -73,6 +87,8 @@ public:
     // The small "back" button at the bottom centre, added to the menu and kept in
     // m_backButton. No callback is set: each screen sets its own.
     void addBackButton(stage::Menu* menu, ButtonColour colour);
+    // The back button at the bottom centre of a frame.
+    void placeBackButton(const LayoutFrame& frame);
     // A picture button (pressed picture frameName + "_light" when withLight) with the
     // catalogue's text for textId as its black caption (tag 0), moved sideways by labelOffset
     // of its width; none for an empty textId. No scale, position or callback is set.
@@ -99,14 +115,24 @@ public:
     // the layout changes.
     void computeRelatives(stage::Menu* menu, bool vertical, float spanFraction, float startFraction,
                           bool centre);
+    // The same within a frame: the fractions are of the frame's height or width.
+    void computeRelatives(stage::Menu* menu, bool vertical, float spanFraction, float startFraction,
+                          bool centre, const LayoutFrame& frame);
     // Puts the node beside the vertical centre line, gapFraction of its scaled width away from
     // it; only x changes. Any other position value leaves the node alone.
     void setRelativeToVerticalCentre(stage::Node* node, MenuRelativePosition position,
                                      float gapFraction);
+    void setRelativeToVerticalCentre(stage::Node* node, MenuRelativePosition position,
+                                     float gapFraction, const LayoutFrame& frame);
     // Disables the item and saves its position; popButtonPosition puts the last saved position
     // back on the item and enables it (last in, first out).
     void pushButtonPosition(stage::MenuItem* item);
     void popButtonPosition(stage::MenuItem* item);
+    // Lays a node out at `position`: a button whose place is saved gets it as its saved place
+    // (and moves as much as that place did), any other node rests there (Node::placeAt).
+    void placeItem(stage::Node* node, stage::Vec2 position);
+    // Where a node is laid out: its saved place, else where it comes to rest.
+    stage::Vec2 savedOr(const stage::Node* node) const;
 
     // --- animations (t_layer_animations.cpp) ---
     // Each runs one action on the node, after a wait of `delay` seconds when delay is not 0.
@@ -135,8 +161,18 @@ protected:
     // Non-owning pointers into the scene graph, valid once the operation that makes them ran.
     stage::MenuItemSprite* m_backButton = nullptr;
     std::vector<std::int32_t> m_layoutTags;
-    std::vector<stage::Vec2> m_savedPositions;
+    struct SavedPosition {
+        stage::Node* item;
+        stage::Vec2 position;
+    };
+    std::vector<SavedPosition> m_savedPositions;
+    stage::Sprite* m_background = nullptr;
+    stage::Sprite* m_makerLogo = nullptr;
     stage::Sprite* m_gameLogo = nullptr;
     stage::Sprite* m_subtitleLogo = nullptr;
     std::int32_t m_tagCounter = 0;
+
+private:
+    void placeBackground();
+    void placeMakerLogo();
 };

@@ -65,41 +65,58 @@ std::shared_ptr<stage::Label> blackCaption(const std::string& textId, stage::Siz
 
 float TLayer::addGameLogo() {
     auto logo = frameSprite("logo");
-    const stage::Size logoSize = logo->getContentSize();
-    const float s = scaleToWidth(0.6f * render::width(), *logo);
-    logo->setScale(s);
     logo->setAnchorPoint({0.5f, 1.0f});
-    logo->setPosition(render::halfWidth(), render::height() - 0.2f * s * logoSize.height);
     addChild(logo);
     m_gameLogo = logo.get();
-
     auto subtitle = frameSprite("universe");
-    subtitle->setScale(s);
     subtitle->setAnchorPoint({0.5f, 1.0f});
-    subtitle->setPosition(logo->getPositionX(), logo->getPositionY() - s * logoSize.height);
     addChild(subtitle);
     m_subtitleLogo = subtitle.get();
-    return subtitle->getPositionY() - s * subtitle->getContentSize().height;
+    return placeGameLogo(layout::screen());
+}
+
+float TLayer::placeGameLogo(const LayoutFrame& frame) {
+    if (!m_gameLogo || !m_subtitleLogo) return frame.top();
+    const stage::Size logoSize = m_gameLogo->getContentSize();
+    const float s = scaleToWidth(0.6f * frame.width, *m_gameLogo);
+    m_gameLogo->setScale(s);
+    m_gameLogo->placeAt({frame.centreX(), frame.top() - 0.2f * s * logoSize.height});
+    m_subtitleLogo->setScale(s);
+    const stage::Vec2 top = m_gameLogo->restingPosition();
+    m_subtitleLogo->placeAt({top.x, top.y - s * logoSize.height});
+    return m_subtitleLogo->restingPosition().y - s * m_subtitleLogo->getContentSize().height;
 }
 
 void TLayer::addQorvLogo() {
     auto logo = frameSprite("qorv_logo");
-    logo->setScale(scaleToWidth(0.4f * render::width(), *logo));
     logo->setAnchorPoint({0, 0});
     logo->setPosition(0, 0);
     addChild(logo);
+    m_makerLogo = logo.get();
+    placeMakerLogo();
+}
+
+void TLayer::placeMakerLogo() {
+    // As wide as on a phone of the window's height, however wide the window is.
+    if (m_makerLogo) m_makerLogo->setScale(scaleToWidth(0.4f * layout::pane().width, *m_makerLogo));
 }
 
 void TLayer::tileBackground(const std::string& frameName) {
     auto background = stage::Sprite::createWithSpriteFrameName(frameName);
     if (!background) halt("can't find background sprite?");
-    const stage::Size size = background->getContentSize();
     background->setSampling(stage::Sampling::Nearest);
     background->setAnchorPoint({0, 0});
-    background->setScaleX(render::width() / size.width);
-    background->setScaleY(render::height() / size.height);
-    background->setPosition(0, render::height() - background->getScaleY() * size.height);
     addChild(background);
+    m_background = background.get();
+    placeBackground();
+}
+
+void TLayer::placeBackground() {
+    if (!m_background) return;
+    const stage::Size size = m_background->getContentSize();
+    m_background->setScaleX(render::width() / size.width);
+    m_background->setScaleY(render::height() / size.height);
+    m_background->setPosition(0, render::height() - m_background->getScaleY() * size.height);
 }
 
 stage::Menu* TLayer::addScreenMenu() {
@@ -120,9 +137,15 @@ void TLayer::addBackButton(stage::Menu* menu, ButtonColour) {
     const stage::Size size = button->getContentSize();
     if (auto caption = blackCaption("back", size, 0)) button->addChild(caption);
     button->setAnchorPoint({0.5f, 0.5f});
-    button->setScale(g_buttonScale);
-    button->setPosition(render::halfWidth(), size.height * g_buttonScale * 0.8f);
     menu->addChild(button);
+    placeBackButton(layout::screen());
+}
+
+void TLayer::placeBackButton(const LayoutFrame& frame) {
+    if (!m_backButton) return;
+    m_backButton->setScale(g_buttonScale);
+    placeItem(m_backButton, {frame.centreX(), frame.bottom() + m_backButton->getContentSize().height *
+                                                                  g_buttonScale * 0.8f});
 }
 
 std::shared_ptr<stage::MenuItemSprite> TLayer::createCustomButton(const std::string& frameName,

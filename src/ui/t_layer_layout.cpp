@@ -1,5 +1,8 @@
+#include "ui/button_scale.h"
 #include "ui/render_size.h"
 #include "ui/t_layer.h"
+
+#include <algorithm>
 
 #include <cmath>
 
@@ -17,8 +20,20 @@ std::vector<stage::Node*> registeredItems(const stage::Menu& menu,
 
 } // namespace
 
+void TLayer::visibleSizeChanged() {
+    fitButtonScaleToScreen();
+    placeBackground();
+    placeMakerLogo();
+    layoutScreen();
+}
+
 void TLayer::computeRelatives(stage::Menu* menu, bool vertical, float spanFraction,
                               float startFraction, bool centre) {
+    computeRelatives(menu, vertical, spanFraction, startFraction, centre, layout::screen());
+}
+
+void TLayer::computeRelatives(stage::Menu* menu, bool vertical, float spanFraction,
+                              float startFraction, bool centre, const LayoutFrame& frame) {
     const std::vector<stage::Node*> items = registeredItems(*menu, m_layoutTags);
     if (items.empty()) return;
     auto length = [vertical](const stage::Node* item) {
@@ -26,7 +41,7 @@ void TLayer::computeRelatives(stage::Menu* menu, bool vertical, float spanFracti
     };
 
     // Step 1-2: the length along the layout and the span the items share.
-    const float L = vertical ? render::height() : render::width();
+    const float L = vertical ? frame.height : frame.width;
     const float span = L * spanFraction;
     // Step 3-4: what is left of the span after the items, shared out in whole points.
     float sum = 0;
@@ -35,18 +50,22 @@ void TLayer::computeRelatives(stage::Menu* menu, bool vertical, float spanFracti
     // Step 5-6: where the first item starts.
     float pos = L - L * startFraction;
     if (centre) {
+        // Whole-pixel halves, as the platform gives the screen's.
         if (vertical)
-            pos -= render::halfHeight() - (span - gap) / 2;
+            pos -= std::trunc(frame.height / 2) - (span - gap) / 2;
         else
-            pos += render::halfWidth() - (span - gap) / 2;
+            pos += std::trunc(frame.width / 2) - (span - gap) / 2;
     }
+    // From the frame's own corner (on the whole screen the corner is the origin).
+    pos += vertical ? frame.y : frame.x;
     // Step 7: downwards from the top, or rightwards.
     for (stage::Node* item : items) {
+        const stage::Vec2 at = savedOr(item);
         if (vertical) {
-            item->setPositionY(pos - length(item) / 2);
+            placeItem(item, {at.x, pos - length(item) / 2});
             pos -= length(item) + gap;
         } else {
-            item->setPositionX(pos + length(item) / 2);
+            placeItem(item, {pos + length(item) / 2, at.y});
             pos += length(item) + gap;
         }
     }
@@ -61,14 +80,44 @@ void TLayer::setRelativeToVerticalCentre(stage::Node* node, MenuRelativePosition
         node->setPositionX(render::halfWidth() + w / 2 + gapFraction * w);
 }
 
+void TLayer::setRelativeToVerticalCentre(stage::Node* node, MenuRelativePosition position,
+                                         float gapFraction, const LayoutFrame& frame) {
+    const float w = node->getContentSize().width * node->getScaleX();
+    const float y = savedOr(node).y;
+    if (position == LEFT_OF_CENTRE)
+        placeItem(node, {frame.centreX() - w / 2 - gapFraction * w, y});
+    else if (position == RIGHT_OF_CENTRE)
+        placeItem(node, {frame.centreX() + w / 2 + gapFraction * w, y});
+}
+
 void TLayer::pushButtonPosition(stage::MenuItem* item) {
     item->setEnabled(false);
-    m_savedPositions.push_back(item->getPosition());
+    m_savedPositions.push_back({item, item->getPosition()});
 }
 
 void TLayer::popButtonPosition(stage::MenuItem* item) {
     if (m_savedPositions.empty()) return;
-    item->setPosition(m_savedPositions.back());
+    item->setPosition(m_savedPositions.back().position);
     m_savedPositions.pop_back();
     item->setEnabled(true);
+}
+
+stage::Vec2 TLayer::savedOr(const stage::Node* node) const {
+    for (const SavedPosition& saved : m_savedPositions)
+        if (saved.item == node) return saved.position;
+    return node->restingPosition();
+}
+
+void TLayer::placeItem(stage::Node* node, stage::Vec2 position) {
+    const auto saved = std::find_if(m_savedPositions.rbegin(), m_savedPositions.rend(),
+                                    [node](const SavedPosition& s) { return s.item == node; });
+    if (saved == m_savedPositions.rend()) {
+        node->placeAt(position);
+        return;
+    }
+    // Off screen until the screen comes back: it stays off by as much as before.
+    const stage::Vec2 delta = position - saved->position;
+    saved->position = position;
+    node->setPosition(node->getPosition() + delta);
+    node->getActionManager().translate(delta);
 }

@@ -1,0 +1,64 @@
+#pragma once
+// The rectangles screens lay themselves out in. A phone's portrait screen is one frame, the
+// whole screen, and every position is a fraction of its width or height. A desktop window may
+// have any shape: a portrait screen then keeps to a column the shape of a tall phone or a
+// tablet, and a landscape one sets two such columns side by side.
+
+#include "stage/geometry.h"
+
+enum class ScreenShape {
+    Portrait,  // narrower than 4:5: one column, the whole window
+    Square,    // from 4:5 to 5:4: one column of the window's height, centred
+    Landscape, // wider than 5:4: two columns side by side
+};
+
+struct LayoutFrame {
+    float x = 0, y = 0, width = 0, height = 0;
+
+    float left() const { return x; }
+    float right() const { return x + width; }
+    float bottom() const { return y; }
+    float top() const { return y + height; }
+    float centreX() const { return x + width / 2; }
+    float centreY() const { return y + height / 2; }
+    // The point at these fractions of the frame from its bottom-left corner.
+    stage::Vec2 at(float fx, float fy) const { return {x + fx * width, y + fy * height}; }
+    // The frame with `fraction` of its width or height cut from one side.
+    LayoutFrame leftPart(float fraction) const { return {x, y, width * fraction, height}; }
+    LayoutFrame rightPart(float fraction) const {
+        return {x + width * (1 - fraction), y, width * fraction, height};
+    }
+    LayoutFrame bottomPart(float fraction) const { return {x, y, width, height * fraction}; }
+    LayoutFrame topPart(float fraction) const {
+        return {x, y + height * (1 - fraction), width, height * fraction};
+    }
+    // The largest centred frame no wider than `aspect` (width / height) allows.
+    LayoutFrame narrowedTo(float aspect) const;
+    // The frame with `margin` taken off every side.
+    LayoutFrame inset(float margin) const {
+        return {x + margin, y + margin, width - 2 * margin, height - 2 * margin};
+    }
+    bool contains(stage::Vec2 p) const { return p.x >= x && p.x <= right() && p.y >= y && p.y <= top(); }
+};
+
+namespace layout {
+
+// The widest a portrait column may be for its height: a 3:4 tablet.
+inline constexpr float kColumnAspect = 0.75f;
+
+ScreenShape shapeOf(stage::Size size);
+// The shape of the render size now.
+ScreenShape shape();
+// The whole render area.
+LayoutFrame screen();
+// Where a portrait screen lays itself out: the whole screen when it is no wider than 3:4,
+// otherwise the centred column of that shape.
+LayoutFrame column();
+// One column of the current shape, at the window's height: the column, or a landscape half
+// narrowed to one. Buttons and the maker's logo take their size from its width.
+LayoutFrame pane();
+// A landscape screen's two halves (on another shape, the column both times).
+LayoutFrame leftHalf();
+LayoutFrame rightHalf();
+
+} // namespace layout
