@@ -36,6 +36,7 @@
 #include "match/suggestion_rules.h"
 #include "stage/event_listener.h"
 #include "stage/geometry.h"
+#include "ui/layout_frame.h"
 
 #include <array>
 #include <cstdint>
@@ -112,6 +113,8 @@ public:
 
     // --- geometry and input (level_geometry.cpp) ---
     void calcBoardDimensions();
+    // The window changed size: the board follows it (the demo's, for now).
+    void followWindow();
     void setTouched(stage::Vec2 point);
     bool checkTouchPositionAndPlay();
     // The centre of a cell on the screen.
@@ -257,6 +260,10 @@ public:
 private:
     std::uint32_t now() const;
     const CGameState& gameState() const;
+    // The demo's board: the frame it lies in, its cells' size and the centre of cell a1.
+    LayoutFrame demoFrame() const;
+    float demoCellSize() const;
+    stage::Vec2 demoCellOrigin(float cellSize) const;
     // Stops a running calculation at its next safe point and waits for the worker: nothing may
     // set up, restore or save the engine under it.
     void quiesceWorker();

@@ -16,6 +16,7 @@
 #include "tic_tac_engine.h"
 #include "ui/board_glyphs.h"
 #include "ui/board_look.h"
+#include "ui/layout_frame.h"
 #include "ui/catalogue_text.h"
 #include "ui/frame_sprite.h"
 #include "ui/global_z_tree.h"
@@ -310,15 +311,16 @@ void level::renderBoardStuff(bool animate) {
     BoardManager& boards = boardManager();
     const Board board = boards.getBoardIndex();
     const std::string sheet = board.pieceSheet;
-    const float rw = static_cast<float>(m_services.system.renderWidth());
     const int n = m_boardSize;
     const float p = m_cellSize;
     const stage::Vec2 o = m_cellOrigin;
+    // The board's middle (the screen's on a phone).
+    const float middle = o.x - p / 2 + p * static_cast<float>(n) / 2;
     const float centreY = o.y + p / 2 - p * static_cast<float>(n) / 2;
     const bool gomoku = n == 15;
     // 1. The centre picture of an ordinary board.
     if (!gomoku && !m_demo && board.hasCentral) {
-        stage::Sprite* central = addBoardSprite(board.central, {rw / 2, centreY}, 0);
+        stage::Sprite* central = addBoardSprite(board.central, {middle, centreY}, 0);
         central->setScale(p * static_cast<float>(n + 1) / drawnFrameSize(board.central).width);
     }
     const auto addDivider = [&](const std::string& frame, stage::Vec2 at, bool vertical) {
@@ -345,7 +347,7 @@ void level::renderBoardStuff(bool animate) {
             const float fi = static_cast<float>(i);
             addDivider(sheet + "_V-0", {o.x + p * fi, o.y - p * static_cast<float>(n - 1) / 2},
                        true);
-            addDivider(sheet + "_H-0", {rw / 2, o.y - p * fi}, false);
+            addDivider(sheet + "_H-0", {middle, o.y - p * fi}, false);
         }
     } else {
         // 3. The inner dividers of an ordinary board, cycling through the design's variants.
@@ -355,7 +357,7 @@ void level::renderBoardStuff(bool animate) {
             const float fi = static_cast<float>(i);
             m_innerDividers.push_back(addDivider(sheet + "_V-" + std::to_string(k),
                                                  {o.x + p / 2 + p * fi, centreY}, true));
-            addDivider(sheet + "_H-" + std::to_string(k), {rw / 2, o.y - p * fi - p / 2}, false);
+            addDivider(sheet + "_H-" + std::to_string(k), {middle, o.y - p * fi - p / 2}, false);
             k = (k + 1) % variants;
         }
     }
@@ -412,7 +414,8 @@ void level::placeOrdinaryDecorations(std::uint32_t& r) {
     const std::string sheet = givePieceTextures();
     const int n = m_boardSize;
     const float p = m_cellSize;
-    const float rw = static_cast<float>(m_services.system.renderWidth());
+    // The board's middle (the screen's on a phone).
+    const float middle = m_cellOrigin.x - p / 2 + p * static_cast<float>(n) / 2;
     const std::uint32_t jitter = std::max<std::uint32_t>(1, static_cast<std::uint32_t>(p / 2));
     std::set<std::uint32_t> usedIndices;
     for (const bool above : {true, false}) {
@@ -431,7 +434,7 @@ void level::placeOrdinaryDecorations(std::uint32_t& r) {
             const float x = m_cellOrigin.x + p * static_cast<float>(column) +
                             (p / 2 - static_cast<float>(r % jitter));
             const float y = above ? m_cellOrigin.y + p : m_cellOrigin.y - p * static_cast<float>(n);
-            if (std::fabs(x - rw / 2) <= p) continue;
+            if (std::fabs(x - middle) <= p) continue;
             stage::Sprite* d =
                 addBoardSprite(sheet + "_decoration_" + std::to_string(index), {x, y}, 10);
             d->setScale(0.5f);
@@ -655,14 +658,33 @@ void level::buildInitialDemoRenderList() {
     m_layer->addChild(m_renderRoot);
     forgetRenderNodes();
     calcBoardDimensions();
-    const float rw = static_cast<float>(m_services.system.renderWidth());
-    const float rh = static_cast<float>(m_services.system.renderHeight());
-    const float p = m_cellSize;
-    const float n = static_cast<float>(m_boardSize);
-    m_cellOrigin.x = p / 2 + rw / 2 - p * n / 2;
-    m_cellOrigin.y =
-        m_services.system.using43AspectRatio() ? rh * 0.45f + p * n / 2 : rh / 2 + p * n * 0.4f;
+    m_cellOrigin = demoCellOrigin(m_cellSize);
     renderBoardStuff(true);
+}
+
+stage::Vec2 level::demoCellOrigin(float p) const {
+    const LayoutFrame f = demoFrame();
+    const float n = static_cast<float>(m_boardSize);
+    const bool tablet = f.height > 0 && f.width / f.height >= 0.74f;
+    return {p / 2 + f.centreX() - p * n / 2,
+            f.y + (tablet ? f.height * 0.45f + p * n / 2 : f.height / 2 + p * n * 0.4f)};
+}
+
+LayoutFrame level::demoFrame() const {
+    return layout::leftHalf();
+}
+
+void level::followWindow() {
+    if (!m_renderRoot || !m_demo) return;
+    // The demo's board, built for the old window, is carried over whole to its place in the new
+    // one; the next demo game builds it anew.
+    const float built = m_cellSize;
+    const stage::Vec2 builtOrigin = m_cellOrigin;
+    const float p = demoCellSize();
+    const float k = built > 0 ? p / built : 1;
+    const stage::Vec2 origin = demoCellOrigin(p);
+    m_renderRoot->setScale(k);
+    m_renderRoot->setPosition(origin - builtOrigin * k);
 }
 
 // The opponent's blink.

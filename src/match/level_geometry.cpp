@@ -6,13 +6,22 @@
 #include "data/board_manager.h"
 #include "tic_tac_engine.h"
 #include "ui/board_look.h"
+#include "ui/layout_frame.h"
+
+#include <algorithm>
 
 void level::calcBoardDimensions() {
-    const float width =
-        static_cast<float>(m_services.system.renderWidth()) * (m_boardSize == 3 ? 0.6f : 0.8f);
-    m_cellSize = width / static_cast<float>(m_boardSize);
+    m_cellSize = demoCellSize();
+    const float width = m_cellSize * static_cast<float>(m_boardSize);
     m_pieceScale = pieceScale(m_cellSize, boardManager().scaleAdjust());
     m_dividerScale = width / drawnFrameSize(boardManager().pieceDesign() + "_H-0").width;
+}
+
+float level::demoCellSize() const {
+    // On a phone the width decides; in a landscape half the height may.
+    const LayoutFrame f = demoFrame();
+    const float width = std::min(f.width * (m_boardSize == 3 ? 0.6f : 0.8f), f.height * 0.8f);
+    return width / static_cast<float>(m_boardSize);
 }
 
 void level::setTouched(stage::Vec2 point) {

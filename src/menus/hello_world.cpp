@@ -21,6 +21,7 @@
 #include "ui/frame_sprite.h"
 #include "ui/render_size.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace keys = statistics_keys;
@@ -70,6 +71,10 @@ std::shared_ptr<stage::Scene> HelloWorld::createScene() {
     return scene;
 }
 
+void DemoLayer::layoutScreen() {
+    if (s_level) s_level->followWindow();
+}
+
 HelloWorld::HelloWorld() {
     // 2.-4. The menu, the demo's board design, the background and the logos.
     m_menu = addScreenMenu();
@@ -78,9 +83,12 @@ HelloWorld::HelloWorld() {
     tileBackground(m_demoBoardDesign);
     addGameLogo();
     addQorvLogo();
+    m_gameLogo->setName("logo");
+    m_subtitleLogo->setName("universe");
     // 5. The scale every screen's buttons are made at.
     fitButtonScaleToScreen();
     buildButtons();
+    layoutScreen();
     scheduleUpdate();
     // 14. The consent decision.
     const bool consentNeeded =
@@ -100,70 +108,52 @@ HelloWorld::~HelloWorld() {
 }
 
 void HelloWorld::buildButtons() {
-    const float w = render::width();
-    const float h = render::height();
-    const stage::Size small = frameSprite("button_small")->getContentSize();
-    const float s = small.width > 0 ? 0.3f * w / small.width : 1;
     // 6. Play, bottom right.
     auto play = createCustomButton("button_small", "play", true, BUTTON_COLOUR_4, 0);
     play->setAnchorPoint({1, 0.5f});
-    play->setScale(s);
     play->setCallback([this](stage::MenuItem*) { playCallback(); });
-    play->setPosition(w - 0.2f * s * small.width,
-                      2 * 0.2f * s * small.width + s * small.height / 2);
     play->setName("play");
     playButton = play.get();
     m_menu->addChild(play);
     // 7. Credits, top right.
     auto credits = createCustomButton("button_credits", "", false, BUTTON_COLOUR_0, 0);
-    const stage::Size creditsSize = credits->getContentSize();
-    credits->setScale(s);
     credits->setCallback([this](stage::MenuItem*) { creditsCallback(); });
     credits->setOpacity(100);
-    credits->setPosition(w - 1.5f * s * creditsSize.width, h - 1.5f * s * creditsSize.height);
     credits->setName("credits");
     creditsButton = credits.get();
     m_menu->addChild(credits);
     // 8.-10. The sound toggle with its caption, just above Play's right end.
     sfxButtonName = soundIsOff() ? "sound_off" : "sound_on";
-    auto caption = stage::Label::createWithTTF(catalogueText("audioFXon"), "comic.ttf", 0.04f * h);
+    auto caption = stage::Label::createWithTTF(catalogueText("audioFXon"), "comic.ttf", 10);
     caption->setAnchorPoint({1, 0.5f});
     caption->enableOutline({0, 0, 0, 255}, 1);
     caption->setTextColor(kYellow);
-    caption->setPosition(w - 0.2f * s * small.width,
-                         play->getPositionY() + 0.9f * s * small.height);
+    m_soundCaption = caption.get();
     addChild(caption);
     auto sound = createCustomButton(sfxButtonName, "", false, BUTTON_COLOUR_0, 0);
     sound->setAnchorPoint({1, 0.5f});
-    sound->setPosition(caption->getPositionX() - caption->getContentSize().width,
-                       caption->getPositionY());
     sound->setCallback([this](stage::MenuItem*) { soundCallback(); });
-    sound->setScale(s);
     sound->setName("sound");
     soundButton = sound.get();
     m_menu->addChild(sound);
-    addCopyrightAndPrivacy(s);
+    addCopyrightAndPrivacy();
     // 13. The version, top left.
     auto version = stage::Label::createWithTTF(std::string("v") + kVersion + " " + kBuild,
-                                               "comic.ttf", 0.02f * h);
+                                               "comic.ttf", 10);
     version->setAnchorPoint({0, 1});
-    version->setPosition(8 * s, h - 8 * s);
     version->setTextColor(g_system->highResolution ? kGrey : kGreen);
+    m_version = version.get();
     addChild(version);
 }
 
 // The copyright notice in the bottom-right corner, the privacy link right above it.
-void HelloWorld::addCopyrightAndPrivacy(float s) {
-    const float w = render::width();
-    const float h = render::height();
-    auto copyright =
-        stage::Label::createWithTTF(catalogueText("copyright"), "comic.ttf", 0.0275f * h);
+void HelloWorld::addCopyrightAndPrivacy() {
+    auto copyright = stage::Label::createWithTTF(catalogueText("copyright"), "comic.ttf", 10);
     copyright->setAnchorPoint({1, 0});
-    copyright->setPosition(w - 8 * s, 8 * s);
     copyright->enableOutline({0, 0, 0, 255}, 1);
     copyrightQorv = copyright.get();
     addChild(copyright);
-    auto privacy = stage::Label::createWithTTF("Privacy Policy", "comic.ttf", 0.0275f * h);
+    auto privacy = stage::Label::createWithTTF("Privacy Policy", "comic.ttf", 10);
     privacy->setAlignment(stage::TextHAlignment::Right, stage::TextVAlignment::Center);
     privacy->setTextColor(kBlue);
     m_privacyLabel = privacy.get();
@@ -171,10 +161,49 @@ void HelloWorld::addCopyrightAndPrivacy(float s) {
         stage::MenuItemLabel::create(privacy, [this](stage::MenuItem*) { gdprURLCallback(); });
     item->setAnchorPoint({1, 0});
     item->setEnabled(true);
-    item->setPosition(w - 8 * s, copyright->getPositionY() + copyright->getContentSize().height);
     item->setName("privacy");
     m_privacyItem = item.get();
     m_menu->addChild(item);
+}
+
+void HelloWorld::layoutScreen() {
+    // The logo and the buttons keep to one column: the screen on a phone, the right half of a
+    // landscape window (the demo plays in the left one).
+    const LayoutFrame f = layout::rightHalf();
+    placeGameLogo(f);
+    const float w = f.width;
+    const float h = f.height;
+    const stage::Size small = frameSprite("button_small")->getContentSize();
+    const float s = small.width > 0 ? 0.3f * w / small.width : 1;
+    // The corners are the window's own.
+    const LayoutFrame screen = layout::screen();
+    copyrightQorv->setFontSize(0.0275f * h);
+    copyrightQorv->placeAt({screen.right() - 8 * s, 8 * s});
+    m_privacyLabel->setFontSize(0.0275f * h);
+    m_privacyItem->setContentSize(m_privacyLabel->getContentSize());
+    const float privacyBottom =
+        copyrightQorv->restingPosition().y + copyrightQorv->getContentSize().height;
+    placeItem(m_privacyItem, {screen.right() - 8 * s, privacyBottom});
+    // Play stands clear of the link under it, which small windows draw relatively larger.
+    const float privacyTop = privacyBottom + m_privacyItem->getContentSize().height;
+    playButton->setScale(s);
+    placeItem(playButton,
+              {f.right() - 0.2f * s * small.width,
+               std::max(f.bottom() + 2 * 0.2f * s * small.width, privacyTop + 0.05f * s * small.height) +
+                   s * small.height / 2});
+    const stage::Size creditsSize = creditsButton->getContentSize();
+    creditsButton->setScale(s);
+    placeItem(creditsButton,
+              {f.right() - 1.5f * s * creditsSize.width, f.top() - 1.5f * s * creditsSize.height});
+    m_soundCaption->setFontSize(0.04f * h);
+    m_soundCaption->placeAt({f.right() - 0.2f * s * small.width,
+                             savedOr(playButton).y + 0.9f * s * small.height});
+    soundButton->setScale(s);
+    placeItem(soundButton, {m_soundCaption->restingPosition().x -
+                                m_soundCaption->getContentSize().width,
+                            m_soundCaption->restingPosition().y});
+    m_version->setFontSize(0.02f * h);
+    m_version->placeAt({8 * s, screen.top() - 8 * s});
 }
 
 void HelloWorld::lock() {

@@ -19,7 +19,10 @@ class Scene;
 } // namespace stage
 
 // The empty layer the demo game draws on, under the title's own layer.
-class DemoLayer : public TLayer {};
+class DemoLayer : public TLayer {
+public:
+    void layoutScreen() override;
+};
 
 class HelloWorld : public TLayer {
 public:
@@ -45,7 +48,8 @@ public:
 
 private:
     void buildButtons();
-    void addCopyrightAndPrivacy(float s);
+    void addCopyrightAndPrivacy();
+    void layoutScreen() override;
     void lock();
     void unlock();
     void startDemo();
@@ -55,6 +59,8 @@ private:
 
     stage::Menu* m_menu = nullptr;
     stage::Label* m_privacyLabel = nullptr;
+    stage::Label* m_soundCaption = nullptr;
+    stage::Label* m_version = nullptr;
     stage::MenuItemLabel* m_privacyItem = nullptr;
     bool m_consentDone = false;
     bool m_started = false;

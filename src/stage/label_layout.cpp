@@ -89,12 +89,19 @@ LabelLayout layoutAt(std::string_view text, const LabelStyle& style, float fontS
     float top = outline;
     if (style.vertical == TextVAlignment::Center) top = (content.height - textHeight) / 2;
     if (style.vertical == TextVAlignment::Bottom) top = content.height - textHeight - outline;
+    float left = content.width, right = 0;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         float x = outline;
         if (style.horizontal == TextHAlignment::Center) x = (content.width - widths[i]) / 2;
         if (style.horizontal == TextHAlignment::Right) x = content.width - widths[i] - outline;
         layout.lines.push_back({lines[i], x, top + layout.lineHeight * static_cast<float>(i)});
+        if (widths[i] > 0) {
+            left = std::min(left, x);
+            right = std::max(right, x + widths[i]);
+        }
     }
+    if (right > left)
+        layout.textBox = {{left, content.height - top - textHeight}, {right - left, textHeight}};
     return layout;
 }
 
@@ -116,7 +123,12 @@ std::vector<std::string> wrapText(std::string_view text, float maxWidth, const F
 LabelLayout layoutLabel(std::string_view text, const LabelStyle& style, const FontAtSize& fontAt) {
     auto attempt = [&](float size) -> LabelLayout {
         const auto font = fontAt(size);
-        if (!font) return LabelLayout{size, 0, {}, {}, false};
+        if (!font) {
+            LabelLayout none;
+            none.fontSize = size;
+            none.fits = false;
+            return none;
+        }
         return layoutAt(text, style, size, *font);
     };
     LabelLayout layout = attempt(style.fontSize);

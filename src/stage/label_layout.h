@@ -33,6 +33,8 @@ struct LabelLayout {
     float lineHeight = 0;
     Size contentSize;
     std::vector<TextRaster::Line> lines;
+    // The part of the content the lines cover, from the bottom-left corner as nodes measure.
+    Rect textBox;
     bool fits = true;
 };
 

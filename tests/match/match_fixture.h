@@ -32,7 +32,9 @@ protected:
     void TearDown() override;
 
     // Starts the game (start-up over the store written so far) at the given screen size.
-    void startUp(float width = 540, float height = 960);
+    void startUp(float width, float height);
+    // At `windowSize`.
+    void startUp() { startUp(windowSize.width, windowSize.height); }
     // Writes "key=value" lines into the store before start-up.
     void store(const std::map<std::string, std::string>& entries);
     // A new match scene, run as the only scene.
@@ -75,6 +77,8 @@ protected:
     ScriptedAnswers answers;
     std::int64_t clockMs = 100000;
     std::unique_ptr<stage::sdl::SdlHost> host;
+    // The window the game starts in.
+    stage::Size windowSize{540, 960};
     std::shared_ptr<stage::Node> scene;
 };
 
