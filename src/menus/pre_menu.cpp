@@ -31,18 +31,16 @@ std::shared_ptr<stage::Scene> preMenu::createScene() {
 }
 
 preMenu::preMenu() {
-    const float w = render::width();
-    const float h = render::height();
     stage::Menu* raw = addScreenMenu();
+    m_menu = raw;
     tileBackground("menu");
     addGameLogo();
+    m_gameLogo->setName("logo");
+    m_subtitleLogo->setName("universe");
     // 3. Settings, top right, a tenth of the width.
     auto settings = createCustomButton("button_settings", "", true, BUTTON_COLOUR_0, 0);
-    const float sw = settings->getContentSize().width;
     settings->setCallback([this](stage::MenuItem*) { optionsMenuCallback(); });
     settings->setAnchorPoint({1, 1});
-    settings->setPosition(w - sw / 4, h - sw / 4);
-    settings->setScale(sw > 0 ? 0.1f * w / sw : 1);
     settings->setName("settings");
     m_settingsButton = settings.get();
     raw->addChild(settings);
@@ -66,21 +64,45 @@ preMenu::preMenu() {
     for (const BoardButton& board : boards) {
         auto item =
             createCustomButton(board.picture, board.text, true, BUTTON_COLOUR_4, board.offset);
-        item->setScale(buttonScale());
         const auto callback = board.callback;
         item->setCallback([this, callback](stage::MenuItem*) { (this->*callback)(); });
-        item->setPosition(w / 2, 0);
         item->setName(board.name);
         item->setTag(getRefAndRegisterForCompute());
         *board.slot = item.get();
         raw->addChild(item);
     }
-    computeRelatives(raw, true, 0.7f, 0.1f, true);
     // 6. A back button nobody sees; its enabled state gates the back key.
     addBackButton(raw, BUTTON_COLOUR_4);
     m_backButton->setCallback([this](stage::MenuItem*) { preMenuCloseCallback(); });
     m_backButton->setVisible(false);
-    m_backButton->setPositionY(100000);
+    layoutScreen();
+}
+
+void preMenu::layoutScreen() {
+    // Landscape: the logo on the left, a little below the top; the boards on the right.
+    const bool landscape = layout::shape() == ScreenShape::Landscape;
+    const LayoutFrame boards = layout::rightHalf();
+    const float logoBottom =
+        placeGameLogo(landscape ? layout::leftHalf().bottomPart(0.8f) : layout::column());
+    const LayoutFrame screen = layout::screen();
+    const float sw = m_settingsButton->getContentSize().width;
+    const float scale = sw > 0 ? 0.1f * layout::pane().width / sw : 1;
+    m_settingsButton->setScale(scale);
+    // A quarter of the picture's unscaled width in from the corner, as on a phone.
+    placeItem(m_settingsButton, {screen.right() - sw / 4, screen.top() - sw / 4});
+    for (stage::MenuItemSprite* button :
+         {m_button3x3, m_button4x4, m_button5x5, m_button6x6, m_buttonGomoku}) {
+        button->setScale(buttonScale());
+        placeItem(button, {boards.centreX(), savedOr(button).y});
+    }
+    computeRelatives(m_menu, true, 0.7f, landscape ? 0.0f : 0.1f, true, boards);
+    // A wide portrait screen (a tablet) has a taller logo: the boards share what is under it.
+    const float top = savedOr(m_button3x3).y +
+                      m_button3x3->getContentSize().height * m_button3x3->getScaleY() / 2;
+    if (!landscape && top > logoBottom)
+        computeRelatives(m_menu, true, 0.95f, 0, true,
+                         boards.bottomPart((logoBottom - boards.y) / boards.height));
+    placeItem(m_backButton, {boards.centreX(), 100000});
 }
 
 preMenu::~preMenu() {

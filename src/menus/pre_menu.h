@@ -33,6 +33,9 @@ public:
 
 private:
     void chooseBoard(int code);
+    void layoutScreen() override;
+
+    stage::Menu* m_menu = nullptr;
     stage::MenuItemSprite* m_button3x3 = nullptr;
     stage::MenuItemSprite* m_button4x4 = nullptr;
     stage::MenuItemSprite* m_button5x5 = nullptr;

@@ -27,6 +27,11 @@ const stage::MenuItem* owningButton(const stage::Node* node) {
     return nullptr;
 }
 
+// Pictures that say something, which nothing may cover: the game's name and its subtitle.
+bool isSolidPicture(const stage::Node& node) {
+    return node.getName() == "logo" || node.getName() == "universe";
+}
+
 std::string nameOf(const stage::Node* node, const std::string& text) {
     if (!node->getName().empty()) return node->getName();
     return "\"" + text.substr(0, 32) + "\"";
@@ -40,9 +45,11 @@ void collect(const stage::Node* node, std::vector<Piece>& out) {
         if (!label->getString().empty() && text.size.width > 0 && shown(node))
             out.push_back({nameOf(node, label->getString()), stage::transformRect(text, world),
                            node, false});
-    } else if (dynamic_cast<const stage::MenuItem*>(node) && shown(node)) {
+    } else if ((dynamic_cast<const stage::MenuItem*>(node) || isSolidPicture(*node)) &&
+               shown(node)) {
         const stage::Rect content{{0, 0}, node->getContentSize()};
-        out.push_back({nameOf(node, ""), stage::transformRect(content, world), node, true});
+        out.push_back({nameOf(node, ""), stage::transformRect(content, world), node,
+                       dynamic_cast<const stage::MenuItem*>(node) != nullptr});
     }
     for (const auto& child : node->getChildren()) collect(child.get(), out);
 }

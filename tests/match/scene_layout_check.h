@@ -1,6 +1,7 @@
 #pragma once
-// What a player sees of a screen, checked for shape: every text and button inside the window
-// and on no other one. A caption on its own button, and the parts of one button, are one thing.
+// What a player sees of a screen, checked for shape: every text, button and logo inside the
+// window and on no other one. A caption on its own button, and the parts of one button, are one
+// thing.
 
 #include "stage/geometry.h"
 

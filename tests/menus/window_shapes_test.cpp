@@ -23,30 +23,77 @@ const WindowCase kWindows[] = {
     {"large_2560x1440", {2560, 1440}},
 };
 
-class WindowShapes : public MenusTest, public ::testing::WithParamInterface<WindowCase> {
+// The title's credits star sits on the end of the logo.
+bool titleMeans(const layout_check::Piece& a, const layout_check::Piece& b) {
+    return a.name == "credits" && b.name == "logo";
+}
+
+bool nothingMeant(const layout_check::Piece&, const layout_check::Piece&) {
+    return false;
+}
+
+class ShapesTest : public MenusTest {
+protected:
+    // The faults of the screen on top at the window's size now, each naming the screen, and a
+    // picture of it.
+    void expectLaidOut(const std::string& screen, const layout_check::Overlap& meant) {
+        stage::Director* director = stage::Director::getInstance();
+        stage::Scene* top = director->getRunningScene();
+        ASSERT_NE(top, nullptr);
+        const stage::Size size = director->getVisibleSize();
+        const std::string at = std::to_string(static_cast<int>(size.width)) + "x" +
+                               std::to_string(static_cast<int>(size.height));
+        const auto pieces = layout_check::visiblePieces(top);
+        for (const std::string& fault : layout_check::faults(pieces, size, meant))
+            ADD_FAILURE() << screen << " at " << at << ": " << fault;
+        screenshot("shape-" + at + "-" + screen);
+    }
+    void resize(float width, float height) { ASSERT_TRUE(MatchTest::host->resize({width, height})); }
+};
+
+class WindowShapes : public ShapesTest, public ::testing::WithParamInterface<WindowCase> {
 protected:
     void SetUp() override {
-        MenusTest::SetUp();
+        ShapesTest::SetUp();
         windowSize = GetParam().size;
-    }
-    // The faults of the screen on top, each line naming the screen.
-    void expectLaidOut(const std::string& screen, const layout_check::Overlap& meant = {}) {
-        stage::Scene* top = stage::Director::getInstance()->getRunningScene();
-        ASSERT_NE(top, nullptr);
-        const auto pieces = layout_check::visiblePieces(top);
-        for (const std::string& fault : layout_check::faults(pieces, windowSize, meant))
-            ADD_FAILURE() << screen << " at " << GetParam().name << ": " << fault;
-        screenshot(std::string("shape-") + GetParam().name + "-" + screen);
     }
 };
 
 TEST_P(WindowShapes, TheMenusLieInsideTheWindowAndOnNothingElse) {
     openSettledTitle();
     waitMs(3000);
-    expectLaidOut("title");
+    expectLaidOut("title", titleMeans);
     tapNode("play");
     waitMs(900);
-    expectLaidOut("boards");
+    expectLaidOut("boards", nothingMeant);
+}
+
+// The window changes while the screens move: each lays itself out again, the screens under the
+// top one too, and buttons that left the screen come back to their new places.
+TEST_F(ShapesTest, ScreensFollowTheWindowThroughEveryChange) {
+    openSettledTitle();
+    waitMs(3000);
+    resize(1366, 768);
+    frame();
+    expectLaidOut("title", titleMeans);
+    tapNode("play");
+    waitMs(200);
+    resize(540, 960);
+    waitMs(900);
+    expectLaidOut("boards", nothingMeant);
+    tapNode("board3");
+    waitMs(1200);
+    resize(1920, 1080);
+    pressBack();
+    waitMs(1200);
+    EXPECT_EQ(screens(), (std::vector<std::string>{"title", "boards"}));
+    expectLaidOut("boards", nothingMeant);
+    const stage::Node* board3 = topNode("board3");
+    ASSERT_NE(board3, nullptr);
+    EXPECT_GT(board3->getPositionX(), 960) << "the boards stand in the right half";
+    pressBack();
+    waitMs(1200);
+    expectLaidOut("title", titleMeans);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, WindowShapes, ::testing::ValuesIn(kWindows),
