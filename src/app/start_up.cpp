@@ -2,6 +2,7 @@
 
 #include "base/diagnostics.h"
 #include "app/globals.h"
+#include "app/window_shape.h"
 #include "app/system.h"
 #include "calc_service.h"
 #include "data/board_manager.h"
@@ -57,6 +58,10 @@ std::string chooseResolutionFolder(int width, int height, int dpi) {
     return diagonal < 6.5 && width < 640 ? "low" : "high";
 }
 
+std::string chooseDesktopResolutionFolder(stage::Size window) {
+    return window_shape::paneWidth(window) < 640 ? "low" : "high";
+}
+
 const std::vector<std::string>& startUpSpriteSheets() {
     static const std::vector<std::string> sheets = [] {
         std::vector<std::string> names = {
@@ -83,8 +88,11 @@ void initRAV() {
     g_confMan = new ConfigManager(g_system->storage());
 
     const stage::Size visible = director->getVisibleSize();
-    const std::string resolution = chooseResolutionFolder(
-        static_cast<int>(visible.width), static_cast<int>(visible.height), g_system->screenDpi());
+    const std::string resolution =
+        g_system->desktopEdition()
+            ? chooseDesktopResolutionFolder(visible)
+            : chooseResolutionFolder(static_cast<int>(visible.width),
+                                     static_cast<int>(visible.height), g_system->screenDpi());
     g_system->highResolution = resolution == "high";
     stage::FileUtils::getInstance()->setSearchPaths({resolution, "fonts", "audio", "globals"});
 

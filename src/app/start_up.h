@@ -1,6 +1,8 @@
 #pragma once
 // Building and tearing down the game's long-lived objects.
 
+#include "stage/geometry.h"
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -16,6 +18,9 @@ void setSystemFactory(SystemFactory factory);
 // "low" for a screen under 6.5 inches across whose width is under 640 pixels, "high"
 // otherwise.
 std::string chooseResolutionFolder(int width, int height, int dpi);
+// On a desktop the pixels shown decide: "low" while one column of the window (the picture
+// scale the screens use) is under 640 pixels wide, "high" from there.
+std::string chooseDesktopResolutionFolder(stage::Size window);
 
 // The sprite sheets start-up loads, in loading order.
 const std::vector<std::string>& startUpSpriteSheets();

@@ -10,23 +10,8 @@ LayoutFrame LayoutFrame::narrowedTo(float aspect) const {
 
 namespace layout {
 
-namespace {
-
-// Between these aspects (width / height) a window is near square.
-constexpr float kSquareFrom = 0.8f;
-constexpr float kSquareTo = 1.25f;
-
-} // namespace
-
-ScreenShape shapeOf(stage::Size size) {
-    if (size.height <= 0) return ScreenShape::Portrait;
-    const float aspect = size.width / size.height;
-    if (aspect < kSquareFrom) return ScreenShape::Portrait;
-    return aspect <= kSquareTo ? ScreenShape::Square : ScreenShape::Landscape;
-}
-
 ScreenShape shape() {
-    return shapeOf({render::width(), render::height()});
+    return window_shape::shapeOf({render::width(), render::height()});
 }
 
 LayoutFrame screen() {

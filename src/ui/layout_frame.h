@@ -4,13 +4,8 @@
 // have any shape: a portrait screen then keeps to a column the shape of a tall phone or a
 // tablet, and a landscape one sets two such columns side by side.
 
+#include "app/window_shape.h"
 #include "stage/geometry.h"
-
-enum class ScreenShape {
-    Portrait,  // narrower than 4:5: one column, the whole window
-    Square,    // from 4:5 to 5:4: one column of the window's height, centred
-    Landscape, // wider than 5:4: two columns side by side
-};
 
 struct LayoutFrame {
     float x = 0, y = 0, width = 0, height = 0;
@@ -43,10 +38,8 @@ struct LayoutFrame {
 
 namespace layout {
 
-// The widest a portrait column may be for its height: a 3:4 tablet.
-inline constexpr float kColumnAspect = 0.75f;
+inline constexpr float kColumnAspect = window_shape::kColumnAspect;
 
-ScreenShape shapeOf(stage::Size size);
 // The shape of the render size now.
 ScreenShape shape();
 // The whole render area.

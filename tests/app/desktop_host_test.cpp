@@ -379,8 +379,8 @@ TEST_F(DesktopStartUpTest, GameStartsAndSavesBesideTheDesktopHost) {
               (std::vector<std::string>{kContentRoot}));
     initRAV();
     ASSERT_NE(dynamic_cast<SystemDesktop*>(g_system), nullptr);
-    // 540 x 960 at the desktop's 160 dpi is 6.9 inches across.
-    EXPECT_TRUE(g_system->highResolution);
+    // A 540 x 960 window shows the small pictures at their own size.
+    EXPECT_FALSE(g_system->highResolution);
     EXPECT_EQ(g_text->findString("play"), "Play");
     closeRAV();
     EXPECT_EQ(folder.read("run/VavIraZav.stats"),
