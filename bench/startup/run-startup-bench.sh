@@ -1,9 +1,10 @@
 #!/bin/sh
 # Twenty starts of the game, one per process, and the median of each figure:
-#   bench/startup/run-startup-bench.sh [build/release]
+#   bench/startup/run-startup-bench.sh [build/release [WxH]]
 build=${1:-build/release}
+size=${2:-540x960}
 for i in $(seq 20); do
-    SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$build/bench/startup/startup-bench" | grep -v TLABEL
+    SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$build/bench/startup/startup-bench" "$size" | grep -v TLABEL
 done | awk '
     { title[NR] = $6; onTitle[NR] = $9; inMatch[NR] = $14; content = substr($0, index($0, "match;") + 7) }
     function median(a, n,   i, j, t) {

@@ -1,4 +1,5 @@
-// startup-bench: one start of the game, offscreen at 540x960 through the software renderer:
+// startup-bench [WxH]: one start of the game, offscreen (540x960 unless a size is given) through
+// the software renderer:
 // the time from entering main to the first frame of the title drawn (host, start-up with every
 // sheet, the title and its demo), the resident memory on the title and in a Gomoku match, and
 // the content loaded at start-up. One start per process; run-startup-bench.sh takes the median
@@ -6,6 +7,7 @@
 
 #include "app/globals.h"
 #include "app/scripted_system.h"
+#include "stage/sdl/host_options.h"
 #include "app/start_up.h"
 #include "data/config_manager.h"
 #include "match/level_layer.h"
@@ -44,15 +46,23 @@ void frames(int count) {
 
 } // namespace
 
-int main() {
+int main(int argc, char** argv) {
     const auto start = Clock::now();
+    stage::sdl::HostOptions options;
+    options.offscreen = true;
+    if (argc > 1) {
+        const auto size = stage::sdl::parseWindowSize(argv[1]);
+        if (!size) {
+            std::fprintf(stderr, "usage: startup-bench [WxH]\n");
+            return 2;
+        }
+        options.size = *size;
+    }
     char folder[] = "/tmp/startup-bench-XXXXXX";
     if (!mkdtemp(folder)) return 1;
     // The questions settled, as on every start but the first.
     std::ofstream(std::string(folder) + "/VavIraZav.stats") << "askedExternal=1\n";
     stage::FileUtils::getInstance()->setResourceRoots({VAV_CONTENT_ROOT});
-    stage::sdl::HostOptions options;
-    options.offscreen = true;
     stage::sdl::SdlHost host(options);
     if (!host.open("startup bench")) {
         std::fprintf(stderr, "startup-bench: %s\n", host.error().c_str());
