@@ -111,7 +111,7 @@ std::string ScriptRunner::runStep(const ScriptStep& step) {
         if (cell.column >= match.boardSize() || cell.row < 0 || cell.row >= match.boardSize())
             return step.text + " is not on the " + std::to_string(match.boardSize()) + "x" +
                    std::to_string(match.boardSize()) + " board";
-        const stage::Vec2 at = match.cellCentre(cell);
+        const stage::Vec2 at = match.cellOnScreen(cell);
         tap(at.x, at.y);
         return {};
     }

@@ -115,10 +115,13 @@ public:
     void calcBoardDimensions();
     // The window changed size: the board follows it (the demo's, for now).
     void followWindow();
+    // A touch at a point of the window.
     void setTouched(stage::Vec2 point);
     bool checkTouchPositionAndPlay();
-    // The centre of a cell on the screen.
+    // The centre of a cell in the board's own terms (those of the nodes it is drawn with).
     stage::Vec2 cellCentre(BoardCell cell) const;
+    // The centre of a cell in the window, where a finger taps it.
+    stage::Vec2 cellOnScreen(BoardCell cell) const;
 
     // --- keyboard (level_keyboard.cpp) ---
     // The arrows and W, A, S, D move the cursor, Enter and Space tap its cell, U and H press
@@ -260,6 +263,16 @@ public:
 private:
     std::uint32_t now() const;
     const CGameState& gameState() const;
+    // The frames a match lays out in: a portrait window is one column for everything; a
+    // landscape one sets the board on the left at the full height and the people, the buttons
+    // and the messages in a column beside it.
+    void chooseMatchFrames();
+    // The people's column is as wide as a tablet's screen for its height.
+    bool hudIsTablet() const { return m_hud.height > 0 && m_hud.width / m_hud.height >= 0.74f; }
+    // The part of its square the board takes when it stands beside the people.
+    static constexpr float kBoardShare = 0.92f;
+    // A phone's screen, width to height: the widest the people's texts are sized for.
+    static constexpr float kPhoneAspect = 0.5625f;
     // The demo's board: the frame it lies in, its cells' size and the centre of cell a1.
     LayoutFrame demoFrame() const;
     float demoCellSize() const;
@@ -384,6 +397,11 @@ private:
 
     // --- board rendering (level_board.cpp); non-owning pointers into m_renderRoot ---
     std::shared_ptr<stage::Node> m_renderRoot;
+    // The match's frames in window pixels (chooseMatchFrames), and the background under all.
+    LayoutFrame m_hud;
+    LayoutFrame m_boardArea;
+    bool m_boardBeside = false;
+    stage::Node* m_backdrop = nullptr;
     std::shared_ptr<stage::Menu> m_buttonMenu;
     float m_buttonScale = 1;
     float m_buttonRowY = 0;

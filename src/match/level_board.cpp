@@ -82,9 +82,13 @@ void level::forgetRenderNodes() {
 }
 
 void level::buildInitialRenderList(bool animate) {
-    // 1. A new root; the old one goes only if it is still on the layer.
+    // 1. A new root; the old one goes only if it is still on the layer. Everything but the
+    // background is laid out in the frame of the people and the buttons, whose corner the root
+    // (and the buttons' menu) stands at.
+    chooseMatchFrames();
     if (m_renderRoot && m_renderRoot->getParent()) m_renderRoot->removeFromParent();
     m_renderRoot = stage::Node::create();
+    m_renderRoot->setPosition(m_hud.x, m_hud.y);
     m_layer->addChild(m_renderRoot);
     removeGameOverBanner();
     forgetRenderNodes();
@@ -101,9 +105,11 @@ void level::buildInitialRenderList(bool animate) {
         m_buttonMenu->setGlobalZOrder(30);
         m_layer->addChild(m_buttonMenu);
     }
+    m_buttonMenu->setScale(1);
+    m_buttonMenu->setPosition(m_hud.x, m_hud.y);
     createButtons(animate);
     // 4. The goal caption.
-    const float rw = static_cast<float>(m_services.system.renderWidth());
+    const float rw = m_hud.width;
     const std::string goal =
         catalogueText("start" + std::to_string(m_boardSize)) + " " + catalogueText("towin");
     if (auto caption = stage::Label::createWithTTF(goal, "comic.ttf", rw * 0.07f)) {
@@ -118,19 +124,31 @@ void level::buildInitialRenderList(bool animate) {
         m_renderRoot->addChild(caption);
         if (animate) m_layer->bounceIn(m_toWinLabel, BOUNCE_FROM_TOP, 0);
     }
-    // 5. Geometry: the board centred between the button row and the undo row.
+    // 5. Geometry: the board centred between the button row and the undo row, or in its own
+    // part of a landscape window.
     const int n = m_boardSize;
     const bool gomoku = n == 15;
-    const float width = rw * (gomoku ? (m_services.system.using43AspectRatio() ? 0.8f : 0.9f)
-                                     : (n == 3 ? 0.6f : 0.8f));
+    const float w = drawnFrameSize("button_settings").width * m_buttonScale;
+    float width = rw * (gomoku ? (hudIsTablet() ? 0.8f : 0.9f) : (n == 3 ? 0.6f : 0.8f));
+    if (m_boardBeside) width = kBoardShare * std::min(m_boardArea.width, m_boardArea.height);
+    // Never taller than the room between the rows, with half a cell's margin.
+    const float t = m_buttonRowY - w / 2;
+    const float u = m_undoPos.y + w / 2;
+    if (!m_boardBeside && t > u)
+        width = std::min(width, (t - u) * static_cast<float>(n) / (static_cast<float>(n) + 0.5f));
     m_cellSize = width / static_cast<float>(n);
     const float p = m_cellSize;
     m_pieceScale = pieceScale(p, boardManager().scaleAdjust());
-    const float w = drawnFrameSize("button_settings").width * m_buttonScale;
-    const float t = m_buttonRowY - w / 2;
-    const float u = m_undoPos.y + w / 2;
-    m_cellOrigin.y = t - (t - u) / 2 + p * static_cast<float>(n - 1) / 2;
-    m_cellOrigin.x = p / 2 + rw / 2 - p * static_cast<float>(n) / 2;
+    if (m_boardBeside) {
+        // The board's frame in the root's own terms.
+        const float middleX = m_boardArea.centreX() - m_hud.x;
+        const float middleY = m_boardArea.centreY() - m_hud.y;
+        m_cellOrigin.y = middleY + p * static_cast<float>(n - 1) / 2;
+        m_cellOrigin.x = p / 2 + middleX - p * static_cast<float>(n) / 2;
+    } else {
+        m_cellOrigin.y = t - (t - u) / 2 + p * static_cast<float>(n - 1) / 2;
+        m_cellOrigin.x = p / 2 + rw / 2 - p * static_cast<float>(n) / 2;
+    }
     m_dividerScale =
         (width - (gomoku ? p : 0)) / drawnFrameSize(givePieceTextures() + "_H-0").width;
     // 6. The board, the people and the scores.
@@ -146,7 +164,7 @@ void level::buildInitialRenderList(bool animate) {
 }
 
 void level::createButtons(bool animate) {
-    const float rw = static_cast<float>(m_services.system.renderWidth());
+    const float rw = m_hud.width;
     const auto add = [this](std::shared_ptr<stage::MenuItemSprite> item, const char* name,
                             void (level::*callback)(), float z) {
         item->setName(name);
@@ -252,15 +270,20 @@ void level::followRestartButton() {
 }
 
 void level::renderGameBackground() {
-    addBoardBackground(*m_renderRoot, boardManager().getBoardIndex(),
+    // Under the whole window, whatever part of it the root lays out.
+    if (m_backdrop) m_backdrop->removeFromParent();
+    auto backdrop = stage::Node::create();
+    m_backdrop = backdrop.get();
+    m_layer->addChild(backdrop, -1);
+    addBoardBackground(*m_backdrop, boardManager().getBoardIndex(),
                        static_cast<float>(m_services.system.renderWidth()),
                        static_cast<float>(m_services.system.renderHeight()));
 }
 
 void level::renderStaticScreenFurniture() {
     const Board board = boardManager().getBoardIndex();
-    const float rw = static_cast<float>(m_services.system.renderWidth());
-    const float rh = static_cast<float>(m_services.system.renderHeight());
+    const float rw = m_hud.width;
+    const float rh = m_hud.height;
     const bool ads = m_services.system.hasAds();
     float edgeAllowance = 0;
     if (board.edged) {
@@ -402,7 +425,7 @@ ReadingAids level::readingAids() const {
 
 void level::placeDecorations() {
     std::uint32_t r = static_cast<std::uint32_t>(m_boardRandom);
-    if (isChalk() || m_services.system.using43AspectRatio())
+    if (isChalk() || hudIsTablet())
         placeInnerDecorations(r);
     else
         placeOrdinaryDecorations(r);
@@ -657,6 +680,7 @@ void level::buildInitialDemoRenderList() {
     m_renderRoot = stage::Node::create();
     m_layer->addChild(m_renderRoot);
     forgetRenderNodes();
+    m_hud = m_boardArea = demoFrame();
     calcBoardDimensions();
     m_cellOrigin = demoCellOrigin(m_cellSize);
     renderBoardStuff(true);

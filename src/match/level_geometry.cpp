@@ -3,6 +3,7 @@
 #include "match/level.h"
 
 #include "app/system.h"
+#include "stage/node.h"
 #include "data/board_manager.h"
 #include "tic_tac_engine.h"
 #include "ui/board_look.h"
@@ -17,6 +18,21 @@ void level::calcBoardDimensions() {
     m_dividerScale = width / drawnFrameSize(boardManager().pieceDesign() + "_H-0").width;
 }
 
+void level::chooseMatchFrames() {
+    const LayoutFrame screen = layout::screen();
+    m_boardBeside = layout::shape() == ScreenShape::Landscape;
+    if (!m_boardBeside) {
+        m_hud = m_boardArea = layout::column();
+        return;
+    }
+    // A square of the window's height for the board, unless the column beside it would be
+    // narrower than a phone's screen for that height.
+    const float side = std::min(screen.height, screen.width - 0.56f * screen.height);
+    m_boardArea = {screen.x, screen.y, side, screen.height};
+    m_hud = {screen.x + side, screen.y, screen.width - side, screen.height};
+    m_hud = m_hud.narrowedTo(layout::kColumnAspect);
+}
+
 float level::demoCellSize() const {
     // On a phone the width decides; in a landscape half the height may.
     const LayoutFrame f = demoFrame();
@@ -26,7 +42,13 @@ float level::demoCellSize() const {
 
 void level::setTouched(stage::Vec2 point) {
     m_touched = true;
-    m_touchPos = point;
+    // Kept in the board's terms: the board may stand anywhere in the window, at any scale.
+    m_touchPos = m_renderRoot ? m_renderRoot->convertToNodeSpace(point) : point;
+}
+
+stage::Vec2 level::cellOnScreen(BoardCell cell) const {
+    const stage::Vec2 centre = cellCentre(cell);
+    return m_renderRoot ? m_renderRoot->convertToWorldSpace(centre) : centre;
 }
 
 stage::Vec2 level::cellCentre(BoardCell cell) const {

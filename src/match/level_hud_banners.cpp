@@ -19,6 +19,8 @@
 #include "ui/frame_sprite.h"
 #include "ui/t_layer.h"
 
+#include <cmath>
+
 namespace keys = statistics_keys;
 
 namespace {
@@ -53,9 +55,9 @@ std::string level::startMessageId() {
 }
 
 void level::initGameStartImagery() {
-    const float rw = static_cast<float>(m_services.system.renderWidth());
+    const float rw = m_hud.width;
     const float hw = rw / 2;
-    const float hh = static_cast<float>(m_services.system.renderHeight()) / 2;
+    const float hh = m_hud.height / 2;
     const stage::Color3B colour = boardManager().getBoardIndex().popColour;
     // 1.-3. Two copies of the message arrive from opposite sides and merge.
     const std::string message = startMessageId();
@@ -104,17 +106,19 @@ void level::showGameOverBanner() {
     const std::string ids[] = {"youwon", g_people ? g_people->player2ref() + "win" : "", "draw",
                                "player1wins", "player2wins"};
     m_services.system.playSFX(kSounds[m_result], 1);
-    // Halfway between the logo's lower edge and the board's top edge.
+    // Halfway between the logo's lower edge and the board's top edge; beside a board that
+    // stands on its own, in the middle of the column.
     const float p = m_topBarBottom;
-    const float y = p + ((m_cellOrigin.y + m_cellSize / 2) - p) / 2;
-    const float rw = static_cast<float>(m_services.system.renderWidth());
+    const float y = m_boardBeside ? (m_buttonRowY + m_undoPos.y) / 2
+                                  : p + ((m_cellOrigin.y + m_cellSize / 2) - p) / 2;
+    const float rw = m_hud.width;
     const stage::Color3B colour = boardManager().getBoardIndex().popColour;
     removeGameOverBanner();
     auto a = bannerLabel(ids[m_result], 0.1f * rw, colour, kCentre);
     auto b = bannerLabel(ids[m_result], 0.1f * rw, colour, kCentre);
     if (!a || !b) return;
     for (const auto& banner : {a, b}) {
-        banner->setPosition(rw / 2, y);
+        banner->setPosition(m_hud.x + rw / 2, m_hud.y + y);
         m_layer->addChild(banner);
     }
     m_bannerA = a.get();
@@ -146,7 +150,7 @@ void level::initGameOverImagery() {
             m_layer->fadeOut(m_undoButton, 0.5f);
         else if (m_boardSize == 15)
             m_undoButton->runAction(stage::EaseBackOut::create(stage::MoveTo::create(
-                0.5f, {static_cast<float>(m_services.system.renderHalfWidth()),
+                0.5f, {std::trunc(m_hud.width / 2),
                        m_undoButton->getPositionY()})));
     }
     // 6. Restart and menu come live once the result has sunk in, or the pop-up has shown.
@@ -202,8 +206,8 @@ void level::initFadeDemoOut() {
 
 void level::renderPanel() {
     m_panelBase = 0;
-    const float rw = static_cast<float>(m_services.system.renderWidth());
-    const float rh = static_cast<float>(m_services.system.renderHeight());
+    const float rw = m_hud.width;
+    const float rh = m_hud.height;
     auto panel = frameSprite("grey_panel");
     const stage::Size size = panel->getContentSize();
     const float sx = size.width > 0 ? rw / size.width : 1;

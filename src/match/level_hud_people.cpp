@@ -16,6 +16,7 @@
 #include "ui/frame_sprite.h"
 #include "ui/t_layer.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace keys = statistics_keys;
@@ -46,7 +47,7 @@ void level::renderPeople() {
         if (avatar) avatar->removeFromParent();
     m_p1Avatar = m_p2Avatar = nullptr;
     ConfigManager& config = m_services.config;
-    const float rw = static_cast<float>(m_services.system.renderWidth());
+    const float rw = m_hud.width;
 
     auto left = frameSprite(avatarFrame(config, keys::kAvatar));
     const float height = left->getContentSize().height;
@@ -89,7 +90,7 @@ void level::showBlinkingFace() {
 
 void level::renderInfo() {
     if (!m_renderRoot) return;
-    const float rw = static_cast<float>(m_services.system.renderWidth());
+    const float rw = m_hud.width;
     const float hw = rw / 2;
     const float p = m_panelTop;
     const float m = 0.08f * p;
@@ -126,7 +127,9 @@ void level::renderInfo() {
     auto scores = stage::Layer::create();
     scores->setName("scoreLayer");
     scores->setGlobalZOrder(20);
-    const float size = 0.05f * rw;
+    scores->setPosition(m_hud.x, m_hud.y);
+    // As on a phone of the column's height, however wide the column is.
+    const float size = 0.05f * std::min(rw, kPhoneAspect * m_hud.height);
     const std::string leftName = catalogueText(m_players == 2 ? "player1" : "you");
     const std::string rightName = m_players == 2 ? catalogueText("player2")
                                   : g_people     ? g_people->oppName()

@@ -88,7 +88,7 @@ bool level::keyboardKey(KeyCode key) {
     case KeyCode::Space:
         // A tap on the cell under the cursor (the first press only shows it). Between games no
         // cursor shows, and a tap's place does not matter.
-        if (cursorShown || !keyboardCursorBelongs()) setTouched(cellCentre(m_cursorCell));
+        if (cursorShown || !keyboardCursorBelongs()) setTouched(cellOnScreen(m_cursorCell));
         return true;
     case KeyCode::U:
         pressIfShown(m_undoButton);

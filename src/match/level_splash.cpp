@@ -79,9 +79,9 @@ stage::MenuItemSprite* level::addSplashButton(const char* caption, const char* n
 void level::buildNormalSplash() {
     if (m_popupKind < 1 || m_popupKind > 5) halt("level::buildNormalSplash");
     m_services.system.playSFX("success.mp3");
-    const float rw = static_cast<float>(m_services.system.renderWidth());
+    const float rw = m_hud.width;
     const float hw = rw / 2;
-    const float hh = static_cast<float>(m_services.system.renderHeight()) / 2;
+    const float hh = m_hud.height / 2;
     // 1. The panel.
     auto panel = frameSprite("pop_up");
     const stage::Size size = panel->getContentSize();
@@ -148,7 +148,7 @@ void level::buildNormalSplash() {
 }
 
 void level::buildSwapSplash() {
-    const float rw = static_cast<float>(m_services.system.renderWidth());
+    const float rw = m_hud.width;
     const float hw = rw / 2;
     if (!m_restartButton) return;
     const float restartY = m_restartButton->getPositionY();

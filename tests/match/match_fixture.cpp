@@ -142,7 +142,7 @@ void MatchTest::tapAt(stage::Vec2 point) {
 
 void MatchTest::tapCell(const char* name) {
     const BoardCell cell{name[0] - 'a', std::stoi(name + 1) - 1};
-    tapAt(match().cellCentre(cell));
+    tapAt(match().cellOnScreen(cell));
 }
 
 void MatchTest::tapButton(const std::string& name) {

@@ -210,7 +210,7 @@ TEST_F(MatchTest, ATouchPlaysTheFreeCellWithinItsCaptureCircle) {
     waitTurn();
     ASSERT_FLOAT_EQ(match().cellSize(), 216);
     // 140 pixels left of a1, off the board: 140^2 = 19600 is beyond 0.4 x 216^2 = 18662.4.
-    const stage::Vec2 a1 = match().cellCentre({0, 0});
+    const stage::Vec2 a1 = match().cellOnScreen({0, 0});
     tapAt({a1.x - 140, a1.y});
     frame();
     EXPECT_EQ(engineState().currentPly, 0);
@@ -219,7 +219,7 @@ TEST_F(MatchTest, ATouchPlaysTheFreeCellWithinItsCaptureCircle) {
     ASSERT_EQ(engineState().currentPly, 1);
     EXPECT_EQ(engineState().cells[0], 0) << "130 pixels from a1 plays a1";
     // Half-way between b1 and b2, both free: the upper row is met first.
-    const stage::Vec2 b1 = match().cellCentre({1, 0});
+    const stage::Vec2 b1 = match().cellOnScreen({1, 0});
     tapAt({b1.x, b1.y - 108});
     frame();
     ASSERT_EQ(engineState().currentPly, 2);

@@ -64,6 +64,10 @@ bool overlap(const stage::Rect& a, const stage::Rect& b) {
            overlapAlong(a.minY(), a.maxY(), b.minY(), b.maxY());
 }
 
+bool onScreen(const stage::Rect& r, stage::Size window) {
+    return r.maxX() >= 0 && r.maxY() >= 0 && r.minX() <= window.width && r.minY() <= window.height;
+}
+
 std::string boxText(const stage::Rect& r) {
     const auto i = [](float v) { return std::to_string(static_cast<int>(v)); };
     return "(" + i(r.minX()) + "," + i(r.minY()) + ")-(" + i(r.maxX()) + "," + i(r.maxY()) + ")";
@@ -82,6 +86,8 @@ std::vector<std::string> faults(const std::vector<Piece>& pieces, stage::Size wi
     std::vector<std::string> found;
     for (const Piece& p : pieces) {
         const stage::Rect& r = p.box;
+        // Wholly off screen (flown out, or not yet in) is not seen at all.
+        if (!onScreen(r, window)) continue;
         if (r.minX() < -kSlack || r.minY() < -kSlack || r.maxX() > window.width + kSlack ||
             r.maxY() > window.height + kSlack)
             found.push_back(p.name + " " + boxText(r) + " reaches outside the window");
@@ -92,7 +98,7 @@ std::vector<std::string> faults(const std::vector<Piece>& pieces, stage::Size wi
             const Piece& b = pieces[j];
             const stage::MenuItem* buttonA = owningButton(a.node);
             if (buttonA && buttonA == owningButton(b.node)) continue;
-            if (!overlap(a.box, b.box) || (meant && (meant(a, b) || meant(b, a)))) continue;
+            if (!onScreen(a.box, window) || !onScreen(b.box, window) || !overlap(a.box, b.box) || (meant && (meant(a, b) || meant(b, a)))) continue;
             found.push_back(a.name + " " + boxText(a.box) + " lies on " + b.name + " " +
                             boxText(b.box));
         }

@@ -5,6 +5,7 @@
 #include "menus_fixture.h"
 #include "scene_layout_check.h"
 
+#include "match/level.h"
 #include "stage/director.h"
 #include "stage/scene.h"
 
@@ -66,6 +67,37 @@ TEST_P(WindowShapes, TheMenusLieInsideTheWindowAndOnNothingElse) {
     tapNode("play");
     waitMs(900);
     expectLaidOut("boards", nothingMeant);
+}
+
+// Every cell of the board in the window, under no button or text, and reached by a tap.
+void expectCellsFree(level& match, const std::vector<layout_check::Piece>& pieces,
+                     stage::Size window, const std::string& where) {
+    const int n = match.boardSize();
+    for (int row = 0; row < n; ++row) {
+        for (int column = 0; column < n; ++column) {
+            const stage::Vec2 at = match.cellOnScreen({column, row});
+            const std::string cell = std::string(1, static_cast<char>('a' + column)) +
+                                     std::to_string(row + 1);
+            EXPECT_TRUE(at.x > 0 && at.y > 0 && at.x < window.width && at.y < window.height)
+                << where << ": " << cell << " lies outside the window";
+            for (const layout_check::Piece& piece : pieces)
+                EXPECT_FALSE(piece.box.containsPoint(at))
+                    << where << ": " << cell << " lies under " << piece.name;
+        }
+    }
+}
+
+TEST_P(WindowShapes, EveryBoardLiesInsideTheWindowAndOnNothingElse) {
+    for (const char* board : {"3", "4", "5", "6", "15"}) {
+        beginMatch({{"players", "2"}, {"board_size", board}, {"askedExternal", "1"}});
+        waitMs(500);
+        expectLaidOut(std::string("match") + board, nothingMeant);
+        const auto pieces =
+            layout_check::visiblePieces(stage::Director::getInstance()->getRunningScene());
+        expectCellsFree(match(), pieces, windowSize,
+                        std::string(board) + "x" + board + " at " + GetParam().name);
+        shutDown();
+    }
 }
 
 // The window changes while the screens move: each lays itself out again, the screens under the
