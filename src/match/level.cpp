@@ -72,6 +72,7 @@ bool level::waitsForPerson() const {
 }
 
 void level::cycle() {
+    if (m_layoutPending && !m_demo && calmForLayout()) layOutAgain();
     followRestartButton();
     // While the overline warning is open the match stands still; closing it releases the
     // turn through the settle and close-dialog states.

@@ -267,6 +267,11 @@ private:
     // landscape one sets the board on the left at the full height and the people, the buttons
     // and the messages in a column beside it.
     void chooseMatchFrames();
+    // Laying out for a new window: at once between moves (the same rebuild as a change of
+    // design), otherwise the old picture fitted whole to the window until the next calm moment.
+    bool calmForLayout() const;
+    void fitToWindow();
+    void layOutAgain();
     // The people's column is as wide as a tablet's screen for its height.
     bool hudIsTablet() const { return m_hud.height > 0 && m_hud.width / m_hud.height >= 0.74f; }
     // The part of its square the board takes when it stands beside the people.
@@ -402,6 +407,9 @@ private:
     LayoutFrame m_boardArea;
     bool m_boardBeside = false;
     stage::Node* m_backdrop = nullptr;
+    // The window the match's picture was built for, and a new one waiting to be laid out for.
+    stage::Size m_builtFor;
+    bool m_layoutPending = false;
     std::shared_ptr<stage::Menu> m_buttonMenu;
     float m_buttonScale = 1;
     float m_buttonRowY = 0;

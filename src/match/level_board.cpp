@@ -4,6 +4,7 @@
 // sounds. All of it hangs under m_renderRoot, rebuilt whenever the screen is.
 
 #include "match/level.h"
+#include "match/level_state.h"
 
 #include "app/system.h"
 #include "data/board_manager.h"
@@ -16,10 +17,10 @@
 #include "tic_tac_engine.h"
 #include "ui/board_glyphs.h"
 #include "ui/board_look.h"
-#include "ui/layout_frame.h"
 #include "ui/catalogue_text.h"
 #include "ui/frame_sprite.h"
 #include "ui/global_z_tree.h"
+#include "ui/layout_frame.h"
 #include "ui/t_layer.h"
 
 #include <algorithm>
@@ -86,6 +87,11 @@ void level::buildInitialRenderList(bool animate) {
     // background is laid out in the frame of the people and the buttons, whose corner the root
     // (and the buttons' menu) stands at.
     chooseMatchFrames();
+    m_layer->setScale(1);
+    m_layer->setPosition(0, 0);
+    m_layoutPending = false;
+    m_builtFor = {static_cast<float>(m_services.system.renderWidth()),
+                  static_cast<float>(m_services.system.renderHeight())};
     if (m_renderRoot && m_renderRoot->getParent()) m_renderRoot->removeFromParent();
     m_renderRoot = stage::Node::create();
     m_renderRoot->setPosition(m_hud.x, m_hud.y);
@@ -165,6 +171,8 @@ void level::buildInitialRenderList(bool animate) {
 
 void level::createButtons(bool animate) {
     const float rw = m_hud.width;
+    // The people's column in the root's own terms.
+    const LayoutFrame column{0, 0, m_hud.width, m_hud.height};
     const auto add = [this](std::shared_ptr<stage::MenuItemSprite> item, const char* name,
                             void (level::*callback)(), float z) {
         item->setName(name);
@@ -225,8 +233,8 @@ void level::createButtons(bool animate) {
             add(m_layer->createCustomButton("button_question", "", false, BUTTON_COLOUR_0, 0),
                 "hint", &level::hintCallback, 30);
         m_hintButton->setPosition(m_undoButton->getPosition());
-        m_layer->setRelativeToVerticalCentre(m_undoButton, LEFT_OF_CENTRE, 0.5f);
-        m_layer->setRelativeToVerticalCentre(m_hintButton, RIGHT_OF_CENTRE, 0.5f);
+        m_layer->setRelativeToVerticalCentre(m_undoButton, LEFT_OF_CENTRE, 0.5f, column);
+        m_layer->setRelativeToVerticalCentre(m_hintButton, RIGHT_OF_CENTRE, 0.5f, column);
         if (animate) m_hintButton->setOpacity(50);
     }
     m_undoPos = m_undoButton->getPosition();
@@ -235,14 +243,14 @@ void level::createButtons(bool animate) {
     if (stage::Node* caption = restart->getChildByTag(0)) caption->setScale(0.6f);
     m_restartButton = add(restart, "replay", &level::restartCallback, 30);
     m_restartButton->setPosition(m_undoPos);
-    m_layer->setRelativeToVerticalCentre(m_restartButton, RIGHT_OF_CENTRE, 0.3f);
+    m_layer->setRelativeToVerticalCentre(m_restartButton, RIGHT_OF_CENTRE, 0.3f, column);
     m_restartPos = m_restartButton->getPosition();
 
     m_menuButton =
         add(m_layer->createCustomButton("button_small", "menu", false, BUTTON_COLOUR_0, 0), "menu",
             &level::returnToMenuCallback, 30);
     m_menuButton->setPosition(m_undoPos);
-    m_layer->setRelativeToVerticalCentre(m_menuButton, LEFT_OF_CENTRE, 0.3f);
+    m_layer->setRelativeToVerticalCentre(m_menuButton, LEFT_OF_CENTRE, 0.3f, column);
     m_menuPos = m_menuButton->getPosition();
     for (stage::MenuItemSprite* hidden : {m_restartButton, m_menuButton}) {
         hidden->setVisible(false);
@@ -699,16 +707,64 @@ LayoutFrame level::demoFrame() const {
 }
 
 void level::followWindow() {
-    if (!m_renderRoot || !m_demo) return;
-    // The demo's board, built for the old window, is carried over whole to its place in the new
-    // one; the next demo game builds it anew.
-    const float built = m_cellSize;
-    const stage::Vec2 builtOrigin = m_cellOrigin;
-    const float p = demoCellSize();
-    const float k = built > 0 ? p / built : 1;
-    const stage::Vec2 origin = demoCellOrigin(p);
-    m_renderRoot->setScale(k);
-    m_renderRoot->setPosition(origin - builtOrigin * k);
+    if (!m_renderRoot) return;
+    if (m_demo) {
+        // The demo's board, built for the old window, is carried over whole to its place in the
+        // new one; the next demo game builds it anew.
+        const float built = m_cellSize;
+        const stage::Vec2 builtOrigin = m_cellOrigin;
+        const float p = demoCellSize();
+        const float k = built > 0 ? p / built : 1;
+        const stage::Vec2 origin = demoCellOrigin(p);
+        m_renderRoot->setScale(k);
+        m_renderRoot->setPosition(origin - builtOrigin * k);
+        return;
+    }
+    // Between moves the match is laid out anew for the window at once; in the middle of
+    // anything else its picture is carried over whole, fitted to the window, and laid out anew
+    // when the next move is awaited (or the next game starts).
+    if (calmForLayout()) {
+        layOutAgain();
+        return;
+    }
+    fitToWindow();
+    m_layoutPending = true;
+}
+
+bool level::calmForLayout() const {
+    if (!level_states::isBoardChange(topState()) || m_warnLock) return false;
+    for (const char* dialog : {"quitlayer", "ratelayer", "warnlayer"})
+        if (m_layer->getChildByName(dialog)) return false;
+    return true;
+}
+
+void level::fitToWindow() {
+    const stage::Size built = m_builtFor;
+    const float w = static_cast<float>(m_services.system.renderWidth());
+    const float h = static_cast<float>(m_services.system.renderHeight());
+    if (built.width <= 0 || built.height <= 0) return;
+    const float k = std::min(w / built.width, h / built.height);
+    const stage::Vec2 offset{(w - k * built.width) / 2, (h - k * built.height) / 2};
+    m_layer->setScale(k);
+    m_layer->setPosition(offset);
+    // The background still covers the whole window.
+    if (m_backdrop) {
+        m_backdrop->removeAllChildren();
+        m_backdrop->setScale(1 / k);
+        m_backdrop->setPosition(offset * (-1 / k));
+        addBoardBackground(*m_backdrop, boardManager().getBoardIndex(), w, h);
+    }
+}
+
+void level::layOutAgain() {
+    m_layoutPending = false;
+    // The same rebuild as a change of design: the position, the scores, the turn and an offered
+    // draw stay as they are.
+    buildInitialRenderList(false);
+    preparePlayPieceRenderList();
+    m_p1CloudPhase = 2;
+    if (m_players == 2) m_p2CloudPhase = 2;
+    if (gomokuAgainstComputer() && m_hintButton) m_hintButton->setEnabled(true);
 }
 
 // The opponent's blink.

@@ -51,6 +51,10 @@ void levelLayer::update(float) {
     m_level->cycle();
 }
 
+void levelLayer::layoutScreen() {
+    m_level->followWindow();
+}
+
 void levelLayer::onKeyReleased(stage::KeyCode key) {
     if (m_level->gameOver()) {
         m_level->returnToMenuCallback();

@@ -27,6 +27,8 @@ public:
     // Back from a screen over the match (the review may have changed the reading aids).
     void onEnter() override;
     void onKeyReleased(stage::KeyCode key) override;
+    // The match follows the window (level::followWindow).
+    void layoutScreen() override;
     bool takeKey(stage::KeyCode key) override { return m_level->keyboardKey(key); }
     bool hasOwnFocus() const override;
     stage::Node* preferredFocus() const override;

@@ -50,16 +50,30 @@ void runAfter(stage::Node* node, float delay, std::shared_ptr<stage::ActionInter
 
 using Easing = std::shared_ptr<stage::ActionInterval> (*)(std::shared_ptr<stage::ActionInterval>);
 
+// The sides of the screen are the window's: a node whose parent stands elsewhere in the window
+// (a column beside the board) or at another scale goes off the same sides. The places are
+// reckoned in the window and taken back into the parent's terms.
+using OffScreen = std::optional<stage::Vec2> (*)(int, stage::Vec2);
+
+std::optional<stage::Vec2> offScreen(const stage::Node& node, int direction, OffScreen rule) {
+    const stage::Node* parent = node.getParent();
+    const stage::Vec2 here = parent ? parent->convertToWorldSpace(node.getPosition())
+                                    : node.getPosition();
+    const std::optional<stage::Vec2> there = rule(direction, here);
+    if (!there || !parent) return there;
+    return parent->convertToNodeSpace(*there);
+}
+
 void enter(stage::Node* node, int direction, float delay, Easing easing) {
     const stage::Vec2 target = node->getPosition();
-    const std::optional<stage::Vec2> start = enteringStart(direction, target);
+    const std::optional<stage::Vec2> start = offScreen(*node, direction, enteringStart);
     if (!start) return;
     node->setPosition(*start);
     runAfter(node, delay, easing(stage::MoveTo::create(kMoveSeconds, target)));
 }
 
 void leave(stage::Node* node, int direction, float delay, Easing easing) {
-    const std::optional<stage::Vec2> target = leavingTarget(direction, node->getPosition());
+    const std::optional<stage::Vec2> target = offScreen(*node, direction, leavingTarget);
     if (!target) return;
     runAfter(node, delay, easing(stage::MoveTo::create(kMoveSeconds, *target)));
 }

@@ -4,6 +4,7 @@
 #include "stage/menu.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace layout_check {
 
@@ -64,6 +65,11 @@ bool overlap(const stage::Rect& a, const stage::Rect& b) {
            overlapAlong(a.minY(), a.maxY(), b.minY(), b.maxY());
 }
 
+bool sameBox(const stage::Rect& a, const stage::Rect& b) {
+    return std::fabs(a.minX() - b.minX()) < kSlack && std::fabs(a.minY() - b.minY()) < kSlack &&
+           std::fabs(a.maxX() - b.maxX()) < kSlack && std::fabs(a.maxY() - b.maxY()) < kSlack;
+}
+
 bool onScreen(const stage::Rect& r, stage::Size window) {
     return r.maxX() >= 0 && r.maxY() >= 0 && r.minX() <= window.width && r.minY() <= window.height;
 }
@@ -98,6 +104,8 @@ std::vector<std::string> faults(const std::vector<Piece>& pieces, stage::Size wi
             const Piece& b = pieces[j];
             const stage::MenuItem* buttonA = owningButton(a.node);
             if (buttonA && buttonA == owningButton(b.node)) continue;
+            // One text drawn twice in one place (the banners that part when they leave).
+            if (a.name == b.name && sameBox(a.box, b.box)) continue;
             if (!onScreen(a.box, window) || !onScreen(b.box, window) || !overlap(a.box, b.box) || (meant && (meant(a, b) || meant(b, a)))) continue;
             found.push_back(a.name + " " + boxText(a.box) + " lies on " + b.name + " " +
                             boxText(b.box));

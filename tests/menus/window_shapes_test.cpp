@@ -5,9 +5,13 @@
 #include "menus_fixture.h"
 #include "scene_layout_check.h"
 
+#include "data/game_records.h"
 #include "match/level.h"
+#include "tic_tac_engine.h"
 #include "stage/director.h"
 #include "stage/scene.h"
+
+#include <algorithm>
 
 namespace menus_test {
 namespace {
@@ -98,6 +102,59 @@ TEST_P(WindowShapes, EveryBoardLiesInsideTheWindowAndOnNothingElse) {
                         std::string(board) + "x" + board + " at " + GetParam().name);
         shutDown();
     }
+}
+
+// Two people play Gomoku from corner to corner and along the edges; the first makes five
+// along the top edge. Every tap lands where it was meant, and the whole game is recorded.
+TEST_P(WindowShapes, AGomokuGameOnTheCornersAndEdgesIsRecordedWhole) {
+    beginMatch({{"players", "2"}, {"board_size", "15"}, {"askedExternal", "1"}});
+    const char* const taps[] = {"a1", "o1", "b1", "a15", "c1", "o15", "d1", "o8", "e1"};
+    std::vector<int> cells;
+    for (const char* cell : taps) {
+        waitTurn();
+        tapCell(cell);
+        frame();
+        cells.push_back((std::stoi(cell + 1) - 1) * 20 + (cell[0] - 'a'));
+    }
+    waitMs(3000);
+    const auto record = newestRecordIn(folder.read(kRecordsFileName).value_or(""));
+    ASSERT_TRUE(record.has_value()) << GetParam().name;
+    EXPECT_EQ(record->moves, cells) << GetParam().name;
+    EXPECT_EQ(record->result, "x");
+    expectLaidOut("gomoku-won", nothingMeant);
+}
+
+// The window changes under a match against the computer: while it thinks the old picture is
+// fitted to the window; when the turn comes back the match is laid out anew, with the position,
+// the scores and the turn as they were, and taps land on the cells where they now are.
+TEST_F(ShapesTest, AMatchFollowsTheWindowWithItsPositionScoresAndTurn) {
+    beginMatch({{"players", "1"}, {"board_size", "5"}, {"opponentID", "1"}, {"askedExternal", "1"}});
+    tapCell("c3");
+    frame();
+    resize(1366, 768);
+    const stage::Node* layer = match().renderRoot()->getParent();
+    EXPECT_FLOAT_EQ(layer->getScale(), 0.8f) << "fitted while the computer thinks";
+    waitTurn();
+    frame();
+    EXPECT_FLOAT_EQ(layer->getScale(), 1.0f) << "laid out anew when the turn came back";
+    expectLaidOut("match-resized", nothingMeant);
+    const CGameState before = engineState();
+    for (const auto& [width, height] : {std::pair{1920.0f, 1080.0f}, std::pair{540.0f, 960.0f}}) {
+        resize(width, height);
+        frame();
+        EXPECT_TRUE(match().waitsForPerson());
+        EXPECT_EQ(match().player1Score(), 0);
+        EXPECT_EQ(match().player2Score(), 0);
+        EXPECT_TRUE(std::equal(std::begin(before.cells), std::end(before.cells),
+                               std::begin(engineState().cells)));
+        EXPECT_EQ(engineState().sideToMove, before.sideToMove);
+        EXPECT_EQ(match().pieceNodes().size(), 2u);
+        expectLaidOut("match-resized", nothingMeant);
+    }
+    // A tap on the new picture plays the cell it shows.
+    tapCell("a1");
+    frame();
+    EXPECT_EQ(engineState().cells[0], before.sideToMove);
 }
 
 // The window changes while the screens move: each lays itself out again, the screens under the
