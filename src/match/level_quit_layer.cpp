@@ -6,16 +6,19 @@
 #include "data/config_manager.h"
 #include "data/statistics_keys.h"
 #include "match/level_layer.h"
+#include "ui/layout_frame.h"
 #include "ui/render_size.h"
 
 levelQuitLayer* g_quitLayer = nullptr;
 
 levelQuitLayer::levelQuitLayer() {
     g_quitLayer = this;
-    const float w = render::width();
-    const float h = render::height();
+    // Sizes follow one column of the window; the dialog stands in its middle.
+    const LayoutFrame f = layout::middlePane();
+    const float w = f.width;
+    const float h = f.height;
     addYesAndNo(m_yes, m_no);
-    m_title = addText("leavegame", 0.07f * w, {w / 2, h / 2}, 2);
+    m_title = addText("leavegame", 0.07f * w, {f.centreX(), h / 2}, 2);
     if (m_title) m_title->setPositionY(h / 2 + m_title->getContentSize().height);
     for (stage::Node* node : {m_yes, m_no, m_title})
         if (node) bounceIn(node, BOUNCE_FROM_RIGHT, 0);

@@ -5,17 +5,20 @@
 #include "data/config_manager.h"
 #include "data/statistics_keys.h"
 #include "match/level_layer.h"
+#include "ui/layout_frame.h"
 #include "ui/render_size.h"
 
 levelRateLayer* g_rateLayer = nullptr;
 
 levelRateLayer::levelRateLayer(std::string storeId) : m_storeId(std::move(storeId)) {
     g_rateLayer = this;
-    const float w = render::width();
-    const float h = render::height();
+    // Sizes follow one column of the window; the dialog stands in its middle.
+    const LayoutFrame f = layout::middlePane();
+    const float w = f.width;
+    const float h = f.height;
     addYesAndNo(m_yes, m_no);
-    m_title1 = addText("ratetitle1", 0.06f * w, {w / 2, 0.7f * h}, 0);
-    m_title2 = addText("ratetitle2", 0.1f * w, {w / 2, 0.6f * h}, 0);
+    m_title1 = addText("ratetitle1", 0.06f * w, {f.centreX(), 0.7f * h}, 0);
+    m_title2 = addText("ratetitle2", 0.1f * w, {f.centreX(), 0.6f * h}, 0);
     for (stage::Node* node : {m_yes, m_no, m_title1, m_title2})
         if (node) bounceIn(node, BOUNCE_FROM_RIGHT, 0);
 }

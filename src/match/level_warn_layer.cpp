@@ -3,17 +3,20 @@
 #include "app/globals.h"
 #include "app/system.h"
 #include "stage/label.h"
+#include "ui/layout_frame.h"
 #include "ui/render_size.h"
 
 levelWarnLayer* g_warnLayer = nullptr;
 
 levelWarnLayer::levelWarnLayer() {
     g_warnLayer = this;
-    const float w = render::width();
-    const float h = render::height();
-    m_button = addButton("ok", {w / 2, 0.3f * h});
+    // Sizes follow one column of the window; the dialog stands in its middle.
+    const LayoutFrame f = layout::middlePane();
+    const float w = f.width;
+    const float h = f.height;
+    m_button = addButton("ok", {f.centreX(), 0.3f * h});
     bounceIn(m_button, BOUNCE_FROM_RIGHT, 0);
-    m_text = addText("warn", 0.07f * w, {w / 2, h / 2}, 0);
+    m_text = addText("warn", 0.07f * w, {f.centreX(), h / 2}, 0);
     if (auto* text = dynamic_cast<stage::Label*>(m_text)) text->setMaxLineWidth(0.8f * w);
     if (m_text) bounceIn(m_text, BOUNCE_FROM_LEFT, 0);
 }

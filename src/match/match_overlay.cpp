@@ -6,6 +6,7 @@
 #include "ui/button_scale.h"
 #include "ui/catalogue_text.h"
 #include "ui/frame_sprite.h"
+#include "ui/layout_frame.h"
 #include "ui/render_size.h"
 
 namespace {
@@ -22,6 +23,7 @@ MatchOverlay::MatchOverlay() {
     setGlobalZOrder(kVeilZ);
     const float w = render::width();
     const float h = render::height();
+    m_pane = layout::middlePane();
     auto veil = frameSprite("black_square");
     veil->setAnchorPoint({0, 0});
     const stage::Size size = veil->getContentSize();
@@ -42,6 +44,40 @@ MatchOverlay::MatchOverlay() {
         if (m_ready) answerTouch(touch.getLocation());
     };
     addEventListener(std::move(touches));
+}
+
+void MatchOverlay::onEnter() {
+    TLayer::onEnter();
+    layoutScreen();
+}
+
+void MatchOverlay::layoutScreen() {
+    // The dialog lies in the window's own terms, whatever its parent is scaled to.
+    const stage::Transform parent =
+        getParent() ? getParent()->getNodeToWorldTransform() : stage::Transform{};
+    const float k = parent.a > 0 ? parent.a : 1;
+    setScale(1 / k);
+    setPosition(stage::Vec2{parent.tx, parent.ty} * (-1 / k));
+    // Its texts and buttons keep their places in the middle column, which may have changed;
+    // they grow and shrink with its width.
+    const LayoutFrame was = m_pane;
+    const LayoutFrame now = layout::middlePane();
+    m_pane = now;
+    if (was.width <= 0 || was.height <= 0) return;
+    const float sx = now.width / was.width;
+    const float sy = now.height / was.height;
+    for (const auto& child : getChildren()) {
+        if (child.get() == m_veil) continue;
+        const stage::Vec2 at = child->restingPosition();
+        child->placeAt({now.centreX() + (at.x - was.centreX()) * sx, now.y + (at.y - was.y) * sy});
+        child->setScale(child->getScaleX() * sx, child->getScaleY() * sx);
+    }
+    const float w = render::width();
+    const float h = render::height();
+    const stage::Size size = m_veil->getContentSize();
+    m_veil->setScale(size.width > 0 ? 1.1f * w / size.width : 1,
+                     size.height > 0 ? 1.1f * h / size.height : 1);
+    m_veil->setPosition(-0.05f * w, -0.05f * h);
 }
 
 void MatchOverlay::onKeyReleased(stage::KeyCode key) {
@@ -102,11 +138,11 @@ stage::Node* MatchOverlay::addText(const std::string& textId, float pointSize, s
 }
 
 void MatchOverlay::addYesAndNo(stage::Node*& yes, stage::Node*& no) {
-    const float w = render::width();
-    const float h = render::height();
-    const float y = h / 2 - buttonScale() * frameSprite("button_small")->getContentSize().height;
-    yes = addButton("yes", {w / 2, y});
-    setRelativeToVerticalCentre(yes, LEFT_OF_CENTRE, 0.2f);
-    no = addButton("no", {w / 2, y});
-    setRelativeToVerticalCentre(no, RIGHT_OF_CENTRE, 0.2f);
+    const LayoutFrame f = layout::middlePane();
+    const float y =
+        f.height / 2 - buttonScale() * frameSprite("button_small")->getContentSize().height;
+    yes = addButton("yes", {f.centreX(), y});
+    setRelativeToVerticalCentre(yes, LEFT_OF_CENTRE, 0.2f, f);
+    no = addButton("no", {f.centreX(), y});
+    setRelativeToVerticalCentre(no, RIGHT_OF_CENTRE, 0.2f, f);
 }

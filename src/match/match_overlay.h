@@ -15,6 +15,11 @@ public:
     MatchOverlay();
 
     void onKeyReleased(stage::KeyCode key) override;
+    // The dialog lies in the window's own terms, whatever the match under it is scaled to.
+    void onEnter() override;
+    // A new window: the texts and buttons keep their places in the window's middle column, and
+    // the veil covers the whole window.
+    void layoutScreen() override;
     // From a keyboard the dialog's buttons are its stops, and Enter on one is a tap on it.
     void addFocusStops(std::vector<FocusStop>& stops) override;
     bool isModal() const override { return true; }
@@ -37,6 +42,8 @@ protected:
     void addYesAndNo(stage::Node*& yes, stage::Node*& no);
 
 private:
+    // The column the dialog is laid out in now.
+    LayoutFrame m_pane;
     stage::Sprite* m_veil = nullptr;
     std::vector<stage::Node*> m_buttons;
     bool m_ready = false;

@@ -26,6 +26,12 @@ LayoutFrame pane() {
     return shape() == ScreenShape::Landscape ? leftHalf().narrowedTo(kColumnAspect) : column();
 }
 
+LayoutFrame middlePane() {
+    const LayoutFrame whole = screen();
+    const float width = pane().width;
+    return {whole.centreX() - width / 2, whole.y, width, whole.height};
+}
+
 LayoutFrame leftHalf() {
     return shape() == ScreenShape::Landscape ? screen().leftPart(0.5f) : column();
 }

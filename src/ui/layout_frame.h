@@ -50,6 +50,8 @@ LayoutFrame column();
 // One column of the current shape, at the window's height: the column, or a landscape half
 // narrowed to one. Buttons and the maker's logo take their size from its width.
 LayoutFrame pane();
+// One column at the window's height, in the window's middle: where a dialog lays itself out.
+LayoutFrame middlePane();
 // A landscape screen's two halves (on another shape, the column both times).
 LayoutFrame leftHalf();
 LayoutFrame rightHalf();

@@ -41,9 +41,10 @@ class ShapesTest : public MenusTest {
 protected:
     // The faults of the screen on top at the window's size now, each naming the screen, and a
     // picture of it.
-    void expectLaidOut(const std::string& screen, const layout_check::Overlap& meant) {
+    void expectLaidOut(const std::string& screen, const layout_check::Overlap& meant,
+                       const stage::Node* only = nullptr) {
         stage::Director* director = stage::Director::getInstance();
-        stage::Scene* top = director->getRunningScene();
+        const stage::Node* top = only ? only : director->getRunningScene();
         ASSERT_NE(top, nullptr);
         const stage::Size size = director->getVisibleSize();
         const std::string at = std::to_string(static_cast<int>(size.width)) + "x" +
@@ -122,6 +123,27 @@ TEST_P(WindowShapes, AGomokuGameOnTheCornersAndEdgesIsRecordedWhole) {
     EXPECT_EQ(record->moves, cells) << GetParam().name;
     EXPECT_EQ(record->result, "x");
     expectLaidOut("gomoku-won", nothingMeant);
+}
+
+// A dialog over the match, opened in any window and kept through a change of it: its own texts
+// and buttons (the match under its veil is out of reach) lie inside the window and apart.
+TEST_P(WindowShapes, TheLeaveDialogLiesInsideTheWindowThroughAResize) {
+    beginMatch({{"players", "2"}, {"board_size", "4"}, {"askedExternal", "1"}});
+    tapButton("exit");
+    waitMs(700);
+    const stage::Node* dialog = match().renderRoot()->getParent()->getChildByName("quitlayer");
+    ASSERT_NE(dialog, nullptr);
+    expectLaidOut("leave-dialog", nothingMeant, dialog);
+    const stage::Size other = windowSize.width > windowSize.height ? stage::Size{540, 960}
+                                                                    : stage::Size{1366, 768};
+    resize(other.width, other.height);
+    frame();
+    expectLaidOut("leave-dialog-resized", nothingMeant, dialog);
+    // Its answer is still to be given, and the back key gives the negative one.
+    pressBack();
+    waitMs(700);
+    EXPECT_EQ(match().renderRoot()->getParent()->getChildByName("quitlayer"), nullptr);
+    EXPECT_TRUE(match().waitsForPerson());
 }
 
 // The window changes under a match against the computer: while it thinks the old picture is
