@@ -18,7 +18,10 @@
 #include "ui/button_scale.h"
 #include "ui/catalogue_text.h"
 #include "ui/frame_sprite.h"
+#include "ui/layout_frame.h"
 #include "ui/render_size.h"
+
+#include <algorithm>
 #include "ui/scene_with.h"
 
 namespace keys = statistics_keys;
@@ -37,98 +40,185 @@ std::shared_ptr<stage::Scene> charMenu::createScene(bool) {
 }
 
 charMenu::charMenu() {
-    const float w = render::width();
-    const float h = render::height();
     stage::Menu* raw = addScreenMenu();
     tileBackground("menu");
     addBackButton(raw, BUTTON_COLOUR_4);
     m_backButton->setCallback([this](stage::MenuItem*) { boardMenuCloseCallback(); });
     // 3.-4. The board's title and the subtitle.
-    const auto title = [&](const std::string& id, float size, float y, int outline) {
-        auto label = stage::Label::createWithTTF(catalogueText(id), "comic.ttf", size);
+    const auto title = [&](const std::string& id, int outline) {
+        auto label = stage::Label::createWithTTF(catalogueText(id), "comic.ttf", 10);
         label->setAnchorPoint({0.5f, 0.5f});
-        label->setPosition(w / 2, y);
         label->enableOutline({0, 0, 0, 255}, outline);
         stage::Label* made = label.get();
         addChild(label);
         return made;
     };
-    m_titleLabel = title("match" + std::to_string(g_confMan->getInt(keys::kBoardSize)), 0.1f * w,
-                         h - 0.05f * h, 3);
-    m_subtitleLabel =
-        title("chr_menu_title", 0.05f * w,
-              m_titleLabel->getPositionY() - m_titleLabel->getContentSize().height / 2, 2);
+    m_titleLabel = title("match" + std::to_string(g_confMan->getInt(keys::kBoardSize)), 3);
+    m_titleLabel->setName("title");
+    m_subtitleLabel = title("chr_menu_title", 2);
+    m_subtitleLabel->setName("subtitle");
     // 5. Settings, top right.
     auto settings = createCustomButton("button_settings", "", true, BUTTON_COLOUR_0, 0);
-    const float sw = settings->getContentSize().width;
     settings->setCallback([this](stage::MenuItem*) { optionsMenuCallback(); });
-    settings->setScale(sw > 0 ? 0.1f * w / sw : 1);
     settings->setAnchorPoint({1, 1});
-    settings->setPosition(w - sw / 4, h - sw / 4);
     settings->setName("settings");
     m_settingsButton = settings.get();
     raw->addChild(settings);
-    // 6.-10. The grid: the middle column and the two-player button laid out, then the sides.
-    const stage::Size portrait = frameSprite("character_2")->getContentSize();
-    const float g = portrait.width > 0 ? 0.11f * h / portrait.width : 1;
+    // 6.-10. The grid: the middle column and the two-player button are laid out as a column,
+    // the sides beside them.
     const auto opponent = [&](int id, bool registered) {
         auto item =
             createCustomButton("character_" + std::to_string(id), "", true, BUTTON_COLOUR_0, 0);
-        item->setScale(g);
         item->setCallback([this, id](stage::MenuItem*) { opponentCallback(id); });
-        item->setPosition(w / 2, 0);
         item->setName("opponent" + std::to_string(id));
         if (registered) item->setTag(getRefAndRegisterForCompute());
         m_opponentButtons[static_cast<std::size_t>(id - 1)] = item.get();
         raw->addChild(item);
-        return item.get();
     };
     for (const auto& row : kRows) opponent(row[1], true);
     auto dual = createCustomButton("button_big_2player", "twoplayer", true, BUTTON_COLOUR_4, 0.1f);
     dual->setCallback([this](stage::MenuItem*) { dualCallback(); });
-    dual->setPosition(w / 2, 0);
-    dual->setScale(buttonScale());
     dual->setName("twoplayer");
     dual->setTag(getRefAndRegisterForCompute());
     m_twoPlayerButton = dual.get();
     raw->addChild(dual);
-    computeRelatives(raw, true, 0.76f, 0, true);
+    m_menu = raw;
     for (const auto& row : kRows) {
-        stage::MenuItemSprite* left = opponent(row[0], false);
-        left->setPosition(opponentButton(row[1])->getPosition());
-        setRelativeToVerticalCentre(left, LEFT_OF_CENTRE, 0.95f);
-        stage::MenuItemSprite* right = opponent(row[2], false);
-        right->setPosition(left->getPosition());
-        setRelativeToVerticalCentre(right, RIGHT_OF_CENTRE, 0.95f);
+        opponent(row[0], false);
+        opponent(row[2], false);
     }
     opponentButton(1)->setName("fred");
     // 11. The names under the portraits.
     for (int id = 1; id <= 12; ++id) {
-        stage::MenuItemSprite* button = opponentButton(id);
         auto name = stage::Label::createWithTTF(catalogueText(People::giveRefForOpponent(id)),
-                                                "comic.ttf", 0.05f * w);
+                                                "comic.ttf", 10);
         name->setAnchorPoint({0.5f, 1});
-        name->setPosition(button->getPositionX(),
-                          button->getPositionY() - 0.45f * g * portrait.height);
         name->enableOutline({0, 0, 0, 255}, 1);
         m_opponentNames[static_cast<std::size_t>(id - 1)] = name.get();
         addChild(name);
     }
     // 12. The difficulty bar beside the right column.
     auto bar = frameSprite("difficulty_bar");
-    const float h3 = frameSprite("character_3")->getContentSize().height;
-    const float top = opponentButton(3)->getPositionY() + 0.2f * h3;
-    const float bottom = opponentButton(12)->getPositionY() - 0.2f * h3;
-    const stage::Size barSize = bar->getContentSize();
     bar->setAnchorPoint({0.5f, 1});
-    bar->setScale(barSize.height > 0 ? (top - bottom) / barSize.height : 1);
-    bar->setPosition(w - barSize.width, top);
     m_difficultyBar = bar.get();
     addChild(bar);
+    layoutScreen();
     // The match finds this menu's buttons through the hook while the menu exists.
     g_resetOpponentMenuButtons = [] {
         if (g_chrMenuTLayer) g_chrMenuTLayer->resetButtons();
     };
+}
+
+void charMenu::layoutScreen() {
+    const bool landscape = layout::shape() == ScreenShape::Landscape;
+    const LayoutFrame f = landscape ? layout::screen() : layout::column();
+    // Texts take their sizes from one column of the window, whatever its shape.
+    const float w = layout::pane().width;
+    const float h = f.height;
+    m_titleLabel->setFontSize(0.1f * w);
+    m_titleLabel->placeAt({f.centreX(), f.top() - 0.05f * h});
+    m_subtitleLabel->setFontSize(0.05f * w);
+    // On a phone the subtitle's middle is on the title's lower edge; across a wide window, with
+    // its taller letters, wholly under it.
+    const float titleBottom =
+        m_titleLabel->restingPosition().y - m_titleLabel->getContentSize().height / 2;
+    m_subtitleLabel->placeAt(
+        {f.centreX(),
+         titleBottom - (landscape ? m_subtitleLabel->getContentSize().height / 2 : 0)});
+    const LayoutFrame screen = layout::screen();
+    const float sw = m_settingsButton->getContentSize().width;
+    m_settingsButton->setScale(sw > 0 ? 0.1f * w / sw : 1);
+    placeItem(m_settingsButton, {screen.right() - sw / 4, screen.top() - sw / 4});
+    m_twoPlayerButton->setScale(buttonScale());
+    if (landscape)
+        layOutGridAcross(f);
+    else
+        layOutGridInColumn(f);
+    // The names under the portraits, the bar beside the hardest ones.
+    const stage::Size portrait = frameSprite("character_2")->getContentSize();
+    for (int id = 1; id <= 12; ++id) {
+        stage::MenuItemSprite* button = opponentButton(id);
+        stage::Label* name = m_opponentNames[static_cast<std::size_t>(id - 1)];
+        name->setFontSize(0.05f * w);
+        const stage::Vec2 at = savedOr(button);
+        // Just under the portrait; a wide window's larger portraits keep the name off them.
+        const float below = landscape ? 0.52f : 0.45f;
+        name->placeAt({at.x, at.y - below * button->getScaleY() * portrait.height});
+    }
+    const float h3 = frameSprite("character_3")->getContentSize().height;
+    const float top = savedOr(opponentButton(landscape ? 1 : 3)).y + 0.2f * h3;
+    const float bottom = savedOr(opponentButton(12)).y - 0.2f * h3;
+    const stage::Size barSize = m_difficultyBar->getContentSize();
+    m_difficultyBar->setScale(barSize.height > 0 ? (top - bottom) / barSize.height : 1);
+    m_difficultyBar->placeAt({(landscape ? screen.right() : f.right()) - barSize.width, top});
+}
+
+// A phone's grid: four rows of three, the easiest at the top, two players under them.
+void charMenu::layOutGridInColumn(const LayoutFrame& f) {
+    const stage::Size portrait = frameSprite("character_2")->getContentSize();
+    const float g = portrait.width > 0 ? 0.11f * f.height / portrait.width : 1;
+    for (stage::MenuItemSprite* button : m_opponentButtons) button->setScale(g);
+    for (const auto& row : kRows) placeItem(opponentButton(row[1]), {f.centreX(), savedOr(opponentButton(row[1])).y});
+    placeItem(m_twoPlayerButton, {f.centreX(), savedOr(m_twoPlayerButton).y});
+    computeRelatives(m_menu, true, 0.76f, 0, true, f);
+    placeBackButton(f);
+    // A wide portrait screen (a tablet) has relatively larger buttons: the rows and the
+    // two-player button then share the room between the subtitle and the back button, the
+    // portraits a little smaller if they must be.
+    const auto edge = [this](stage::MenuItemSprite* item, float side) {
+        return savedOr(item).y + side * item->getContentSize().height * item->getScaleY() / 2;
+    };
+    const float floor = edge(m_backButton, 1);
+    if (edge(m_twoPlayerButton, -1) < floor) {
+        const float ceiling = m_subtitleLabel->restingPosition().y -
+                              m_subtitleLabel->getContentSize().height / 2;
+        const float nameHeight = m_opponentNames[0]->getContentSize().height;
+        const float dualHeight =
+            m_twoPlayerButton->getContentSize().height * m_twoPlayerButton->getScaleY();
+        const float room = ceiling - floor;
+        const float fitted = (0.9f * room - dualHeight - 4 * nameHeight) / (4 * portrait.height);
+        const float rowG = std::clamp(fitted, 0.01f, g);
+        const float rowHeight = rowG * portrait.height + nameHeight;
+        const float gap = (room - 4 * rowHeight - dualHeight) / 6;
+        float top = ceiling - gap;
+        for (const auto& row : kRows) {
+            for (int id : row) opponentButton(id)->setScale(rowG);
+            placeItem(opponentButton(row[1]), {f.centreX(), top - rowG * portrait.height / 2});
+            top -= rowHeight + gap;
+        }
+        placeItem(m_twoPlayerButton, {f.centreX(), top - dualHeight / 2});
+    }
+    for (const auto& row : kRows) {
+        const stage::Vec2 middle = savedOr(opponentButton(row[1]));
+        for (const auto& [id, side] : {std::pair{row[0], LEFT_OF_CENTRE}, std::pair{row[2], RIGHT_OF_CENTRE}}) {
+            stage::MenuItemSprite* button = opponentButton(id);
+            placeItem(button, {middle.x, middle.y});
+            setRelativeToVerticalCentre(button, side, 0.95f, f);
+        }
+    }
+}
+
+// A landscape grid: two rows of six under the title, the back and two-player buttons under them,
+// the bar at the right.
+void charMenu::layOutGridAcross(const LayoutFrame& f) {
+    const stage::Size portrait = frameSprite("character_2")->getContentSize();
+    const float columnWidth = f.width / 7;
+    const float g = portrait.width > 0
+                        ? std::min(0.17f * f.height / portrait.height, 0.8f * columnWidth / portrait.width)
+                        : 1;
+    const float rowGap = 0.3f * f.height;
+    const float firstRow = f.y + 0.62f * f.height;
+    for (int id = 1; id <= 12; ++id) {
+        stage::MenuItemSprite* button = opponentButton(id);
+        button->setScale(g);
+        const int index = id - 1;
+        placeItem(button, {f.x + columnWidth * (1 + static_cast<float>(index % 6)),
+                           firstRow - rowGap * static_cast<float>(index / 6)});
+    }
+    const float buttonY = f.y + 0.12f * f.height;
+    placeBackButton(f);
+    placeItem(m_backButton, {f.x + 0.35f * f.width, buttonY});
+    placeItem(m_twoPlayerButton, {f.x + 0.65f * f.width, buttonY});
 }
 
 charMenu::~charMenu() {

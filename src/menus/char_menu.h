@@ -37,6 +37,10 @@ public:
     stage::MenuItemSprite* opponentButton(int id) const { return m_opponentButtons[id - 1]; }
 
 private:
+    void layoutScreen() override;
+    void layOutGridInColumn(const LayoutFrame& frame);
+    void layOutGridAcross(const LayoutFrame& frame);
+
     // The fourteen buttons that start a match or open the options.
     void enableChoices(bool enabled);
     bool choicesLive() const;
@@ -44,6 +48,7 @@ private:
     std::array<stage::MenuItemSprite*, 12> m_opponentButtons{};
     std::array<stage::Label*, 12> m_opponentNames{};
     stage::MenuItemSprite* m_twoPlayerButton = nullptr;
+    stage::Menu* m_menu = nullptr;
     stage::MenuItemSprite* m_settingsButton = nullptr;
     stage::Label* m_titleLabel = nullptr;
     stage::Label* m_subtitleLabel = nullptr;

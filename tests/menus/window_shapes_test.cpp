@@ -33,6 +33,16 @@ bool titleMeans(const layout_check::Piece& a, const layout_check::Piece& b) {
     return a.name == "credits" && b.name == "logo";
 }
 
+// The opponents' names touch the rims of their portraits, and the subtitle hangs from the
+// title's lower edge.
+bool opponentsMean(const layout_check::Piece& a, const layout_check::Piece& b) {
+    if (a.name == "title" && b.name == "subtitle") return true;
+    const bool portrait = a.name == "fred" || a.name.rfind("opponent", 0) == 0;
+    const float middle = (b.box.minX() + b.box.maxX()) / 2;
+    return portrait && !b.button && middle > a.box.minX() && middle < a.box.maxX() &&
+           b.box.maxY() < a.box.minY() + 0.2f * a.box.size.height;
+}
+
 bool nothingMeant(const layout_check::Piece&, const layout_check::Piece&) {
     return false;
 }
@@ -72,6 +82,9 @@ TEST_P(WindowShapes, TheMenusLieInsideTheWindowAndOnNothingElse) {
     tapNode("play");
     waitMs(900);
     expectLaidOut("boards", nothingMeant);
+    tapNode("board3");
+    waitMs(1200);
+    expectLaidOut("opponents", opponentsMean);
 }
 
 // Every cell of the board in the window, under no button or text, and reached by a tap.
