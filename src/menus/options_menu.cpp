@@ -14,8 +14,10 @@
 #include "stats/stats_menu.h"
 #include "ui/catalogue_text.h"
 #include "ui/frame_sprite.h"
-#include "ui/render_size.h"
+#include "ui/layout_frame.h"
 #include "ui/scene_with.h"
+
+#include <algorithm>
 
 namespace keys = statistics_keys;
 
@@ -36,20 +38,18 @@ std::shared_ptr<stage::Scene> optionsMenu::createScene(bool returnToPre) {
 }
 
 optionsMenu::optionsMenu() {
-    const float w = render::width();
     stage::Menu* raw = addScreenMenu();
+    m_menu = raw;
     tileBackground("menu");
     addGameLogo();
+    m_gameLogo->setName("logo");
+    m_subtitleLogo->setName("universe");
     addBackButton(raw, BUTTON_COLOUR_4);
     m_backButton->setCallback([this](stage::MenuItem*) { optionsMenuCloseCallback(); });
-    if (m_returnToPre) bounceIn(m_backButton, BOUNCE_FROM_BOTTOM, 0);
     const auto big = [&](const std::string& picture, const std::string& text, float offset,
                          const char* name, void (optionsMenu::*callback)()) {
         auto item = createCustomButton(picture, text, true, BUTTON_COLOUR_4, offset);
-        const float width = item->getContentSize().width;
-        item->setScale(width > 0 ? 0.6f * w / width : 1);
         item->setCallback([this, callback](stage::MenuItem*) { (this->*callback)(); });
-        item->setPosition(w / 2, 0);
         item->setName(name);
         item->setTag(getRefAndRegisterForCompute());
         stage::MenuItemSprite* made = item.get();
@@ -71,12 +71,42 @@ optionsMenu::optionsMenu() {
         resetSmallLabel(m_numbersButton, moveNumbersTextId(aids.numbers));
         resetSmallLabel(m_coordinatesButton, coordinatesTextId(aids.coordinates));
     }
-    // Five buttons take a little more of the screen, a little lower, clear of the logo.
-    if (m_numbersButton)
-        computeRelatives(raw, true, 0.62f, 0.05f, true);
-    else
-        computeRelatives(raw, true, 0.6f, 0, true);
+    layoutScreen();
+    if (m_returnToPre) bounceIn(m_backButton, BOUNCE_FROM_BOTTOM, 0);
     bounceButtonsIn();
+}
+
+void optionsMenu::layoutScreen() {
+    // Landscape: the logo on the left, the settings on the right.
+    const bool landscape = layout::shape() == ScreenShape::Landscape;
+    const LayoutFrame settings = layout::rightHalf();
+    const float logoBottom =
+        placeGameLogo(landscape ? layout::leftHalf().bottomPart(0.8f) : layout::column());
+    // Five buttons take a little more of the screen, a little lower, clear of the logo.
+    const std::vector<stage::MenuItemSprite*> all = buttons();
+    const float span = landscape ? 0.7f : m_numbersButton ? 0.62f : 0.6f;
+    const float start = landscape ? 0.03f : m_numbersButton ? 0.05f : 0;
+    // The buttons' middles lie span / count apart: on a wide portrait screen (a tablet) the
+    // buttons are made no taller than that.
+    const float spacing = span * settings.height / static_cast<float>(all.size());
+    const float w = layout::pane().width;
+    for (stage::MenuItemSprite* button : all) {
+        const stage::Size size = button->getContentSize();
+        const float scale = size.width > 0 ? 0.6f * w / size.width : 1;
+        button->setScale(size.height > 0 ? std::min(scale, 0.95f * spacing / size.height) : scale);
+        placeItem(button, {settings.centreX(), savedOr(button).y});
+    }
+    computeRelatives(m_menu, true, span, start, true, settings);
+    // Under a tablet's taller logo the buttons share the room beneath it.
+    stage::MenuItemSprite* first = all.front();
+    const float top = savedOr(first).y + first->getContentSize().height * first->getScaleY() / 2;
+    placeBackButton(settings);
+    if (!landscape && top > logoBottom) {
+        const float floor = savedOr(m_backButton).y +
+                            m_backButton->getContentSize().height * m_backButton->getScaleY() / 2;
+        computeRelatives(m_menu, true, 0.95f, 0, true,
+                         {settings.x, floor, settings.width, std::max(logoBottom - floor, 1.0f)});
+    }
 }
 
 std::vector<stage::MenuItemSprite*> optionsMenu::buttons() const {

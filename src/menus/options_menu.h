@@ -37,6 +37,8 @@ public:
     const std::string& audioSetting() const { return m_audioSetting; }
 
 private:
+    void layoutScreen() override;
+    stage::Menu* m_menu = nullptr;
     // Every button of the screen, for the moves in and out together; the desktop edition's
     // only there.
     std::vector<stage::MenuItemSprite*> buttons() const;

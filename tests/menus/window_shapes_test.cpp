@@ -85,6 +85,9 @@ TEST_P(WindowShapes, TheMenusLieInsideTheWindowAndOnNothingElse) {
     tapNode("board3");
     waitMs(1200);
     expectLaidOut("opponents", opponentsMean);
+    tapNode("settings");
+    waitMs(1200);
+    expectLaidOut("options", nothingMeant);
 }
 
 // Every cell of the board in the window, under no button or text, and reached by a tap.
