@@ -17,10 +17,12 @@
 #include "ui/button_scale.h"
 #include "ui/catalogue_text.h"
 #include "ui/frame_sprite.h"
-#include "ui/render_size.h"
+#include "ui/layout_frame.h"
 #include "ui/scene_with.h"
 
 #include <array>
+
+#include <algorithm>
 
 namespace keys = statistics_keys;
 
@@ -36,9 +38,9 @@ constexpr stage::Color4B kWhite{255, 255, 255, 255};
 constexpr std::array<keys::Result, 3> kResults = {keys::Result::Lost, keys::Result::Beat,
                                                   keys::Result::Drew};
 
-// A portrait scaled to 5 % of the width, just left of its row's name.
-std::shared_ptr<stage::Sprite> portrait(const std::string& frame, float x, float y) {
-    const float w = render::width();
+// A portrait scaled to 5 % of the width (`w`, the width the texts are sized for), just left of
+// its row's name.
+std::shared_ptr<stage::Sprite> portrait(const std::string& frame, float x, float y, float w) {
     auto picture = frameSprite(frame);
     const float width = picture->getContentSize().width;
     picture->setScale(width > 0 ? 0.05f * w / width : 1);
@@ -49,8 +51,8 @@ std::shared_ptr<stage::Sprite> portrait(const std::string& frame, float x, float
 
 // A name too long for the space before the success column is drawn smaller, on one line,
 // rather than over the values.
-void fitBeforeTheValues(stage::Label& name) {
-    const float room = 0.3f * render::width();
+void fitBeforeTheValues(stage::Label& name, float tableWidth) {
+    const float room = 0.3f * tableWidth;
     const stage::Size size = name.getContentSize();
     if (size.width <= room) return;
     name.setDimensions(room, size.height);
@@ -66,8 +68,9 @@ std::shared_ptr<stage::Scene> statsMenu::createScene(int boardSize) {
 }
 
 statsMenu::statsMenu() {
-    const float w = render::width();
-    const float h = render::height();
+    chooseFrame();
+    const float w = m_unit;
+    const float h = m_frame.height;
     // 1.-2. The menu, the background and the back button, locked while the screen enters.
     m_menu = addScreenMenu();
     tileBackground("menu");
@@ -78,7 +81,7 @@ statsMenu::statsMenu() {
     const auto title = [&](const std::string& id, float size, float y) {
         auto label = stage::Label::createWithTTF(catalogueText(id), "comic.ttf", size);
         label->setAnchorPoint({0.5f, 0.5f});
-        label->setPosition(w / 2, y);
+        label->setPosition(m_frame.centreX(), y);
         label->enableOutline({0, 0, 0, 255}, 2);
         label->setTextColor(kLightBlue);
         stage::Label* raw = label.get();
@@ -99,6 +102,44 @@ statsMenu::statsMenu() {
         stage::Sequence::create(stage::DelayTime::create(0.5f), stage::CallFunc::create([] {
                                     if (g_statsMenuTLayer) g_statsMenuTLayer->unlockButtons();
                                 })));
+}
+
+void statsMenu::chooseFrame() {
+    // A phone's column; a wider window gives the table more room across, and its texts are
+    // sized so that every row fits the height.
+    const bool column = layout::shape() == ScreenShape::Portrait;
+    m_frame = column ? layout::column() : layout::screen().narrowedTo(kWidestTable);
+    m_unit = std::min(m_frame.width, kRowsFit * m_frame.height);
+}
+
+void statsMenu::layoutScreen() {
+    chooseFrame();
+    const float h = m_frame.height;
+    m_titleLabel->setFontSize(0.03f * 2.5f * m_unit);
+    m_titleLabel->placeAt({m_frame.centreX(), m_frame.top() - 0.05f * h});
+    m_subtitleLabel->setFontSize(0.03f * 2.3f * m_unit);
+    m_subtitleLabel->placeAt({m_frame.centreX(), m_titleLabel->restingPosition().y -
+                                                     1.2f * m_titleLabel->getContentSize().height});
+    placeBackButton(m_frame);
+    if (m_resetButton) {
+        m_resetButton->setScale(buttonScale());
+        placeItem(m_resetButton, {m_frame.x + 0.1f * m_frame.width,
+                                  savedOr(m_backButton).y +
+                                      0.75f * m_backButton->getContentSize().height});
+    }
+    // The table is drawn anew, as bright as the title is now and fading as it does.
+    for (stage::Node* node : m_rowNodes) node->removeFromParent();
+    m_rowNodes.clear();
+    buildStatsDisplay(false);
+    const std::uint8_t opacity = m_titleLabel->getOpacity();
+    for (stage::Node* node : m_rowNodes) {
+        node->stopAllActions();
+        node->setOpacity(opacity);
+        if (m_closing)
+            fadeOut(node, kScreenFadeSeconds * static_cast<float>(opacity) / 255);
+        else if (opacity < 255)
+            fadeIn(node, kScreenFadeSeconds * static_cast<float>(255 - opacity) / 255);
+    }
 }
 
 statsMenu::~statsMenu() {
@@ -124,8 +165,8 @@ void statsMenu::addResetButton() {
         reset->addChild(caption);
     }
     reset->setCallback([this](stage::MenuItem*) { resetCallback(); });
-    reset->setPosition(0.1f * render::width(), m_backButton->getPositionY() +
-                                                   0.75f * m_backButton->getContentSize().height);
+    reset->setPosition(m_frame.x + 0.1f * m_frame.width,
+                       m_backButton->getPositionY() + 0.75f * m_backButton->getContentSize().height);
     reset->setName("reset");
     reset->setEnabled(false);
     m_resetButton = reset.get();
@@ -135,7 +176,7 @@ void statsMenu::addResetButton() {
 
 std::shared_ptr<stage::Label> statsMenu::rowLabel(const std::string& text, stage::Vec2 anchor,
                                                   stage::Color4B colour) {
-    auto label = stage::Label::createWithTTF(text, "comic.ttf", 0.03f * render::width());
+    auto label = stage::Label::createWithTTF(text, "comic.ttf", 0.03f * m_unit);
     label->setAnchorPoint(anchor);
     label->enableOutline({0, 0, 0, 255}, 1);
     label->setTextColor(colour);
@@ -155,8 +196,9 @@ void statsMenu::drawValue(const std::string& text, int column, float y, stage::C
 }
 
 void statsMenu::buildStatsDisplay(bool) {
-    const float w = render::width();
-    const float h = render::height();
+    // Across the table's frame; the sizes follow the texts' width.
+    const float w = m_frame.width;
+    const float h = m_frame.height;
     // The page: the counters of every character, the totals, and the ranking.
     m_entries = readStatPage(*g_confMan, s_boardSize);
     m_anyGames = false;
@@ -169,9 +211,9 @@ void statsMenu::buildStatsDisplay(bool) {
     }
     m_order = rankingOrder(m_entries);
     // The table, top first, with the player's row at the player's rank.
-    m_firstColumnX = 0.45f * w;
+    m_firstColumnX = m_frame.x + 0.45f * w;
     m_columnStep = 0.15f * w;
-    const float nameX = 0.1f * w;
+    const float nameX = m_frame.x + 0.1f * w;
     float y = 0;
     float firstRowY = 0;
     bool playerDrawn = false;
@@ -179,17 +221,23 @@ void statsMenu::buildStatsDisplay(bool) {
         const Stat& entry = m_entries[static_cast<std::size_t>(m_order[row])];
         auto name = rowLabel(catalogueText(People::giveRefForOpponent(entry.opponentId)), {0, 0.5f},
                              kYellow);
-        fitBeforeTheValues(*name);
+        fitBeforeTheValues(*name, w);
         if (row == 0) {
             m_rowHeight = 1.4f * name->getContentSize().height;
-            y = h / 2 + 8.25f * name->getContentSize().height;
+            y = m_frame.y + h / 2 + 8.25f * name->getContentSize().height;
+            // A short window: the table starts under the titles, the header's two lines free.
+            if (m_subtitleLabel) {
+                const float titlesBottom = m_subtitleLabel->restingPosition().y -
+                                           m_subtitleLabel->getContentSize().height / 2;
+                y = std::min(y, titlesBottom - 3.0f * name->getContentSize().height);
+            }
             firstRowY = y;
         }
         if (!playerDrawn && entry.played && entry.opponentScore <= 50) {
             y = renderPlayerStat(nameX, y);
             playerDrawn = true;
         }
-        addRowNode(portrait("character_" + std::to_string(entry.opponentId), nameX, y));
+        addRowNode(portrait("character_" + std::to_string(entry.opponentId), nameX, y, m_unit));
         name->setPosition(nameX, y);
         addRowNode(name);
         const auto count = [&](float value) {
@@ -217,7 +265,7 @@ float statsMenu::renderPlayerStat(float x, float y) {
     auto label = rowLabel(catalogueText("yourrank"), {0, 0.5f}, kGreen);
     label->setPosition(x, y);
     addRowNode(label);
-    addRowNode(portrait("player_" + keys::storedAvatar(*g_confMan, keys::kAvatar), x, y));
+    addRowNode(portrait("player_" + keys::storedAvatar(*g_confMan, keys::kAvatar), x, y, m_unit));
     // The success column stays empty in the player's own row.
     drawValue(std::to_string(m_totalWins), 1, y, kGreen);
     drawValue(std::to_string(m_totalLosses), 2, y, kGreen);

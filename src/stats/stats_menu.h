@@ -5,6 +5,7 @@
 // with results has a reset button, which asks before it erases them.
 
 #include "data/ranking.h"
+#include "ui/layout_frame.h"
 #include "ui/t_layer.h"
 
 #include <memory>
@@ -48,6 +49,14 @@ public:
     bool fromMatch() const { return m_fromMatch; }
 
 private:
+    // The table's frame and the width its texts are sized for (chooseFrame).
+    void chooseFrame();
+    void layoutScreen() override;
+    static constexpr float kWidestTable = 1.1f;
+    static constexpr float kRowsFit = 0.7f;
+    LayoutFrame m_frame;
+    float m_unit = 0;
+
     std::shared_ptr<stage::Label> rowLabel(const std::string& text, stage::Vec2 anchor,
                                            stage::Color4B colour);
     void addRowNode(std::shared_ptr<stage::Node> node);

@@ -88,6 +88,9 @@ TEST_P(WindowShapes, TheMenusLieInsideTheWindowAndOnNothingElse) {
     tapNode("settings");
     waitMs(1200);
     expectLaidOut("options", nothingMeant);
+    tapNode("stats");
+    waitMs(1500);
+    expectLaidOut("statistics", nothingMeant);
 }
 
 // Every cell of the board in the window, under no button or text, and reached by a tap.
