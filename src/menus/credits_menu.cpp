@@ -6,10 +6,11 @@
 #include "stage/menu.h"
 #include "stage/scene.h"
 #include "ui/catalogue_text.h"
+#include "ui/layout_frame.h"
 #include "ui/pop_scene_with_transition.h"
-#include "ui/render_size.h"
 #include "ui/scene_with.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -25,6 +26,7 @@ const std::pair<const char*, bool> kLines[] = {
     {"art", true},
     {"credit_artist1", false},
     {"credit_artist2", false},
+    // kTestingLine: the first line of the second column across a landscape window.
     {"testing", true},
     {"credit_tester1", false},
     {"credit_tester2", false},
@@ -41,30 +43,52 @@ std::shared_ptr<stage::Scene> creditsMenu::createScene() {
 }
 
 creditsMenu::creditsMenu() {
-    const float w = render::width();
-    const float h = render::height();
     stage::Menu* raw = addScreenMenu();
     tileBackground("board-1");
     addBackButton(raw, BUTTON_COLOUR_4);
     m_backButton->setCallback([this](stage::MenuItem*) { creditsMenuCloseCallback(); });
-    auto title = stage::Label::createWithTTF(catalogueText("credits"), "comic.ttf", 0.1f * w);
+    auto title = stage::Label::createWithTTF(catalogueText("credits"), "comic.ttf", 10);
     title->setAnchorPoint({0.5f, 0.5f});
-    title->setPosition(w / 2, h - 0.05f * h);
     title->enableOutline({0, 0, 0, 255}, 2);
     title->setTextColor({255, 255, 0, 255});
+    title->setName("title");
     m_title = title.get();
     addChild(title);
-    const float step = 0.075f * w;
-    const float n = static_cast<float>(std::size(kLines));
-    const float y0 = std::trunc(h / 2 + step * n / 2);
-    float y = y0;
     for (const auto& [id, heading] : kLines) {
         auto label = makeLabel(id, heading);
-        label->setPosition(w / 2, y);
         m_lines.push_back(label.get());
         addChild(label);
-        y -= step;
     }
+    layoutScreen();
+}
+
+void creditsMenu::layoutScreen() {
+    const bool landscape = layout::shape() == ScreenShape::Landscape;
+    const LayoutFrame f = layout::column();
+    const float w = layout::pane().width;
+    const float h = f.height;
+    m_title->setFontSize(0.1f * w);
+    m_title->placeAt({f.centreX(), f.top() - 0.05f * h});
+    placeBackButton(layout::screen());
+    // One list down the middle; across a landscape window the testers get a column of their own.
+    const std::size_t split = landscape ? kTestingLine : m_lines.size();
+    // Both columns start at the same height: that of the longer one.
+    const std::size_t longest = std::max(split, m_lines.size() - split);
+    const auto layOut = [&](std::size_t from, std::size_t to, float x) {
+        const float step = 0.075f * w;
+        float y = std::trunc(f.y + h / 2 + step * static_cast<float>(longest) / 2);
+        for (std::size_t i = from; i < to; ++i) {
+            m_lines[i]->setFontSize(0.05f * w);
+            m_lines[i]->placeAt({x, y});
+            y -= step;
+        }
+    };
+    if (!landscape) {
+        layOut(0, split, f.centreX());
+        return;
+    }
+    layOut(0, split, layout::leftHalf().centreX());
+    layOut(split, m_lines.size(), layout::rightHalf().centreX());
 }
 
 creditsMenu::~creditsMenu() {
@@ -72,8 +96,7 @@ creditsMenu::~creditsMenu() {
 }
 
 std::shared_ptr<stage::Label> creditsMenu::makeLabel(const std::string& textId, bool heading) {
-    auto label =
-        stage::Label::createWithTTF(catalogueText(textId), "comic.ttf", 0.05f * render::width());
+    auto label = stage::Label::createWithTTF(catalogueText(textId), "comic.ttf", 10);
     label->setAnchorPoint({0.5f, 0.5f});
     label->enableOutline({0, 0, 0, 255}, 2);
     label->setTextColor(heading ? stage::Color4B{255, 255, 0, 255}

@@ -25,6 +25,9 @@ public:
     const std::vector<stage::Label*>& lines() const { return m_lines; }
 
 private:
+    void layoutScreen() override;
+    static constexpr std::size_t kTestingLine = 6;
+
     stage::Label* m_title = nullptr;
     std::vector<stage::Label*> m_lines;
 };

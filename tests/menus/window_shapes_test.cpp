@@ -79,6 +79,11 @@ TEST_P(WindowShapes, TheMenusLieInsideTheWindowAndOnNothingElse) {
     openSettledTitle();
     waitMs(3000);
     expectLaidOut("title", titleMeans);
+    tapNode("credits");
+    waitMs(500);
+    expectLaidOut("credits", nothingMeant);
+    pressBack();
+    waitMs(400);
     tapNode("play");
     waitMs(900);
     expectLaidOut("boards", nothingMeant);
