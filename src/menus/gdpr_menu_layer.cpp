@@ -15,6 +15,9 @@
 #include "ui/scene_with.h"
 #include "ui/t_button.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace keys = statistics_keys;
 
 GDPR_type m_gdprPhase = GDPR_INTRO;
@@ -70,9 +73,46 @@ void GDPRMenuLayer::calcAndDraw() {
                     size.height > 0 ? m_height / size.height : 1);
     panel->setPosition(m_left, m_bottom);
     panel->setOpacity(230);
+    m_panel = panel.get();
     addChild(panel);
     m_menu = addScreenMenu();
     drawMenu();
+}
+
+void GDPRMenuLayer::keepButtonsUnderTexts() {
+    // The page's texts may run long for the panel (a wide window's larger letters): the buttons
+    // then go under them, and the panel grows down to hold them.
+    float textsBottom = m_top;
+    for (const char* name : {"label1", "label2", "label3", "label4"})
+        if (const stage::Node* text = getChildByName(name))
+            textsBottom = std::min(textsBottom, text->getPositionY() - heightOf(text));
+    if (const stage::Node* link = m_menu->getChildByName("urlButton"))
+        textsBottom = std::min(textsBottom, link->getPositionY() - link->getContentSize().height / 2);
+    std::vector<stage::Node*> buttons;
+    for (const char* name : {"left", "right"})
+        if (stage::Node* button = m_menu->getChildByName(name)) buttons.push_back(button);
+    if (buttons.empty()) return;
+    const auto half = [](const stage::Node* button) {
+        return button->getContentSize().height * button->getScaleY() / 2;
+    };
+    const float gap = 0.02f * m_height;
+    const float top = buttons.front()->getPositionY() + half(buttons.front());
+    if (top <= textsBottom - gap) return;
+    const float drop = top - (textsBottom - gap);
+    for (stage::Node* button : buttons) button->setPositionY(button->getPositionY() - drop);
+    const float lowest = buttons.front()->getPositionY() - half(buttons.front()) - gap;
+    if (lowest >= m_bottom) return;
+    m_height += m_bottom - lowest;
+    m_bottom = lowest;
+    const stage::Size size = m_panel->getContentSize();
+    if (size.height > 0) m_panel->setScaleY(m_height / size.height);
+    m_panel->setPositionY(m_bottom);
+}
+
+void GDPRMenuLayer::layoutScreen() {
+    // The panel and its page are drawn anew for the window; the page stays the one it was.
+    removeAllChildren();
+    calcAndDraw();
 }
 
 void GDPRMenuLayer::setMenu(GDPR_type phase) {
@@ -102,6 +142,7 @@ void GDPRMenuLayer::drawMenu() {
     default:
         break;
     }
+    keepButtonsUnderTexts();
 }
 
 stage::Node* GDPRMenuLayer::addText(const char* name, const char* text, int size, float y) {

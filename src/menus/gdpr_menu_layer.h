@@ -48,6 +48,10 @@ public:
     void render_external_2_okay_Callback();
 
 private:
+    void layoutScreen() override;
+    void keepButtonsUnderTexts();
+    stage::Sprite* m_panel = nullptr;
+
     // A label of the screen's text, centred, wrapped to the line width, its top at y.
     stage::Node* addText(const char* name, const char* text, int size, float y);
     // A big button; "left"/"right" sit beside the middle, a single one in the middle.

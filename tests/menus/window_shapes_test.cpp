@@ -203,6 +203,26 @@ TEST_F(ShapesTest, AMatchFollowsTheWindowWithItsPositionScoresAndTurn) {
     EXPECT_EQ(engineState().cells[0], before.sideToMove);
 }
 
+// The storage question of a first start, on the title, and kept through a change of window.
+TEST_P(WindowShapes, TheStorageQuestionLiesInsideTheWindowThroughAResize) {
+    openTitle();
+    waitMs(1000);
+    const auto panel = [] {
+        return stage::Director::getInstance()->getRunningScene()->getChildren().back()->getChildByName(
+            "gdprMenu");
+    };
+    ASSERT_NE(panel(), nullptr);
+    expectLaidOut("storage-question", nothingMeant, panel());
+    resize(windowSize.width > windowSize.height ? 540 : 1366,
+           windowSize.width > windowSize.height ? 960 : 768);
+    frame();
+    ASSERT_NE(panel(), nullptr);
+    expectLaidOut("storage-question-resized", nothingMeant, panel());
+    tapNode("left");
+    waitMs(500);
+    EXPECT_EQ(panel()->getChildByName("gdprMenu"), nullptr);
+}
+
 // The window changes while the screens move: each lays itself out again, the screens under the
 // top one too, and buttons that left the screen come back to their new places.
 TEST_F(ShapesTest, ScreensFollowTheWindowThroughEveryChange) {
