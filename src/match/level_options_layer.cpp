@@ -14,7 +14,7 @@
 #include "ui/catalogue_text.h"
 #include "ui/frame_sprite.h"
 #include "ui/pop_scene_with_transition.h"
-#include "ui/render_size.h"
+#include "ui/layout_frame.h"
 
 namespace keys = statistics_keys;
 
@@ -45,6 +45,8 @@ levelOptionsLayer::levelOptionsLayer(bool twoPlayers, bool gameOver) : m_twoPlay
     g_levelOptionsTLayer = this;
     tileBackground("menu");
     addGameLogo();
+    m_gameLogo->setName("logo");
+    m_subtitleLogo->setName("universe");
     m_menu = addScreenMenu();
     addBackButton(m_menu, BUTTON_COLOUR_4);
     m_backButton->setCallback([this](stage::MenuItem*) { levelOptionsCloseCallback(); });
@@ -62,7 +64,20 @@ levelOptionsLayer::levelOptionsLayer(bool twoPlayers, bool gameOver) : m_twoPlay
     if (!gameOver)
         m_quitButton =
             addBigButton("button_big", "quitgame", 0, "quit", &levelOptionsLayer::quitCallback);
-    computeRelatives(m_menu, true, 0.6f, 0, true);
+    layoutScreen();
+}
+
+void levelOptionsLayer::layoutScreen() {
+    // Landscape: the logo on the left, the settings on the right.
+    const bool landscape = layout::shape() == ScreenShape::Landscape;
+    const LayoutFrame settings = layout::rightHalf();
+    const float logoBottom =
+        placeGameLogo(landscape ? layout::leftHalf().bottomPart(0.8f) : layout::column());
+    std::vector<stage::MenuItemSprite*> buttons{m_statsButton, m_soundButton, m_avatarButton};
+    for (stage::MenuItemSprite* more : {m_avatar2Button, m_quitButton})
+        if (more) buttons.push_back(more);
+    layOutButtonColumn(m_menu, buttons, {landscape ? 0.7f : 0.6f, 0}, settings,
+                       landscape ? settings.top() : logoBottom);
 }
 
 levelOptionsLayer::~levelOptionsLayer() {
@@ -74,9 +89,6 @@ stage::MenuItemSprite* levelOptionsLayer::addBigButton(const std::string& frame,
                                                        const char* name,
                                                        void (levelOptionsLayer::*callback)()) {
     auto item = createCustomButton(frame, textId, true, BUTTON_COLOUR_4, labelOffset);
-    const float width = item->getContentSize().width;
-    item->setScale(width > 0 ? 0.6f * render::width() / width : 1);
-    item->setPosition(render::halfWidth(), 0);
     item->setCallback([this, callback](stage::MenuItem*) { (this->*callback)(); });
     item->setName(name);
     item->setTag(getRefAndRegisterForCompute());

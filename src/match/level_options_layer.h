@@ -35,6 +35,8 @@ public:
     stage::MenuItemSprite* backButton() const { return m_backButton; }
 
 private:
+    void layoutScreen() override;
+
     stage::MenuItemSprite* addBigButton(const std::string& frame, const std::string& textId,
                                         float labelOffset, const char* name,
                                         void (levelOptionsLayer::*callback)());

@@ -13,7 +13,7 @@
 #include "stage/menu.h"
 #include "stage/scene.h"
 #include "ui/catalogue_text.h"
-#include "ui/render_size.h"
+#include "ui/layout_frame.h"
 
 levelOptionsQuitLayer* g_levelOptionsQuitTLayer = nullptr;
 
@@ -25,18 +25,14 @@ std::shared_ptr<stage::Scene> levelOptionsQuitLayer::createScene() {
 
 levelOptionsQuitLayer::levelOptionsQuitLayer() {
     g_levelOptionsQuitTLayer = this;
-    const float w = render::width();
-    const float h = render::height();
     tileBackground("menu");
     stage::Menu* raw = addScreenMenu();
     addBackButton(raw, BUTTON_COLOUR_4);
     m_backButton->setCallback([this](stage::MenuItem*) { noCallback(); });
     if (auto title =
-            stage::Label::createWithTTF(catalogueText("leavegame"), "comic.ttf", 0.1f * w)) {
+            stage::Label::createWithTTF(catalogueText("leavegame"), "comic.ttf", 10)) {
         title->setAnchorPoint({0.5f, 0.5f});
         title->setHorizontalAlignment(stage::TextHAlignment::Center);
-        title->setMaxLineWidth(0.95f * w);
-        title->setPosition(w / 2, 0.95f * h);
         title->enableOutline({0, 0, 0, 255}, 3);
         m_title = title.get();
         addChild(title);
@@ -44,9 +40,6 @@ levelOptionsQuitLayer::levelOptionsQuitLayer() {
     }
     const auto button = [&](const char* id, void (levelOptionsQuitLayer::*callback)()) {
         auto item = createCustomButton("button_big", id, true, BUTTON_COLOUR_4, 0);
-        const float width = item->getContentSize().width;
-        item->setScale(width > 0 ? 0.6f * w / width : 1);
-        item->setPosition(w / 2, 0);
         item->setCallback([this, callback](stage::MenuItem*) { (this->*callback)(); });
         item->setName(id);
         item->setTag(getRefAndRegisterForCompute());
@@ -56,9 +49,23 @@ levelOptionsQuitLayer::levelOptionsQuitLayer() {
     };
     m_yes = button("yes", &levelOptionsQuitLayer::yesCallback);
     m_no = button("no", &levelOptionsQuitLayer::noCallback);
-    computeRelatives(raw, true, 0.4f, 0, true);
+    m_menu = raw;
+    layoutScreen();
     bounceIn(m_yes, BOUNCE_FROM_LEFT, 0);
     bounceIn(m_no, BOUNCE_FROM_RIGHT, 0);
+}
+
+void levelOptionsQuitLayer::layoutScreen() {
+    // In the window's middle column, sized by its width.
+    const LayoutFrame f = layout::middlePane();
+    float below = f.top();
+    if (m_title) {
+        m_title->setFontSize(0.1f * f.width);
+        m_title->setMaxLineWidth(0.95f * f.width);
+        m_title->placeAt({f.centreX(), f.y + 0.95f * f.height});
+        below = m_title->restingPosition().y - m_title->getContentSize().height / 2;
+    }
+    layOutButtonColumn(m_menu, {m_yes, m_no}, {0.4f, 0}, f, below);
 }
 
 levelOptionsQuitLayer::~levelOptionsQuitLayer() {

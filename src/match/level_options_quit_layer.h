@@ -22,6 +22,9 @@ public:
     void yesCallback();
 
 private:
+    void layoutScreen() override;
+    stage::Menu* m_menu = nullptr;
+
     void disableAll();
     stage::Label* m_title = nullptr;
     stage::MenuItemSprite* m_yes = nullptr;

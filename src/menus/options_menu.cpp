@@ -83,30 +83,10 @@ void optionsMenu::layoutScreen() {
     const float logoBottom =
         placeGameLogo(landscape ? layout::leftHalf().bottomPart(0.8f) : layout::column());
     // Five buttons take a little more of the screen, a little lower, clear of the logo.
-    const std::vector<stage::MenuItemSprite*> all = buttons();
     const float span = landscape ? 0.7f : m_numbersButton ? 0.62f : 0.6f;
     const float start = landscape ? 0.03f : m_numbersButton ? 0.05f : 0;
-    // The buttons' middles lie span / count apart: on a wide portrait screen (a tablet) the
-    // buttons are made no taller than that.
-    const float spacing = span * settings.height / static_cast<float>(all.size());
-    const float w = layout::pane().width;
-    for (stage::MenuItemSprite* button : all) {
-        const stage::Size size = button->getContentSize();
-        const float scale = size.width > 0 ? 0.6f * w / size.width : 1;
-        button->setScale(size.height > 0 ? std::min(scale, 0.95f * spacing / size.height) : scale);
-        placeItem(button, {settings.centreX(), savedOr(button).y});
-    }
-    computeRelatives(m_menu, true, span, start, true, settings);
-    // Under a tablet's taller logo the buttons share the room beneath it.
-    stage::MenuItemSprite* first = all.front();
-    const float top = savedOr(first).y + first->getContentSize().height * first->getScaleY() / 2;
-    placeBackButton(settings);
-    if (!landscape && top > logoBottom) {
-        const float floor = savedOr(m_backButton).y +
-                            m_backButton->getContentSize().height * m_backButton->getScaleY() / 2;
-        computeRelatives(m_menu, true, 0.95f, 0, true,
-                         {settings.x, floor, settings.width, std::max(logoBottom - floor, 1.0f)});
-    }
+    layOutButtonColumn(m_menu, buttons(), {span, start}, settings,
+                       landscape ? settings.top() : logoBottom);
 }
 
 std::vector<stage::MenuItemSprite*> optionsMenu::buttons() const {

@@ -10,8 +10,10 @@
 #include "ui/button_scale.h"
 #include "ui/catalogue_text.h"
 #include "ui/frame_sprite.h"
-#include "ui/render_size.h"
+#include "ui/layout_frame.h"
 #include "ui/scene_with.h"
+
+#include <utility>
 
 statsResetMenu* g_statsResetLayer = nullptr;
 
@@ -20,15 +22,9 @@ std::shared_ptr<stage::Scene> statsResetMenu::createScene() {
 }
 
 statsResetMenu::statsResetMenu() {
-    const float w = render::width();
-    const float h = render::height();
     // 1.-2. The backdrop; the dialog answers once it is in.
     auto backdrop = frameSprite("black_square");
-    const stage::Size size = backdrop->getContentSize();
     backdrop->setAnchorPoint({0, 0});
-    backdrop->setScale(size.width > 0 ? 1.1f * w / size.width : 1,
-                       size.height > 0 ? 1.1f * h / size.height : 1);
-    backdrop->setPosition(-0.05f * w, -0.05f * h);
     backdrop->setOpacity(0);
     m_backdrop = backdrop.get();
     addChild(backdrop);
@@ -38,34 +34,50 @@ statsResetMenu::statsResetMenu() {
                                 })));
     // 3.-5. Yes and no beside the middle.
     stage::Menu* menu = addScreenMenu();
-    const auto button = [&](const char* id, MenuRelativePosition side,
-                            void (statsResetMenu::*callback)()) {
+    const auto button = [&](const char* id, void (statsResetMenu::*callback)()) {
         auto item = createCustomButton("button_small", id, true, BUTTON_COLOUR_3, 0);
-        item->setScale(buttonScale());
-        item->setPosition(w / 2, h / 2 - item->getContentSize().height);
-        setRelativeToVerticalCentre(item.get(), side, 0.2f);
         item->setCallback([this, callback](stage::MenuItem*) { (this->*callback)(); });
         item->setName(id);
         stage::MenuItemSprite* raw = item.get();
         menu->addChild(item);
         return raw;
     };
-    m_yesButton = button("yes", LEFT_OF_CENTRE, &statsResetMenu::quitMenuYesCallback);
-    m_noButton = button("no", RIGHT_OF_CENTRE, &statsResetMenu::quitMenuNoCallback);
+    m_yesButton = button("yes", &statsResetMenu::quitMenuYesCallback);
+    m_noButton = button("no", &statsResetMenu::quitMenuNoCallback);
     // 6. The question for this page.
     auto question = stage::Label::createWithTTF(
-        catalogueText("reset" + std::to_string(statsMenu::boardSize())), "comic.ttf", 0.07f * w);
+        catalogueText("reset" + std::to_string(statsMenu::boardSize())), "comic.ttf", 10);
     question->setAnchorPoint({0.5f, 0.5f});
     question->setHorizontalAlignment(stage::TextHAlignment::Center);
-    question->setMaxLineWidth(0.9f * w);
-    question->setPosition(w / 2, h / 2 + question->getContentSize().height);
     m_questionLabel = question.get();
     addChild(question);
+    layoutScreen();
     // 7.
     for (stage::Node* node :
          {static_cast<stage::Node*>(m_yesButton), static_cast<stage::Node*>(m_noButton),
           static_cast<stage::Node*>(m_questionLabel)})
         bounceIn(node, BOUNCE_FROM_RIGHT, 0);
+}
+
+void statsResetMenu::layoutScreen() {
+    // The backdrop covers the window; yes and no beside its middle, the question above them,
+    // sized by one column's width.
+    const LayoutFrame screen = layout::screen();
+    const float w = layout::pane().width;
+    const stage::Size size = m_backdrop->getContentSize();
+    m_backdrop->setScale(size.width > 0 ? 1.1f * screen.width / size.width : 1,
+                         size.height > 0 ? 1.1f * screen.height / size.height : 1);
+    m_backdrop->setPosition(-0.05f * screen.width, -0.05f * screen.height);
+    const LayoutFrame f = layout::middlePane();
+    for (const auto& [item, side] : {std::pair{m_yesButton, LEFT_OF_CENTRE},
+                                     std::pair{m_noButton, RIGHT_OF_CENTRE}}) {
+        item->setScale(buttonScale());
+        placeItem(item, {f.centreX(), f.centreY() - item->getContentSize().height});
+        setRelativeToVerticalCentre(item, side, 0.2f, f);
+    }
+    m_questionLabel->setFontSize(0.07f * w);
+    m_questionLabel->setMaxLineWidth(0.9f * w);
+    m_questionLabel->placeAt({f.centreX(), f.centreY() + m_questionLabel->getContentSize().height});
 }
 
 statsResetMenu::~statsResetMenu() {

@@ -25,6 +25,8 @@ public:
     bool isReady() const { return m_ready; }
 
 private:
+    void layoutScreen() override;
+
     bool m_ready = false;
     stage::MenuItemSprite* m_yesButton = nullptr;
     stage::MenuItemSprite* m_noButton = nullptr;

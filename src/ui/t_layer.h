@@ -128,6 +128,16 @@ public:
     // back on the item and enables it (last in, first out).
     void pushButtonPosition(stage::MenuItem* item);
     void popButtonPosition(stage::MenuItem* item);
+    // A settings screen's column of big buttons in a frame: 0.6 of a column's width wide (no
+    // taller than their spacing allows), spread by computeRelatives, the back button at the
+    // bottom; when the first would reach above `ceiling` (under a tablet's taller logo) they
+    // share the room between it and the back button.
+    struct ColumnSpread {
+        float span;
+        float start;
+    };
+    void layOutButtonColumn(stage::Menu* menu, const std::vector<stage::MenuItemSprite*>& buttons,
+                            ColumnSpread spread, const LayoutFrame& frame, float ceiling);
     // Lays a node out at `position`: a button whose place is saved gets it as its saved place
     // (and moves as much as that place did), any other node rests there (Node::placeAt).
     void placeItem(stage::Node* node, stage::Vec2 position);

@@ -90,6 +90,30 @@ void TLayer::setRelativeToVerticalCentre(stage::Node* node, MenuRelativePosition
         placeItem(node, {frame.centreX() + w / 2 + gapFraction * w, y});
 }
 
+void TLayer::layOutButtonColumn(stage::Menu* menu,
+                                const std::vector<stage::MenuItemSprite*>& buttons,
+                                ColumnSpread spread, const LayoutFrame& frame, float ceiling) {
+    if (buttons.empty()) return;
+    // The buttons' middles lie span / count apart.
+    const float spacing = spread.span * frame.height / static_cast<float>(buttons.size());
+    const float w = layout::pane().width;
+    for (stage::MenuItemSprite* button : buttons) {
+        const stage::Size size = button->getContentSize();
+        const float scale = size.width > 0 ? 0.6f * w / size.width : 1;
+        button->setScale(size.height > 0 ? std::min(scale, 0.95f * spacing / size.height) : scale);
+        placeItem(button, {frame.centreX(), savedOr(button).y});
+    }
+    computeRelatives(menu, true, spread.span, spread.start, true, frame);
+    placeBackButton(frame);
+    const auto edge = [this](const stage::Node* node, float side) {
+        return savedOr(node).y + side * node->getContentSize().height * node->getScaleY() / 2;
+    };
+    if (edge(buttons.front(), 1) <= ceiling) return;
+    const float floor = m_backButton ? edge(m_backButton, 1) : frame.bottom();
+    computeRelatives(menu, true, 0.95f, 0, true,
+                     {frame.x, floor, frame.width, std::max(ceiling - floor, 1.0f)});
+}
+
 void TLayer::pushButtonPosition(stage::MenuItem* item) {
     item->setEnabled(false);
     m_savedPositions.push_back({item, item->getPosition()});

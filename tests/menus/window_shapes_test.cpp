@@ -7,9 +7,11 @@
 
 #include "data/game_records.h"
 #include "match/level.h"
+#include "match/level_options_quit_layer.h"
 #include "tic_tac_engine.h"
 #include "stage/director.h"
 #include "stage/scene.h"
+#include "stats/stats_reset_menu.h"
 
 #include <algorithm>
 
@@ -201,6 +203,30 @@ TEST_F(ShapesTest, AMatchFollowsTheWindowWithItsPositionScoresAndTurn) {
     tapCell("a1");
     frame();
     EXPECT_EQ(engineState().cells[0], before.sideToMove);
+}
+
+// The screens a match opens: its options, leaving from them, its statistics and erasing them.
+TEST_P(WindowShapes, TheMatchesScreensLieInsideTheWindow) {
+    beginMatch({{"players", "2"}, {"board_size", "3"}, {"askedExternal", "1"},
+                {"3_opponent4_beat", "2"}, {"opponent4_beat", "2"}, {"3_opponent4_total", "2"}});
+    tapButton("settings");
+    waitMs(1200);
+    expectLaidOut("match-options", nothingMeant);
+    tapNode("stats");
+    waitMs(1500);
+    expectLaidOut("match-statistics", nothingMeant);
+    tapNode("reset");
+    waitMs(700);
+    ASSERT_NE(g_statsResetLayer, nullptr);
+    expectLaidOut("statistics-erase", nothingMeant, g_statsResetLayer);
+    tapNode("no");
+    waitMs(700);
+    pressBack();
+    waitMs(1200);
+    tapNode("quit");
+    waitMs(900);
+    ASSERT_NE(g_levelOptionsQuitTLayer, nullptr);
+    expectLaidOut("match-options-leave", nothingMeant);
 }
 
 // The storage question of a first start, on the title, and kept through a change of window.
