@@ -12,10 +12,12 @@
 #include "ui/board_look.h"
 #include "ui/button_scale.h"
 #include "ui/catalogue_text.h"
-#include "ui/render_size.h"
+#include "ui/layout_frame.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -23,10 +25,10 @@ constexpr stage::Color4B kBlack{0, 0, 0, 255};
 constexpr stage::Color4B kWhite{255, 255, 255, 255};
 constexpr float kTextZ = 20;
 
-// The width the screen's sizes are taken from: the width itself on a tall screen, less on a
-// wide one (4:3), so that the board and the texts under it keep their room.
-float layoutWidth() {
-    return std::min(render::width(), render::height() * 9 / 16);
+// The width the sizes of a column are taken from: its width on a tall screen, less on a wide
+// one (4:3), so that the board and the texts under it keep their room.
+float layoutWidth(const LayoutFrame& column) {
+    return std::min(column.width, column.height * 9 / 16);
 }
 
 // The catalogue's text with each "{name}" replaced.
@@ -99,22 +101,66 @@ ReviewLayer::ReviewLayer(const GameRecord& record)
     : m_record(record), m_aids(storedReadingAids(*g_confMan)),
       m_shown(static_cast<int>(record.moves.size())) {
     setName("review");
-    const float h = render::height();
-    BoardManager& boards = boardsFor(record.board);
-    boards.initCurrentPlayBoard();
-    addBoardBackground(*this, boards.getBoardIndex(), render::width(), h);
-    // Room along the edges for the coordinates.
-    const float width = layoutWidth() * (record.board == 15  ? 0.8f
-                                         : record.board == 3 ? 0.6f
-                                                             : 0.74f);
-    const stage::Vec2 centre{render::width() / 2, h * 0.6f};
-    m_board = std::make_unique<ReviewBoard>(*this, boards, record.board, width, centre);
-    addTexts(centre.y + width / 2, centre.y - width / 2);
-    addButtons(h * 0.175f);
+    boardsFor(record.board).initCurrentPlayBoard();
+    build();
     listenForSwipes();
-    refresh();
     startAnalysis();
     scheduleUpdate();
+}
+
+void ReviewLayer::build() {
+    // A tall window: the board above, the texts and buttons under it. A landscape one: the
+    // board on the left at the full height, the texts and buttons in a column beside it.
+    const LayoutFrame screen = layout::screen();
+    const bool landscape = layout::shape() == ScreenShape::Landscape;
+    const float side = std::min(screen.height, screen.width - 0.56f * screen.height);
+    const LayoutFrame panel =
+        landscape ? LayoutFrame{side, 0, screen.width - side, screen.height} : screen;
+    const float h = panel.height;
+    BoardManager& boards = boardsFor(m_record.board);
+    addBoardBackground(*this, boards.getBoardIndex(), screen.width, screen.height);
+    // Room along the edges for the coordinates.
+    const float share = m_record.board == 15 ? 0.8f : m_record.board == 3 ? 0.6f : 0.74f;
+    const float width = landscape ? 0.85f * side : layoutWidth(panel) * share;
+    const stage::Vec2 centre = landscape ? stage::Vec2{side / 2, h / 2}
+                                         : stage::Vec2{screen.centreX(), h * 0.6f};
+    m_board = std::make_unique<ReviewBoard>(*this, boards, m_record.board, width, centre);
+    // Beside the board the texts start from the top of their column.
+    addTexts(panel, landscape ? 0.7f * h : centre.y + width / 2,
+             landscape ? 0.62f * h : centre.y - width / 2);
+    addButtons(panel, h * 0.175f);
+    // The keys' line stays clear of the back button, which a wide column makes taller.
+    if (m_keysLabel) {
+        const float backTop = m_backButton->getPositionY() +
+                              m_backButton->getContentSize().height * m_backButton->getScaleY() / 2;
+        const float lowest = backTop + 0.6f * m_keysLabel->getContentSize().height;
+        if (m_keysLabel->getPositionY() < lowest) m_keysLabel->setPositionY(lowest);
+        // And the row of arrows and settings over the keys' line.
+        const float keysTop = m_keysLabel->getPositionY() + m_keysLabel->getContentSize().height;
+        stage::Node* menu = m_backButton->getParent();
+        std::vector<stage::Node*> row;
+        float rise = 0;
+        for (const char* name : {"previous", "numbers", "coordinates", "next"}) {
+            stage::Node* item = menu->getChildByName(name);
+            if (!item) continue;
+            row.push_back(item);
+            const float bottom =
+                item->getPositionY() - item->getContentSize().height * item->getScaleY() / 2;
+            rise = std::max(rise, keysTop - bottom);
+        }
+        for (stage::Node* item : row) item->setPositionY(item->getPositionY() + rise);
+    }
+    refresh();
+    if (m_found) showFinding(m_finding);
+}
+
+void ReviewLayer::layoutScreen() {
+    // Drawn anew for the window; the move shown, the aids and the search carry on.
+    removeAllChildren();
+    m_board.reset();
+    m_caption = m_findingLabel = m_keysLabel = nullptr;
+    m_numbersButton = m_coordinatesButton = nullptr;
+    build();
 }
 
 void ReviewLayer::startAnalysis() {
@@ -139,15 +185,16 @@ void ReviewLayer::update(float) {
 
 void ReviewLayer::showFinding(const ReviewFinding& finding) {
     m_finding = finding;
+    m_found = true;
     if (m_findingLabel) m_findingLabel->setString(findingText(m_finding, m_record));
 }
 
 ReviewLayer::~ReviewLayer() = default;
 
-void ReviewLayer::addTexts(float boardTop, float boardBottom) {
-    const float w = layoutWidth();
-    const float x = render::width() / 2;
-    const float h = render::height();
+void ReviewLayer::addTexts(const LayoutFrame& panel, float boardTop, float boardBottom) {
+    const float w = layoutWidth(panel);
+    const float x = panel.centreX();
+    const float h = panel.height;
     const auto add = [this](std::shared_ptr<stage::Label> label, stage::Vec2 at, const char* name) {
         if (!label) return static_cast<stage::Label*>(nullptr);
         label->setPosition(at);
@@ -172,13 +219,16 @@ void ReviewLayer::addTexts(float boardTop, float boardBottom) {
     m_findingLabel = add(textLabel(catalogueText("review_searching"), w * 0.036f, w * 0.92f),
                          {x, captionY - 0.03f * h}, "finding");
     if (m_findingLabel) m_findingLabel->setAnchorPoint({0.5f, 1});
-    add(textLabel(catalogueText("review_keys"), w * 0.026f, w * 0.95f), {x, h * 0.115f}, "keys");
+    m_keysLabel =
+        add(textLabel(catalogueText("review_keys"), w * 0.026f, w * 0.95f), {x, h * 0.115f}, "keys");
 }
 
-void ReviewLayer::addButtons(float y) {
-    const float w = render::width();
+void ReviewLayer::addButtons(const LayoutFrame& panel, float y) {
+    const float w = panel.width;
+    const float left = panel.x;
     stage::Menu* menu = addScreenMenu();
     addBackButton(menu, BUTTON_COLOUR_0);
+    placeBackButton(panel);
     m_backButton->setCallback([this](stage::MenuItem*) { close(); });
     const float scale = g_buttonScale;
     const auto add = [&](const std::string& frame, const std::string& textId, const char* name,
@@ -194,13 +244,13 @@ void ReviewLayer::addButtons(float y) {
     };
     // The step arrow points right; mirrored, it points back.
     stage::MenuItemSprite* previous =
-        add("button_step", "", "previous", w * 0.09f, [this] { stepTo(m_shown - 1); });
+        add("button_step", "", "previous", left + w * 0.09f, [this] { stepTo(m_shown - 1); });
     previous->setScaleX(-scale);
-    m_numbersButton = add("button_big", moveNumbersTextId(m_aids.numbers), "numbers", w * 0.33f,
-                          [this] { cycleMoveNumbers(); });
+    m_numbersButton = add("button_big", moveNumbersTextId(m_aids.numbers), "numbers",
+                          left + w * 0.33f, [this] { cycleMoveNumbers(); });
     m_coordinatesButton = add("button_big", coordinatesTextId(m_aids.coordinates), "coordinates",
-                              w * 0.67f, [this] { toggleCoordinates(); });
-    add("button_step", "", "next", w * 0.91f, [this] { stepTo(m_shown + 1); });
+                              left + w * 0.67f, [this] { toggleCoordinates(); });
+    add("button_step", "", "next", left + w * 0.91f, [this] { stepTo(m_shown + 1); });
     // The two settings' buttons share the row with the arrows; refresh sizes their captions.
     for (stage::MenuItemSprite* toggle : {m_numbersButton, m_coordinatesButton}) {
         const stage::Size size = toggle->getContentSize();

@@ -11,6 +11,7 @@
 #include "data/game_records.h"
 #include "data/reading_aids.h"
 #include "game_review.h"
+#include "ui/layout_frame.h"
 #include "ui/t_layer.h"
 
 #include <memory>
@@ -49,8 +50,11 @@ public:
 private:
     void startAnalysis();
     void showFinding(const ReviewFinding& finding);
-    void addTexts(float boardTop, float boardBottom);
-    void addButtons(float y);
+    // Everything the screen shows, for the window as it is.
+    void build();
+    void layoutScreen() override;
+    void addTexts(const LayoutFrame& panel, float boardTop, float boardBottom);
+    void addButtons(const LayoutFrame& panel, float y);
     void listenForSwipes();
     void stepTo(int shown);
     void cycleMoveNumbers();
@@ -65,9 +69,11 @@ private:
     ReadingAids m_aids;
     int m_shown = 0;
     bool m_closing = false;
+    bool m_found = false;
     std::unique_ptr<ReviewBoard> m_board;
     stage::Label* m_caption = nullptr;
     stage::Label* m_findingLabel = nullptr;
+    stage::Label* m_keysLabel = nullptr;
     stage::MenuItemSprite* m_numbersButton = nullptr;
     stage::MenuItemSprite* m_coordinatesButton = nullptr;
     stage::Vec2 m_swipeFrom;

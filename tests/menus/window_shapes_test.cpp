@@ -8,6 +8,7 @@
 #include "data/game_records.h"
 #include "match/level.h"
 #include "match/level_options_quit_layer.h"
+#include "review/review_layer.h"
 #include "tic_tac_engine.h"
 #include "stage/director.h"
 #include "stage/scene.h"
@@ -149,6 +150,22 @@ TEST_P(WindowShapes, AGomokuGameOnTheCornersAndEdgesIsRecordedWhole) {
     EXPECT_EQ(record->moves, cells) << GetParam().name;
     EXPECT_EQ(record->result, "x");
     expectLaidOut("gomoku-won", nothingMeant);
+    // The game looked back at, one move back, through a change of window.
+    tapButton("review");
+    waitMs(800);
+    expectLaidOut("review", nothingMeant);
+    stage::Director::getInstance()->keyPressed(stage::KeyCode::Left);
+    stage::Director::getInstance()->keyReleased(stage::KeyCode::Left);
+    frame();
+    resize(windowSize.width > windowSize.height ? 540 : 1366,
+           windowSize.width > windowSize.height ? 960 : 768);
+    waitMs(500);
+    expectLaidOut("review-resized", nothingMeant);
+    const auto* review = dynamic_cast<const ReviewLayer*>(
+        stage::Director::getInstance()->getRunningScene()->getChildByName("review"));
+    ASSERT_NE(review, nullptr);
+    EXPECT_EQ(review->shown(), 8) << "one move back, kept through the resize";
+    EXPECT_TRUE(review->analysed());
 }
 
 // A dialog over the match, opened in any window and kept through a change of it: its own texts
