@@ -270,6 +270,7 @@ private:
     // Laying out for a new window: at once between moves (the same rebuild as a change of
     // design), otherwise the old picture fitted whole to the window until the next calm moment.
     bool calmForLayout() const;
+    stage::Vec2 onGridCrossing(stage::Vec2 at) const;
     void fitToWindow();
     void layOutAgain();
     // The people's column is as wide as a tablet's screen for its height.

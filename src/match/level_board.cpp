@@ -469,8 +469,23 @@ void level::placeOrdinaryDecorations(std::uint32_t& r) {
             stage::Sprite* d =
                 addBoardSprite(sheet + "_decoration_" + std::to_string(index), {x, y}, 10);
             d->setScale(0.5f);
+            d->setName("decoration");
         }
     }
+}
+
+// A decoration inside the board stands where four cells meet, never in a cell, where it would
+// look like a piece: the crossing of the grid lines nearest to where it was drawn.
+stage::Vec2 level::onGridCrossing(stage::Vec2 at) const {
+    const float p = m_cellSize;
+    const int last = std::max(0, m_boardSize - 2);
+    const auto nearest = [&](float offset) {
+        return std::clamp(static_cast<int>(std::lround(offset / p - 0.5f)), 0, last);
+    };
+    const int column = nearest(at.x - m_cellOrigin.x);
+    const int row = nearest(m_cellOrigin.y - at.y);
+    return {m_cellOrigin.x + p * (static_cast<float>(column) + 0.5f),
+            m_cellOrigin.y - p * (static_cast<float>(row) + 0.5f)};
 }
 
 // Inside the board, faint: the chalk design and the 4:3 screens.
@@ -498,12 +513,16 @@ void level::placeInnerDecorations(std::uint32_t& r) {
         }
         if (!found) return;
         used.insert(index);
+        const stage::Vec2 drawn{m_cellOrigin.x + static_cast<float>((2 * r0) % spanX),
+                                m_cellOrigin.y - static_cast<float>((4 * r0) % spanY)};
         stage::Sprite* d = addBoardSprite(sheet + "_decoration_" + std::to_string(index),
-                                          {m_cellOrigin.x + static_cast<float>((2 * r0) % spanX),
-                                           m_cellOrigin.y - static_cast<float>((4 * r0) % spanY)},
-                                          10);
-        d->setScale(0.5f);
+                                          onGridCrossing(drawn), 10);
+        // Small enough to leave the four cells' middles around its crossing free.
+        const stage::Size size = d->getContentSize();
+        const float largest = std::max(size.width, size.height);
+        d->setScale(largest > 0 ? std::min(0.5f, 0.9f * p / largest) : 0.5f);
         d->setOpacity(128);
+        d->setName("decoration");
         r = 8 * r0;
     }
 }

@@ -101,9 +101,20 @@ TEST_P(WindowShapes, TheMenusLieInsideTheWindowAndOnNothingElse) {
     expectLaidOut("statistics", nothingMeant);
 }
 
-// Every cell of the board in the window, under no button or text, and reached by a tap.
+// The board's decorations, in window pixels.
+void collectDecorations(const stage::Node* node, std::vector<stage::Rect>& out) {
+    if (node->getName() == "decoration" && node->isVisible())
+        out.push_back(stage::transformRect({{0, 0}, node->getContentSize()},
+                                           node->getNodeToWorldTransform()));
+    for (const auto& child : node->getChildren()) collectDecorations(child.get(), out);
+}
+
+// Every cell of the board in the window, under no button, text or decoration, and reached by
+// a tap.
 void expectCellsFree(level& match, const std::vector<layout_check::Piece>& pieces,
                      stage::Size window, const std::string& where) {
+    std::vector<stage::Rect> decorations;
+    collectDecorations(match.renderRoot(), decorations);
     const int n = match.boardSize();
     for (int row = 0; row < n; ++row) {
         for (int column = 0; column < n; ++column) {
@@ -115,6 +126,9 @@ void expectCellsFree(level& match, const std::vector<layout_check::Piece>& piece
             for (const layout_check::Piece& piece : pieces)
                 EXPECT_FALSE(piece.box.containsPoint(at))
                     << where << ": " << cell << " lies under " << piece.name;
+            for (const stage::Rect& decoration : decorations)
+                EXPECT_FALSE(decoration.containsPoint(at))
+                    << where << ": a decoration sits in " << cell;
         }
     }
 }
