@@ -38,6 +38,24 @@ TEST(WindowPlacement, ARememberedPlaceOffEveryDisplayIsDropped) {
     EXPECT_FALSE(onSomeDisplay({100, 50, 540, 945, false}, {})) << "no display known";
 }
 
+// A place remembered from a taller screen, on a laptop whose usable area is 1366x740.
+TEST(WindowPlacement, ARememberedPlaceLargerThanItsDisplayIsFittedKeepingItsShape) {
+    const std::vector<Rect> laptop{{{0, 28}, {1366, 740}}};
+    const WindowPlacement tall = fitToDisplay({400, 100, 518, 921, false}, laptop);
+    EXPECT_EQ(tall.height, 666);
+    EXPECT_NEAR(static_cast<float>(tall.width) / static_cast<float>(tall.height), 518.0f / 921,
+                0.01f);
+    EXPECT_EQ(tall.x, 400);
+    EXPECT_EQ(tall.y, 100) << "the whole window still fits where it was";
+    const WindowPlacement low = fitToDisplay({400, 700, 518, 921, false}, laptop);
+    EXPECT_EQ(low.y + low.height, 768) << "moved up onto the display";
+    // One that fits stays exactly as it was.
+    const WindowPlacement small = fitToDisplay({10, 40, 540, 700, false}, laptop);
+    EXPECT_EQ(small.width, 540);
+    EXPECT_EQ(small.height, 700);
+    EXPECT_EQ(small.y, 40);
+}
+
 TEST(WindowPlacement, TheRememberedTextReadsBackAndNothingElseDoes) {
     const WindowPlacement place{12, -3, 540, 945, true};
     const std::optional<WindowPlacement> back = parsePlacement(formatPlacement(place));

@@ -158,6 +158,8 @@ bool SdlHost::openWindow(const std::string& title, const GLContextAttrs& attribu
         m_error = std::string("no window: ") + SDL_GetError();
         return false;
     }
+    if (place.x != static_cast<int>(SDL_WINDOWPOS_CENTERED) && !place.fullscreen)
+        m_placeToKeep = place;
     if (!m_options.iconFile.empty())
         if (SDL_Surface* icon = IMG_Load(m_options.iconFile.c_str())) {
             SDL_SetWindowIcon(m_window, icon);
@@ -177,6 +179,17 @@ bool SdlHost::openWindow(const std::string& title, const GLContextAttrs& attribu
     else
         m_audio = std::make_unique<RecordingAudio>();
     return true;
+}
+
+void SdlHost::keepRememberedPlace(int x, int y) {
+    // A new window is placed before its frame is known, and a window manager that puts the
+    // frame where the window was asked to be moves the window itself down and right by the
+    // frame's edges. Once it is placed, SDL knows the edges: asked again, the window stands
+    // where it stood when the game last closed.
+    if (!m_placeToKeep) return;
+    const WindowPlacement wanted = *m_placeToKeep;
+    m_placeToKeep.reset();
+    if (x != wanted.x || y != wanted.y) SDL_SetWindowPosition(m_window, wanted.x, wanted.y);
 }
 
 bool SdlHost::makeCanvas(Size size) {
@@ -214,7 +227,7 @@ WindowPlacement SdlHost::firstPlacement() const {
     }
     if (!m_options.sizeGiven && m_options.placement &&
         onSomeDisplay(*m_options.placement, displays))
-        return *m_options.placement;
+        return fitToDisplay(*m_options.placement, displays);
     Size size = m_options.size;
     if (!m_options.sizeGiven && !displays.empty()) size = fitToArea(size, displays.front());
     return {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(size.width),
@@ -345,7 +358,10 @@ void SdlHost::handleEvent(const SDL_Event& event, Application* app) {
             enterForeground(app);
             break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
-            director->setVisibleSize(render);
+            director->setVisibleSize(m_graphics->renderSize());
+            break;
+        case SDL_WINDOWEVENT_MOVED:
+            keepRememberedPlace(event.window.data1, event.window.data2);
             break;
         default:
             break;

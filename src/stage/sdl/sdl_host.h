@@ -68,6 +68,7 @@ private:
     void enterBackground(Application* app);
     void enterForeground(Application* app);
     Vec2 windowToRender(float x, float y) const;
+    void keepRememberedPlace(int x, int y);
     void showStats(double frameSeconds);
 
     HostOptions m_options;
@@ -79,6 +80,8 @@ private:
     SDL_FingerID m_finger = 0;
     bool m_fingerDown = false;
     SDL_Window* m_window = nullptr;
+    // Where the window was asked to open, until the window manager has placed it.
+    std::optional<WindowPlacement> m_placeToKeep;
     SDL_Surface* m_surface = nullptr;
     SDL_Texture* m_canvas = nullptr;
     SDL_Renderer* m_renderer = nullptr;

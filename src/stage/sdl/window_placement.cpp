@@ -27,6 +27,26 @@ bool onSomeDisplay(const WindowPlacement& placement, const std::vector<Rect>& di
     return false;
 }
 
+WindowPlacement fitToDisplay(const WindowPlacement& placement, const std::vector<Rect>& displays) {
+    const auto shows = [&](const Rect& display) { return onSomeDisplay(placement, {display}); };
+    const auto display = std::find_if(displays.begin(), displays.end(), shows);
+    if (display == displays.end()) return placement;
+    const float width = static_cast<float>(placement.width);
+    const float height = static_cast<float>(placement.height);
+    if (width <= display->size.width && height <= display->size.height) return placement;
+    const Size fitted = fitToArea({width, height}, *display);
+    WindowPlacement moved = placement;
+    moved.width = static_cast<int>(fitted.width);
+    moved.height = static_cast<int>(fitted.height);
+    const auto within = [](int at, int length, float from, float room) {
+        const int last = static_cast<int>(from + room) - length;
+        return std::clamp(at, static_cast<int>(from), std::max(static_cast<int>(from), last));
+    };
+    moved.x = within(moved.x, moved.width, display->minX(), display->size.width);
+    moved.y = within(moved.y, moved.height, display->minY(), display->size.height);
+    return moved;
+}
+
 std::optional<WindowPlacement> parsePlacement(std::string_view text) {
     std::istringstream in{std::string(text)};
     WindowPlacement placement;

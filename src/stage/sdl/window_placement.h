@@ -27,6 +27,11 @@ Size fitToArea(Size wanted, Rect usable);
 // bar can be grabbed.
 bool onSomeDisplay(const WindowPlacement& placement, const std::vector<Rect>& displays);
 
+// A remembered place on the display that shows it: as it was when it fits that display's usable
+// area, else the size fitted to it as a first window's is (keeping the shape), moved in so that
+// the whole window is on the display.
+WindowPlacement fitToDisplay(const WindowPlacement& placement, const std::vector<Rect>& displays);
+
 // "x y width height fullscreen(0|1)"; nothing for any other text or a size of nothing.
 std::optional<WindowPlacement> parsePlacement(std::string_view text);
 std::string formatPlacement(const WindowPlacement& placement);

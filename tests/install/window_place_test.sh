@@ -1,0 +1,61 @@
+#!/bin/bash
+# The window comes back where it was: the game started eleven times under an X server with a
+# window manager that frames its windows, and left each time. From the second start on (the
+# first is centred on the screen) the window's inside stands at the same place every time.
+#   window_place_test.sh GAME
+set -u
+game=$1
+scratch=$(mktemp -d)
+xvfb="" wm=""
+cleanup() {
+  [ -n "$wm" ] && kill "$wm" 2>/dev/null
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
+  rm -rf "$scratch"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+for tool in Xvfb openbox xdotool; do
+  command -v "$tool" >/dev/null || fail "$tool is missing (Debian's xvfb, openbox, xdotool)"
+done
+
+# A display of its own, whose number the server picks.
+exec 3>"$scratch/display"
+Xvfb -displayfd 3 -screen 0 1366x768x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+for _ in $(seq 100); do [ -s "$scratch/display" ] && break; sleep 0.1; done
+[ -s "$scratch/display" ] || fail "Xvfb did not start"
+export DISPLAY=":$(head -n1 "$scratch/display")"
+openbox >/dev/null 2>&1 &
+wm=$!
+
+# start: one run of the game; prints where its window's inside settled.
+start() {
+  local pid window place last="" same=0
+  XDG_STATE_HOME="$scratch/state" XDG_DATA_HOME="$scratch/data" SDL_AUDIODRIVER=dummy \
+    "$game" >/dev/null 2>&1 &
+  pid=$!
+  for _ in $(seq 300); do
+    window=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -n1)
+    [ -n "$window" ] && break
+    sleep 0.1
+  done
+  [ -n "$window" ] || { kill "$pid"; fail "the game's window did not show"; }
+  # Settled: the same place seen five times running.
+  for _ in $(seq 100); do
+    place=$(xdotool getwindowgeometry "$window" 2>/dev/null | tr -s ' \n' ' ')
+    if [ "$place" = "$last" ]; then same=$((same + 1)); else same=0; last=$place; fi
+    [ "$same" -ge 5 ] && break
+    sleep 0.1
+  done
+  kill -TERM "$pid"
+  wait "$pid"
+  echo "$place"
+}
+
+start >/dev/null
+first=$(start)
+for run in $(seq 2 10); do
+  place=$(start)
+  [ "$place" = "$first" ] || fail "start $run: $place, not $first"
+done
+echo "ten starts at $first"
