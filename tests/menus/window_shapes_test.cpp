@@ -308,6 +308,49 @@ TEST_F(ShapesTest, ScreensFollowTheWindowThroughEveryChange) {
     expectLaidOut("title", titleMeans);
 }
 
+// Pictures for people to judge: the title, the opponents, a won Gomoku game and its review at a
+// laptop's and a desktop's full screen, in two designs and in Russian; each laid out as the
+// tests above require.
+TEST_F(ShapesTest, PicturesOfTheWideScreensInTwoDesignsAndInRussian) {
+    struct Look {
+        const char* name;
+        const char* language;
+        const char* design;
+        const char* gomokuDesign;
+    };
+    const Look looks[] = {{"english-a", "0", "board-1", "board-7"},
+                          {"english-b", "0", "board-2", "board-3"},
+                          {"russian", "5", "board-1", "board-7"}};
+    for (const stage::Size size : {stage::Size{1366, 768}, stage::Size{1920, 1080}}) {
+        windowSize = size;
+        for (const Look& look : looks) {
+            const std::string tag = std::string("-") + look.name;
+            openSettledTitle({{"language", look.language},
+                              {"selectedBoard-graphics.xml", look.design},
+                              {"selectedBoard-graphics-gomoku.xml", look.gomokuDesign}});
+            waitMs(4000);
+            expectLaidOut("title" + tag, titleMeans);
+            tapNode("play");
+            waitMs(900);
+            tapNode("board15");
+            waitMs(1200);
+            expectLaidOut("opponents" + tag, opponentsMean);
+            tapNode("twoplayer");
+            waitMs(1500);
+            for (const char* cell : {"h8", "h9", "i8", "i9", "j8", "j9", "k8", "k9", "g8"}) {
+                waitTurn();
+                tapCell(cell);
+            }
+            waitMs(3000);
+            expectLaidOut("gomoku" + tag, nothingMeant);
+            tapNode("review");
+            waitMs(1500);
+            expectLaidOut("review" + tag, nothingMeant);
+            shutDown();
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, WindowShapes, ::testing::ValuesIn(kWindows),
                          [](const auto& param) { return std::string(param.param.name); });
 
