@@ -7,7 +7,7 @@
 #include "stage/file_utils.h"
 #include "stage/recording_audio.h"
 
-#include <ctime>
+#include <chrono>
 #include <filesystem>
 
 namespace app_test {
@@ -53,10 +53,17 @@ TEST_F(SystemTest, MillisCountFromConstruction) {
 }
 
 TEST(WallClock, ReadsTheTimeOfDay) {
-    const std::time_t before = std::time(nullptr);
+    // The precise clock on both sides: time() reads a coarse one, which may lag the wall clock
+    // by a tick and so fall a second behind it just after a second begins.
+    const auto seconds = [] {
+        return std::chrono::duration_cast<std::chrono::seconds>(
+                   std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    };
+    const long long before = seconds();
     const WallTime now = systemWallClock()();
     EXPECT_GE(now.seconds, before);
-    EXPECT_LE(now.seconds, std::time(nullptr));
+    EXPECT_LE(now.seconds, seconds());
     EXPECT_GE(now.microseconds, 0);
     EXPECT_LT(now.microseconds, 1000000);
 }

@@ -25,21 +25,25 @@ xvfb=$!
 for _ in $(seq 100); do [ -s "$scratch/display" ] && break; sleep 0.1; done
 [ -s "$scratch/display" ] || fail "Xvfb did not start"
 export DISPLAY=":$(head -n1 "$scratch/display")"
-openbox >/dev/null 2>&1 &
+# Once up, the window manager runs its start-up command, which says so.
+openbox --startup "touch $scratch/wm-up" >/dev/null 2>&1 &
 wm=$!
+for _ in $(seq 600); do [ -e "$scratch/wm-up" ] && break; sleep 0.1; done
+[ -e "$scratch/wm-up" ] || fail "the window manager did not start"
 
 # start: one run of the game; prints where its window's inside settled.
 start() {
   local pid window place last="" same=0
   XDG_STATE_HOME="$scratch/state" XDG_DATA_HOME="$scratch/data" SDL_AUDIODRIVER=dummy \
-    "$game" >/dev/null 2>&1 &
+    "$game" >"$scratch/output" 2>&1 &
   pid=$!
-  for _ in $(seq 300); do
-    window=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -n1)
-    [ -n "$window" ] && break
-    sleep 0.1
-  done
-  [ -n "$window" ] || { kill "$pid"; fail "the game's window did not show"; }
+  window=$(timeout 60 xdotool search --sync --onlyvisible --pid "$pid" 2>/dev/null | head -n1)
+  if [ -z "$window" ]; then
+    local state="ended"
+    kill -0 "$pid" 2>/dev/null && state="still running"
+    kill "$pid" 2>/dev/null
+    fail "the game's window did not show ($state): $(tr '\n' ' ' <"$scratch/output")"
+  fi
   # Settled: the same place seen five times running.
   for _ in $(seq 100); do
     place=$(xdotool getwindowgeometry "$window" 2>/dev/null | tr -s ' \n' ' ')
