@@ -230,10 +230,17 @@ TEST_F(ShapesTest, AMatchFollowsTheWindowWithItsPositionScoresAndTurn) {
         EXPECT_EQ(match().pieceNodes().size(), 2u);
         expectLaidOut("match-resized", nothingMeant);
     }
-    // A tap on the new picture plays the cell it shows.
-    tapCell("a1");
+    // The keyboard's cursor reaches the corner of the new picture and plays it.
+    for (const stage::KeyCode key : {stage::KeyCode::Left, stage::KeyCode::Up}) {
+        for (int press = 0; press < 6; ++press) {
+            stage::Director::getInstance()->keyPressed(key);
+            stage::Director::getInstance()->keyReleased(key);
+        }
+    }
+    stage::Director::getInstance()->keyPressed(stage::KeyCode::Enter);
+    stage::Director::getInstance()->keyReleased(stage::KeyCode::Enter);
     frame();
-    EXPECT_EQ(engineState().cells[0], before.sideToMove);
+    EXPECT_EQ(engineState().cells[0], before.sideToMove) << "a1 played from the keyboard";
 }
 
 // The screens a match opens: its options, leaving from them, its statistics and erasing them.
