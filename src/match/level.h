@@ -38,6 +38,7 @@
 #include "stage/geometry.h"
 #include "ui/layout_frame.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -215,6 +216,7 @@ public:
     void buildNormalSplash();
     void buildSwapSplash();
     void zoomSwapSplashText();
+    void keepBannerAbove(float panelTop);
     void doSwapChartSplash();
     void moveChartItem(stage::Node* node, stage::Vec2 target);
     void splashCallback();
@@ -279,6 +281,12 @@ private:
     static constexpr float kBoardShare = 0.92f;
     // A phone's screen, width to height: the widest the people's texts are sized for.
     static constexpr float kPhoneAspect = 0.5625f;
+    // The width the people's texts and the pop-ups take their sizes from: the column's on a
+    // phone, that of a phone of the column's height on a tablet or beside a board.
+    float textWidth() const {
+        return m_boardBeside || hudIsTablet() ? std::min(m_hud.width, kPhoneAspect * m_hud.height)
+                                              : m_hud.width;
+    }
     // The demo's board: the frame it lies in, its cells' size and the centre of cell a1.
     LayoutFrame demoFrame() const;
     float demoCellSize() const;

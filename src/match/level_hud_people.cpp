@@ -16,7 +16,6 @@
 #include "ui/frame_sprite.h"
 #include "ui/t_layer.h"
 
-#include <algorithm>
 #include <optional>
 
 namespace keys = statistics_keys;
@@ -128,8 +127,7 @@ void level::renderInfo() {
     scores->setName("scoreLayer");
     scores->setGlobalZOrder(20);
     scores->setPosition(m_hud.x, m_hud.y);
-    // As on a phone of the column's height, however wide the column is.
-    const float size = 0.05f * std::min(rw, kPhoneAspect * m_hud.height);
+    const float size = 0.05f * textWidth();
     const std::string leftName = catalogueText(m_players == 2 ? "player1" : "you");
     const std::string rightName = m_players == 2 ? catalogueText("player2")
                                   : g_people     ? g_people->oppName()

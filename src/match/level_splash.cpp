@@ -76,11 +76,23 @@ stage::MenuItemSprite* level::addSplashButton(const char* caption, const char* n
     return item.get();
 }
 
+// The game-over message stays readable over a pop-up that would cover it: just above the
+// panel's top (in the root's terms), if it stood lower.
+void level::keepBannerAbove(float panelTop) {
+    for (stage::Label* banner : {m_bannerA, m_bannerB}) {
+        if (!banner) continue;
+        const float half = banner->getContentSize().height / 2;
+        const stage::Vec2 at = banner->restingPosition();
+        const float lowest = m_hud.y + panelTop + half;
+        if (at.y - half < m_hud.y + panelTop) banner->placeAt({at.x, lowest});
+    }
+}
+
 void level::buildNormalSplash() {
     if (m_popupKind < 1 || m_popupKind > 5) halt("level::buildNormalSplash");
     m_services.system.playSFX("success.mp3");
-    const float rw = m_hud.width;
-    const float hw = rw / 2;
+    const float rw = textWidth();
+    const float hw = m_hud.width / 2;
     const float hh = m_hud.height / 2;
     // 1. The panel.
     auto panel = frameSprite("pop_up");
@@ -89,10 +101,12 @@ void level::buildNormalSplash() {
     panel->setGlobalZOrder(20);
     panel->setPosition(hw, hh);
     panel->setScale(sx, 0.9f * sx);
+    panel->setName("popup");
     m_splashPanel = panel.get();
     m_renderRoot->addChild(panel);
     m_layer->bounceIn(m_splashPanel, BOUNCE_FROM_TOP, 0);
     m_layer->fadeIn(m_splashPanel, 0.4f);
+    keepBannerAbove(hh + 0.45f * 0.9f * sx * size.height);
     const float d = 0.45f * 0.9f * sx * size.height;
     // 2. The message.
     float textBottom = hh + d;
@@ -148,8 +162,8 @@ void level::buildNormalSplash() {
 }
 
 void level::buildSwapSplash() {
-    const float rw = m_hud.width;
-    const float hw = rw / 2;
+    const float rw = textWidth();
+    const float hw = m_hud.width / 2;
     if (!m_restartButton) return;
     const float restartY = m_restartButton->getPositionY();
     const float yb = restartY + m_restartButton->getContentSize().height;
@@ -162,9 +176,11 @@ void level::buildSwapSplash() {
     panel->setScale(e);
     panel->setAnchorPoint({0.5f, 0});
     panel->setPosition(hw, yb);
+    panel->setName("popup");
     m_splashPanel = panel.get();
     m_renderRoot->addChild(panel);
     m_layer->bounceIn(m_splashPanel, BOUNCE_FROM_TOP, 0);
+    keepBannerAbove(yb + ph);
     // 2.-3. Thirteen rows centred on the panel, in the order before the game.
     const float u = ph * 0.0625f * 1.1f;
     const std::string avatar = keys::storedAvatar(m_services.config, keys::kAvatar);

@@ -11,6 +11,7 @@
 #include "review/review_layer.h"
 #include "tic_tac_engine.h"
 #include "stage/director.h"
+#include "stage/label.h"
 #include "stage/scene.h"
 #include "stats/stats_reset_menu.h"
 
@@ -265,6 +266,62 @@ TEST_P(WindowShapes, TheMatchesScreensLieInsideTheWindow) {
     waitMs(900);
     ASSERT_NE(g_levelOptionsQuitTLayer, nullptr);
     expectLaidOut("match-options-leave", nothingMeant);
+}
+
+// The pieces that lie on a match's pop-up, and the pop-up's own box.
+std::vector<layout_check::Piece> onThePopUp(const level& match) {
+    const stage::Node* panel = match.renderRoot()->getChildByName("popup");
+    if (!panel) return {};
+    const stage::Rect box = stage::transformRect({{0, 0}, panel->getContentSize()},
+                                                 panel->getNodeToWorldTransform());
+    std::vector<layout_check::Piece> pieces{{"popup", box, panel, false}};
+    for (const layout_check::Piece& piece :
+         layout_check::visiblePieces(stage::Director::getInstance()->getRunningScene())) {
+        const stage::Vec2 middle{(piece.box.minX() + piece.box.maxX()) / 2,
+                                 (piece.box.minY() + piece.box.maxY()) / 2};
+        if (box.containsPoint(middle)) pieces.push_back(piece);
+    }
+    return pieces;
+}
+
+// A pop-up after a game: Kelvan, after a sixth loss to him, suggests a weaker character; and the
+// first game not lost to Tobbi climbs the chart. Each lies inside the window, its texts and
+// buttons apart on it.
+TEST_P(WindowShapes, ThePopUpsAfterAGameLieInsideTheWindow) {
+    const auto expectPopUpLaidOut = [&](const std::string& name) {
+        const std::vector<layout_check::Piece> pieces = onThePopUp(match());
+        ASSERT_FALSE(pieces.empty()) << name << ": no pop-up";
+        // Every piece on the panel lies on the panel itself, and a button's picture drawn over
+        // the pop-up carries the button's caption again, over the button: those are meant.
+        const auto onPanel = [](const layout_check::Piece& a, const layout_check::Piece& b) {
+            if (a.name == "popup" || b.name == "popup") return true;
+            const auto* caption =
+                a.button ? dynamic_cast<const stage::Label*>(a.node->getChildByTag(0)) : nullptr;
+            return caption && b.name == "\"" + caption->getString() + "\"";
+        };
+        for (const std::string& fault : layout_check::faults(pieces, windowSize, onPanel))
+            ADD_FAILURE() << name << " at " << GetParam().name << ": " << fault;
+        screenshot(std::string("shape-") + GetParam().name + "-" + name);
+    };
+    beginMatch({{"players", "1"}, {"board_size", "3"}, {"opponentID", "12"},
+                {"previous_opponentID", "12"}, {"3_opponent12_lost", "5"},
+                {"opponent12_lost", "5"}, {"3_opponent12_total", "5"}, {"askedExternal", "1"}});
+    loseOnThreeByThree();
+    ASSERT_EQ(match().popupKind(), 3);
+    waitMs(1500);
+    expectPopUpLaidOut("popup-suggestion");
+    shutDown();
+    beginMatch({{"players", "1"}, {"board_size", "3"}, {"opponentID", "1"}, {"askedExternal", "1"}});
+    for (int game = 0; game < 8; ++game) {
+        playSimplyToTheEnd();
+        if (match().result() != 1) break;
+        waitMs(600);
+        tapButton("replay");
+        waitTurn();
+    }
+    ASSERT_EQ(match().popupKind(), 6);
+    waitMs(4500);
+    expectPopUpLaidOut("popup-chart");
 }
 
 // The storage question of a first start, on the title, and kept through a change of window.
