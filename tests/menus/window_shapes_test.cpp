@@ -8,6 +8,7 @@
 #include "data/game_records.h"
 #include "match/level.h"
 #include "match/level_options_quit_layer.h"
+#include "match/level_warn_layer.h"
 #include "review/review_layer.h"
 #include "tic_tac_engine.h"
 #include "stage/director.h"
@@ -322,6 +323,19 @@ TEST_P(WindowShapes, ThePopUpsAfterAGameLieInsideTheWindow) {
     ASSERT_EQ(match().popupKind(), 6);
     waitMs(4500);
     expectPopUpLaidOut("popup-chart");
+}
+
+// Six in a row on Gomoku is no win: the warning over the match lies inside the window.
+TEST_P(WindowShapes, TheOverlineWarningLiesInsideTheWindow) {
+    beginMatch({{"players", "2"}, {"board_size", "15"}, {"askedExternal", "1"}});
+    for (const char* cell : {"a1", "a3", "b1", "b3", "c1", "c3", "d1", "d3", "f1", "f3", "e1"}) {
+        waitTurn();
+        tapCell(cell);
+        frame();
+    }
+    waitMs(800);
+    ASSERT_NE(g_warnLayer, nullptr) << "a1 to f1 is six";
+    expectLaidOut("overline-warning", nothingMeant, g_warnLayer);
 }
 
 // The storage question of a first start, on the title, and kept through a change of window.
