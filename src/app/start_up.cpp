@@ -2,8 +2,8 @@
 
 #include "base/diagnostics.h"
 #include "app/globals.h"
-#include "app/window_shape.h"
 #include "app/system.h"
+#include "app/window_shape.h"
 #include "calc_service.h"
 #include "data/board_manager.h"
 #include "data/config_manager.h"
@@ -12,6 +12,7 @@
 #include "data/zanty_text.h"
 #include "stage/director.h"
 #include "stage/file_utils.h"
+#include "stage/sprite_frame_cache.h"
 #include "tic_tac_engine.h"
 
 #include <cmath>
@@ -113,9 +114,26 @@ void initRAV() {
 
     for (const std::string& sheet : g_system->initSpriteSheets(startUpSpriteSheets()))
         message(sheet.c_str(), "could not load the sprite sheet ");
+    // A desktop window may grow past the small pictures, or shrink below the large ones.
+    if (g_system->desktopEdition())
+        director->setVisibleSizeObserver([](stage::Size size) { followWindowResolution(size); });
+}
+
+void followWindowResolution(stage::Size window) {
+    if (!g_system) return;
+    const std::string folder = chooseDesktopResolutionFolder(window);
+    if ((folder == "high") == g_system->highResolution) return;
+    g_system->highResolution = folder == "high";
+    stage::FileUtils::getInstance()->setSearchPaths({folder, "fonts", "audio", "globals"});
+    std::vector<std::string> plists;
+    for (const std::string& name : startUpSpriteSheets()) plists.push_back(name + "/sheet.plist");
+    for (const std::string& sheet :
+         stage::SpriteFrameCache::getInstance()->replaceSpriteFramesWithFiles(plists))
+        message(sheet.c_str(), "could not load the sprite sheet ");
 }
 
 void closeRAV() {
+    stage::Director::getInstance()->setVisibleSizeObserver(nullptr);
     // Nothing may free the engine under a running calculation: a computer move is asked to
     // finish with its best move so far, and any worker is waited for.
     stopCalcAndWait();

@@ -21,6 +21,9 @@ std::string chooseResolutionFolder(int width, int height, int dpi);
 // On a desktop the pixels shown decide: "low" while one column of the window (the picture
 // scale the screens use) is under 640 pixels wide, "high" from there.
 std::string chooseDesktopResolutionFolder(stage::Size window);
+// A desktop window that now wants the other resolution's sheets gets them in place of the
+// loaded ones; the pictures keep their sizes (SpriteFrameCache::replaceSpriteFramesWithFiles).
+void followWindowResolution(stage::Size window);
 
 // The sprite sheets start-up loads, in loading order.
 const std::vector<std::string>& startUpSpriteSheets();

@@ -49,6 +49,7 @@ Director* Director::getInstance() {
 void Director::setVisibleSize(Size size) {
     if (size.width == m_visibleSize.width && size.height == m_visibleSize.height) return;
     m_visibleSize = size;
+    if (m_sizeObserver) m_sizeObserver(size);
     tellSizeChanged();
 }
 
@@ -228,6 +229,7 @@ void Director::keyReleased(KeyCode key) {
 void Director::reset() {
     purge();
     m_inputObserver = nullptr;
+    m_sizeObserver = nullptr;
     m_navigation = nullptr;
     m_takenKeys.clear();
     m_ended = false;

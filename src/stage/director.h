@@ -50,6 +50,11 @@ public:
     // The visible area in pixels, origin at the bottom-left; the host sets it to the render size.
     // A change tells every node of every scene in the stack (`Node::visibleSizeChanged`).
     void setVisibleSize(Size size);
+    // Told of a new visible size before the scenes are (the pictures may change with it); none
+    // by default and after reset.
+    void setVisibleSizeObserver(std::function<void(Size)> observer) {
+        m_sizeObserver = std::move(observer);
+    }
     Size getVisibleSize() const { return m_visibleSize; }
     Vec2 getVisibleOrigin() const { return {0, 0}; }
     void setAnimationInterval(double seconds) { m_animationInterval = seconds; }
@@ -123,6 +128,7 @@ private:
     FontBackend* m_fonts = nullptr;
     std::vector<std::string> m_fallbackFonts;
     std::function<void(const InputEvent&)> m_inputObserver;
+    std::function<void(Size)> m_sizeObserver;
     KeyboardNavigation* m_navigation = nullptr;
     std::vector<KeyCode> m_takenKeys; // pressed keys the navigation took, until released
     Size m_visibleSize{540, 960};

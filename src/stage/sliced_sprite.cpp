@@ -4,6 +4,7 @@
 #include "stage/sprite_frame_cache.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace stage {
 
@@ -20,9 +21,10 @@ void SlicedSprite::draw(GraphicsBackend& graphics, const DrawItem& item) {
     const auto& frame = getSpriteFrame();
     if (!frame || !frame->texture || item.opacity == 0) return;
     const SpriteFrame& f = *frame;
-    const bool whole = f.rect.size.width == f.originalSize.width &&
-                       f.rect.size.height == f.originalSize.height && f.offset.x == 0 &&
-                       f.offset.y == 0;
+    const float k = f.texelsPerPoint > 0 ? f.texelsPerPoint : 1;
+    const bool whole = std::fabs(f.rect.size.width / k - f.originalSize.width) < 0.5f &&
+                       std::fabs(f.rect.size.height / k - f.originalSize.height) < 0.5f &&
+                       f.offset.x == 0 && f.offset.y == 0;
     if (f.rotated || !whole) return Sprite::draw(graphics, item);
 
     // Three columns and three rows, in the node's space and in the frame's pixels; a size smaller
@@ -35,9 +37,11 @@ void SlicedSprite::draw(GraphicsBackend& graphics, const DrawItem& item) {
     const Size texture = f.texture->size();
     const float left = f.rect.origin.x, top = f.rect.origin.y;
     const float fw = f.rect.size.width, fh = f.rect.size.height;
-    const float us[4] = {left, left + m_inset, left + fw - m_inset, left + fw};
+    // The borders are points; the picture may hold more pixels to a point.
+    const float border = m_inset * k;
+    const float us[4] = {left, left + border, left + fw - border, left + fw};
     // Texture rows run from the top; the node's y runs from the bottom.
-    const float vs[4] = {top + fh, top + fh - m_inset, top + m_inset, top};
+    const float vs[4] = {top + fh, top + fh - border, top + border, top};
     const Color4B color{item.color.r, item.color.g, item.color.b, item.opacity};
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {

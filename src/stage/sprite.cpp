@@ -44,13 +44,13 @@ void Sprite::draw(GraphicsBackend& graphics, const DrawItem& item) {
     const SpriteFrame& f = *m_frame;
     const Size texture = f.texture->size();
     const Rect& r = f.rect;
-    // The stored picture sits in the middle of the original size, shifted by the offset.
-    const float x0 = (f.originalSize.width - r.size.width) / 2 + f.offset.x;
-    const float y0 = (f.originalSize.height - r.size.height) / 2 + f.offset.y;
-    const Vec2 local[4] = {{x0, y0},
-                           {x0 + r.size.width, y0},
-                           {x0, y0 + r.size.height},
-                           {x0 + r.size.width, y0 + r.size.height}};
+    // The stored picture sits in the middle of the original size, shifted by the offset; the
+    // picture's pixels are points unless sheets of another resolution took its place.
+    const float k = f.texelsPerPoint > 0 ? f.texelsPerPoint : 1;
+    const float w = r.size.width / k, h = r.size.height / k;
+    const float x0 = (f.originalSize.width - w) / 2 + f.offset.x / k;
+    const float y0 = (f.originalSize.height - h) / 2 + f.offset.y / k;
+    const Vec2 local[4] = {{x0, y0}, {x0 + w, y0}, {x0, y0 + h}, {x0 + w, y0 + h}};
     const float left = r.origin.x / texture.width, top = r.origin.y / texture.height;
     Vec2 uv[4];
     if (f.rotated) {

@@ -8,7 +8,10 @@
 
 namespace stage {
 
-// A named picture inside a texture (see SheetFrame for the meaning of the fields).
+// A named picture inside a texture (see SheetFrame for the meaning of the fields). The rect
+// and the offset are in the texture's pixels, the original size in points: the pixels of the
+// sheets the game started with. Sheets of another resolution put in their place later draw
+// `texelsPerPoint` pixels to a point, so that every picture keeps its size.
 struct SpriteFrame {
     std::string name;
     std::shared_ptr<Texture> texture;
@@ -16,6 +19,7 @@ struct SpriteFrame {
     bool rotated = false;
     Vec2 offset;
     Size originalSize;
+    float texelsPerPoint = 1;
 };
 
 } // namespace stage

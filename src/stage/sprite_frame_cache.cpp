@@ -50,7 +50,7 @@ bool SpriteFrameCache::addSheet(const ReadSheet& read, GraphicsBackend& graphics
         if (f.rect.origin.x + width > real.width || f.rect.origin.y + height > real.height)
             return false;
         frames.push_back(std::make_shared<SpriteFrame>(
-            SpriteFrame{f.name, texture, f.rect, f.rotated, f.offset, f.sourceSize}));
+            SpriteFrame{f.name, texture, f.rect, f.rotated, f.offset, f.sourceSize, 1}));
     }
     for (auto& frame : frames) m_frames[frame->name] = std::move(frame);
     return true;
@@ -78,6 +78,28 @@ SpriteFrameCache::addSpriteFramesWithFiles(const std::vector<std::string>& plist
         if (!graphics || !sheets[i] || !addSheet(*sheets[i], *graphics))
             failed.push_back(plistNames[i]);
     if (graphics) graphics->forgetDecoded();
+    return failed;
+}
+
+std::vector<std::string>
+SpriteFrameCache::replaceSpriteFramesWithFiles(const std::vector<std::string>& plistNames) {
+    auto kept = std::move(m_frames);
+    m_frames.clear();
+    std::vector<std::string> failed = addSpriteFramesWithFiles(plistNames);
+    for (auto& [name, fresh] : m_frames) {
+        const auto old = kept.find(name);
+        if (old == kept.end() || old->second->originalSize.width <= 0) continue;
+        // The frame every sprite already holds takes the new picture, at the old size.
+        SpriteFrame& frame = *old->second;
+        frame.texelsPerPoint = fresh->originalSize.width / frame.originalSize.width;
+        frame.texture = fresh->texture;
+        frame.rect = fresh->rect;
+        frame.rotated = fresh->rotated;
+        frame.offset = fresh->offset;
+        fresh = old->second;
+    }
+    // Frames the new sheets do not have keep their old pictures.
+    for (auto& [name, frame] : kept) m_frames.try_emplace(name, frame);
     return failed;
 }
 

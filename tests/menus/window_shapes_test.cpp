@@ -5,6 +5,8 @@
 #include "menus_fixture.h"
 #include "scene_layout_check.h"
 
+#include "app/globals.h"
+#include "app/system.h"
 #include "data/game_records.h"
 #include "match/level.h"
 #include "match/level_options_quit_layer.h"
@@ -14,6 +16,7 @@
 #include "stage/director.h"
 #include "stage/label.h"
 #include "stage/scene.h"
+#include "stage/sprite_frame_cache.h"
 #include "stats/stats_reset_menu.h"
 
 #include <algorithm>
@@ -203,6 +206,30 @@ TEST_P(WindowShapes, TheLeaveDialogLiesInsideTheWindowThroughAResize) {
     waitMs(700);
     EXPECT_EQ(match().renderRoot()->getParent()->getChildByName("quitlayer"), nullptr);
     EXPECT_TRUE(match().waitsForPerson());
+}
+
+// A window that grows past the small pictures takes the large ones in their place, and gives
+// them back when it shrinks: the pictures keep their sizes, and only one set is held.
+TEST_F(ShapesTest, ThePicturesFollowTheWindowsPixels) {
+    openSettledTitle();
+    waitMs(1000);
+    stage::SpriteFrameCache* cache = stage::SpriteFrameCache::getInstance();
+    const double small = cache->texturePixels();
+    const stage::Node* logo = topNode("logo");
+    ASSERT_NE(logo, nullptr);
+    const stage::Size logoSize = logo->getContentSize();
+    EXPECT_FALSE(g_system->highResolution);
+    resize(1920, 1080);
+    frame();
+    EXPECT_TRUE(g_system->highResolution);
+    EXPECT_GT(cache->texturePixels(), 3.5 * small) << "the large sheets, twice as wide and high";
+    EXPECT_EQ(logo->getContentSize().width, logoSize.width) << "the same size in points";
+    expectLaidOut("title-large-pictures", titleMeans);
+    resize(540, 960);
+    frame();
+    EXPECT_FALSE(g_system->highResolution);
+    EXPECT_EQ(cache->texturePixels(), small) << "the large ones let go";
+    expectLaidOut("title-small-pictures-again", titleMeans);
 }
 
 // The window changes under a match against the computer: while it thinks the old picture is

@@ -179,6 +179,52 @@ TEST_F(FrameCacheTest, SpriteMapsRotatedAndMirroredFramesOntoTheirQuads) {
     EXPECT_EQ(t.corners[3].uv, (Vec2{0.7f, 0.4f}));
 }
 
+// Sheets twice as fine in place of the loaded ones: a sprite already showing a frame draws the
+// new picture over the same points, and frames only one set has are kept or added.
+TEST_F(FrameCacheTest, FinerSheetsInPlaceKeepEveryPicturesSizeInPoints) {
+    folder.write("low/s/sheet.png", "picture 100 100");
+    folder.write("low/s/sheet.plist",
+                 sheetXml(frameEntry("button", "{{10,0},{50,20}}", "<false/>", "{2,0}", "{60,20}") +
+                              frameEntry("old", "{{0,50},{10,10}}", "<false/>", "{0,0}", "{10,10}"),
+                          "{100,100}"));
+    folder.write("high/s/sheet.png", "picture 200 200");
+    folder.write("high/s/sheet.plist",
+                 sheetXml(frameEntry("button", "{{20,0},{100,40}}", "<false/>", "{4,0}", "{120,40}") +
+                              frameEntry("new", "{{0,100},{20,20}}", "<false/>", "{0,0}", "{20,20}"),
+                          "{200,200}"));
+    FileUtils::getInstance()->setSearchPaths({"low"});
+    ASSERT_TRUE(cache.addSpriteFramesWithFile("s/sheet.plist"));
+    auto button = Sprite::createWithSpriteFrameName("button");
+    ASSERT_NE(button, nullptr);
+    const SpriteFrame* shown = button->getSpriteFrame().get();
+    auto scene = Scene::create();
+    button->setAnchorPoint({0, 0});
+    scene->addChild(button);
+    run(scene);
+    Director::getInstance()->drawScene();
+    ASSERT_EQ(graphics.quads.size(), 1u);
+    const Quad before = graphics.quads[0];
+
+    FileUtils::getInstance()->setSearchPaths({"high"});
+    EXPECT_TRUE(cache.replaceSpriteFramesWithFiles({"s/sheet.plist"}).empty());
+    EXPECT_EQ(cache.getSpriteFrameByName("button").get(), shown) << "the frame the sprite holds";
+    EXPECT_EQ(shown->originalSize, (Size{60, 20}));
+    EXPECT_FLOAT_EQ(shown->texelsPerPoint, 2);
+    EXPECT_EQ(shown->texture->size(), (Size{200, 200}));
+    graphics.quads.clear();
+    Director::getInstance()->drawScene();
+    ASSERT_EQ(graphics.quads.size(), 1u);
+    for (int corner = 0; corner < 4; ++corner) {
+        EXPECT_EQ(graphics.quads[0].corners[corner].position, before.corners[corner].position);
+        EXPECT_EQ(graphics.quads[0].corners[corner].uv, before.corners[corner].uv);
+    }
+    EXPECT_NE(graphics.quads[0].texture, before.texture);
+    ASSERT_NE(cache.getSpriteFrameByName("old"), nullptr);
+    EXPECT_EQ(cache.getSpriteFrameByName("old")->texture->size(), (Size{100, 100}));
+    ASSERT_NE(cache.getSpriteFrameByName("new"), nullptr);
+    EXPECT_EQ(cache.getSpriteFrameByName("new")->originalSize, (Size{20, 20}));
+}
+
 TEST_F(FrameCacheTest, TintAndOpacityReachTheQuadAndReplacingAFrameResizes) {
     folder.write("s/sheet.png", "picture 100 100");
     folder.write("s/sheet.plist",
