@@ -10,30 +10,19 @@
 struct LayoutFrame {
     float x = 0, y = 0, width = 0, height = 0;
 
-    float left() const { return x; }
     float right() const { return x + width; }
     float bottom() const { return y; }
     float top() const { return y + height; }
     float centreX() const { return x + width / 2; }
     float centreY() const { return y + height / 2; }
-    // The point at these fractions of the frame from its bottom-left corner.
-    stage::Vec2 at(float fx, float fy) const { return {x + fx * width, y + fy * height}; }
-    // The frame with `fraction` of its width or height cut from one side.
+    // The part of the frame at one side: `fraction` of its width, or of its height.
     LayoutFrame leftPart(float fraction) const { return {x, y, width * fraction, height}; }
     LayoutFrame rightPart(float fraction) const {
         return {x + width * (1 - fraction), y, width * fraction, height};
     }
     LayoutFrame bottomPart(float fraction) const { return {x, y, width, height * fraction}; }
-    LayoutFrame topPart(float fraction) const {
-        return {x, y + height * (1 - fraction), width, height * fraction};
-    }
     // The largest centred frame no wider than `aspect` (width / height) allows.
     LayoutFrame narrowedTo(float aspect) const;
-    // The frame with `margin` taken off every side.
-    LayoutFrame inset(float margin) const {
-        return {x + margin, y + margin, width - 2 * margin, height - 2 * margin};
-    }
-    bool contains(stage::Vec2 p) const { return p.x >= x && p.x <= right() && p.y >= y && p.y <= top(); }
 };
 
 namespace layout {
