@@ -20,6 +20,8 @@
 #include "stats/stats_reset_menu.h"
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 namespace menus_test {
 namespace {
@@ -173,6 +175,16 @@ TEST_P(WindowShapes, AGomokuGameOnTheCornersAndEdgesIsRecordedWhole) {
     // The game looked back at, one move back, through a change of window.
     tapButton("review");
     waitMs(800);
+    const auto* review = dynamic_cast<const ReviewLayer*>(
+        stage::Director::getInstance()->getRunningScene()->getChildByName("review"));
+    ASSERT_NE(review, nullptr);
+    // The search for the turning point runs on the worker at its own pace.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!review->analysed() && std::chrono::steady_clock::now() < giveUp) {
+        frame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(review->analysed());
     expectLaidOut("review", nothingMeant);
     stage::Director::getInstance()->keyPressed(stage::KeyCode::Left);
     stage::Director::getInstance()->keyReleased(stage::KeyCode::Left);
@@ -181,11 +193,8 @@ TEST_P(WindowShapes, AGomokuGameOnTheCornersAndEdgesIsRecordedWhole) {
            windowSize.width > windowSize.height ? 960 : 768);
     waitMs(500);
     expectLaidOut("review-resized", nothingMeant);
-    const auto* review = dynamic_cast<const ReviewLayer*>(
-        stage::Director::getInstance()->getRunningScene()->getChildByName("review"));
-    ASSERT_NE(review, nullptr);
     EXPECT_EQ(review->shown(), 8) << "one move back, kept through the resize";
-    EXPECT_TRUE(review->analysed());
+    EXPECT_TRUE(review->analysed()) << "and its finding";
 }
 
 // A dialog over the match, opened in any window and kept through a change of it: its own texts
