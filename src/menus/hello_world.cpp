@@ -141,7 +141,7 @@ void HelloWorld::buildButtons() {
     auto version = stage::Label::createWithTTF(std::string("v") + kVersion + " " + kBuild,
                                                "comic.ttf", 10);
     version->setAnchorPoint({0, 1});
-    version->setTextColor(g_system->highResolution ? kGrey : kGreen);
+    version->setName("version");
     m_version = version.get();
     addChild(version);
 }
@@ -203,6 +203,8 @@ void HelloWorld::layoutScreen() {
                                 m_soundCaption->getContentSize().width,
                             m_soundCaption->restingPosition().y});
     m_version->setFontSize(0.02f * h);
+    // Its colour tells which pictures are shown, which a resize may have changed.
+    m_version->setTextColor(g_system->highResolution ? kGrey : kGreen);
     m_version->placeAt({8 * s, screen.top() - 8 * s});
 }
 

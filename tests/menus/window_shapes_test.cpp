@@ -234,6 +234,9 @@ TEST_F(ShapesTest, ThePicturesFollowTheWindowsPixels) {
     EXPECT_TRUE(g_system->highResolution);
     EXPECT_GT(cache->texturePixels(), 3.5 * small) << "the large sheets, twice as wide and high";
     EXPECT_EQ(logo->getContentSize().width, logoSize.width) << "the same size in points";
+    const auto* version = dynamic_cast<const stage::Label*>(topNode("version"));
+    ASSERT_NE(version, nullptr);
+    EXPECT_EQ(version->getTextColor().r, 160) << "grey: the large pictures";
     expectLaidOut("title-large-pictures", titleMeans);
     resize(540, 960);
     frame();
