@@ -10,6 +10,8 @@
 #include "data/game_records.h"
 #include "match/level.h"
 #include "match/level_options_quit_layer.h"
+#include "match/level_rate_layer.h"
+#include "match/level_state.h"
 #include "match/level_warn_layer.h"
 #include "review/review_layer.h"
 #include "tic_tac_engine.h"
@@ -363,6 +365,21 @@ TEST_P(WindowShapes, ThePopUpsAfterAGameLieInsideTheWindow) {
     ASSERT_EQ(match().popupKind(), 6);
     waitMs(4500);
     expectPopUpLaidOut("popup-chart");
+}
+
+// The prompt to rate the game, after a won game that passes the fourth threshold.
+TEST_P(WindowShapes, TheRatePromptLiesInsideTheWindow) {
+    beginMatch({{"players", "1"}, {"board_size", "3"}, {"opponentID", "1"},
+                {"GamesPlayedWeight", "1990"}, {"currentThresholdLevel", "3"}, {"rated", "0"},
+                {"askedExternal", "1"}});
+    winAgainstOpponentOne();
+    for (int frames = 0; !g_rateLayer && frames < 600; ++frames) {
+        if (match().topState() == LS_SPLASH_WAIT) tapAt({1, 1});
+        frame();
+    }
+    ASSERT_NE(g_rateLayer, nullptr);
+    waitMs(600);
+    expectLaidOut("rate-prompt", nothingMeant, g_rateLayer);
 }
 
 // Six in a row on Gomoku is no win: the warning over the match lies inside the window.
