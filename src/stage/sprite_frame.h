@@ -10,7 +10,7 @@ namespace stage {
 
 // A named picture inside a texture (see SheetFrame for the meaning of the fields). The rect
 // and the offset are in the texture's pixels, the original size in points: the pixels of the
-// sheets the game started with. Sheets of another resolution put in their place later draw
+// sheets loaded first. Sheets of another resolution put in their place later draw
 // `texelsPerPoint` pixels to a point, so that every picture keeps its size.
 struct SpriteFrame {
     std::string name;

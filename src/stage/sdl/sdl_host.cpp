@@ -185,7 +185,7 @@ void SdlHost::keepRememberedPlace(int x, int y) {
     // A new window is placed before its frame is known, and a window manager that puts the
     // frame where the window was asked to be moves the window itself down and right by the
     // frame's edges. Once it is placed, SDL knows the edges: asked again, the window stands
-    // where it stood when the game last closed.
+    // where it stood when the application last closed.
     if (!m_placeToKeep) return;
     const WindowPlacement wanted = *m_placeToKeep;
     m_placeToKeep.reset();
@@ -208,7 +208,7 @@ bool SdlHost::makeCanvas(Size size) {
 
 bool SdlHost::resize(Size size) {
     if (m_window) {
-        // The window manager answers with a size-changed event, which lays the game out.
+        // The window manager answers with a size-changed event, which lays the scenes out.
         SDL_SetWindowSize(m_window, static_cast<int>(size.width), static_cast<int>(size.height));
         return true;
     }

@@ -62,7 +62,7 @@ private:
     // The remembered place when a display still shows it, else a size that fits the screen.
     WindowPlacement firstPlacement() const;
     bool openOffscreen();
-    // Offscreen, the game draws into a picture of the render size, made anew on every resize.
+    // Offscreen, the scenes are drawn into a picture of the render size, made anew on a resize.
     bool makeCanvas(Size size);
     void handleEvent(const SDL_Event& event, Application* app);
     void enterBackground(Application* app);
