@@ -71,8 +71,7 @@ void levelOptionsLayer::layoutScreen() {
     // Landscape: the logo on the left, the settings on the right.
     const bool landscape = layout::shape() == ScreenShape::Landscape;
     const LayoutFrame settings = layout::rightHalf();
-    const float logoBottom =
-        placeGameLogo(landscape ? layout::leftHalf().bottomPart(0.8f) : layout::column());
+    const float logoBottom = placeMenuLogo();
     std::vector<stage::MenuItemSprite*> buttons{m_statsButton, m_soundButton, m_avatarButton};
     for (stage::MenuItemSprite* more : {m_avatar2Button, m_quitButton})
         if (more) buttons.push_back(more);

@@ -165,11 +165,8 @@ void charMenu::layOutGridInColumn(const LayoutFrame& f) {
     // A wide portrait screen (a tablet) has relatively larger buttons: the rows and the
     // two-player button then share the room between the subtitle and the back button, the
     // portraits a little smaller if they must be.
-    const auto edge = [this](stage::MenuItemSprite* item, float side) {
-        return savedOr(item).y + side * item->getContentSize().height * item->getScaleY() / 2;
-    };
-    const float floor = edge(m_backButton, 1);
-    if (edge(m_twoPlayerButton, -1) < floor) {
+    const float floor = laidOutEdge(m_backButton, 1);
+    if (laidOutEdge(m_twoPlayerButton, -1) < floor) {
         const float ceiling = m_subtitleLabel->restingPosition().y -
                               m_subtitleLabel->getContentSize().height / 2;
         const float nameHeight = m_opponentNames[0]->getContentSize().height;

@@ -92,15 +92,12 @@ void GDPRMenuLayer::keepButtonsUnderTexts() {
     for (const char* name : {"left", "right"})
         if (stage::Node* button = m_menu->getChildByName(name)) buttons.push_back(button);
     if (buttons.empty()) return;
-    const auto half = [](const stage::Node* button) {
-        return button->getContentSize().height * button->getScaleY() / 2;
-    };
     const float gap = 0.02f * m_height;
-    const float top = buttons.front()->getPositionY() + half(buttons.front());
+    const float top = laidOutEdge(buttons.front(), 1);
     if (top <= textsBottom - gap) return;
     const float drop = top - (textsBottom - gap);
     for (stage::Node* button : buttons) button->setPositionY(button->getPositionY() - drop);
-    const float lowest = buttons.front()->getPositionY() - half(buttons.front()) - gap;
+    const float lowest = laidOutEdge(buttons.front(), -1) - gap;
     if (lowest >= m_bottom) return;
     m_height += m_bottom - lowest;
     m_bottom = lowest;

@@ -80,8 +80,7 @@ void optionsMenu::layoutScreen() {
     // Landscape: the logo on the left, the settings on the right.
     const bool landscape = layout::shape() == ScreenShape::Landscape;
     const LayoutFrame settings = layout::rightHalf();
-    const float logoBottom =
-        placeGameLogo(landscape ? layout::leftHalf().bottomPart(0.8f) : layout::column());
+    const float logoBottom = placeMenuLogo();
     // Five buttons take a little more of the screen, a little lower, clear of the logo.
     const float span = landscape ? 0.7f : m_numbersButton ? 0.62f : 0.6f;
     const float start = landscape ? 0.03f : m_numbersButton ? 0.05f : 0;

@@ -82,8 +82,7 @@ void preMenu::layoutScreen() {
     // Landscape: the logo on the left, a little below the top; the boards on the right.
     const bool landscape = layout::shape() == ScreenShape::Landscape;
     const LayoutFrame boards = layout::rightHalf();
-    const float logoBottom =
-        placeGameLogo(landscape ? layout::leftHalf().bottomPart(0.8f) : layout::column());
+    const float logoBottom = placeMenuLogo();
     const LayoutFrame screen = layout::screen();
     const float sw = m_settingsButton->getContentSize().width;
     const float scale = sw > 0 ? 0.1f * layout::pane().width / sw : 1;
@@ -97,9 +96,7 @@ void preMenu::layoutScreen() {
     }
     computeRelatives(m_menu, true, 0.7f, landscape ? 0.0f : 0.1f, true, boards);
     // A wide portrait screen (a tablet) has a taller logo: the boards share what is under it.
-    const float top = savedOr(m_button3x3).y +
-                      m_button3x3->getContentSize().height * m_button3x3->getScaleY() / 2;
-    if (!landscape && top > logoBottom)
+    if (!landscape && laidOutEdge(m_button3x3, 1) > logoBottom)
         computeRelatives(m_menu, true, 0.95f, 0, true,
                          boards.bottomPart((logoBottom - boards.y) / boards.height));
     placeItem(m_backButton, {boards.centreX(), 100000});

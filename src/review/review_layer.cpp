@@ -129,29 +129,28 @@ void ReviewLayer::build() {
     addTexts(panel, landscape ? 0.7f * h : centre.y + width / 2,
              landscape ? 0.62f * h : centre.y - width / 2);
     addButtons(panel, h * 0.175f);
-    // The keys' line stays clear of the back button, which a wide column makes taller.
-    if (m_keysLabel) {
-        const float backTop = m_backButton->getPositionY() +
-                              m_backButton->getContentSize().height * m_backButton->getScaleY() / 2;
-        const float lowest = backTop + 0.6f * m_keysLabel->getContentSize().height;
-        if (m_keysLabel->getPositionY() < lowest) m_keysLabel->setPositionY(lowest);
-        // And the row of arrows and settings over the keys' line.
-        const float keysTop = m_keysLabel->getPositionY() + m_keysLabel->getContentSize().height;
-        stage::Node* menu = m_backButton->getParent();
-        std::vector<stage::Node*> row;
-        float rise = 0;
-        for (const char* name : {"previous", "numbers", "coordinates", "next"}) {
-            stage::Node* item = menu->getChildByName(name);
-            if (!item) continue;
-            row.push_back(item);
-            const float bottom =
-                item->getPositionY() - item->getContentSize().height * item->getScaleY() / 2;
-            rise = std::max(rise, keysTop - bottom);
-        }
-        for (stage::Node* item : row) item->setPositionY(item->getPositionY() + rise);
-    }
+    keepKeysClearOfBack();
     refresh();
     if (m_found) showFinding(m_finding);
+}
+
+// The keys' line stays clear of the back button, which a wide column makes taller, and the row
+// of arrows and settings over the keys' line.
+void ReviewLayer::keepKeysClearOfBack() {
+    if (!m_keysLabel) return;
+    const float lowest = laidOutEdge(m_backButton, 1) + 0.6f * m_keysLabel->getContentSize().height;
+    if (m_keysLabel->getPositionY() < lowest) m_keysLabel->setPositionY(lowest);
+    const float keysTop = m_keysLabel->getPositionY() + m_keysLabel->getContentSize().height;
+    stage::Node* menu = m_backButton->getParent();
+    std::vector<stage::Node*> row;
+    float rise = 0;
+    for (const char* name : {"previous", "numbers", "coordinates", "next"}) {
+        stage::Node* item = menu->getChildByName(name);
+        if (!item) continue;
+        row.push_back(item);
+        rise = std::max(rise, keysTop - laidOutEdge(item, -1));
+    }
+    for (stage::Node* item : row) item->setPositionY(item->getPositionY() + rise);
 }
 
 void ReviewLayer::layoutScreen() {

@@ -55,6 +55,7 @@ private:
     void layoutScreen() override;
     void addTexts(const LayoutFrame& panel, float boardTop, float boardBottom);
     void addButtons(const LayoutFrame& panel, float y);
+    void keepKeysClearOfBack();
     void listenForSwipes();
     void stepTo(int shown);
     void cycleMoveNumbers();

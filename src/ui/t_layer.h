@@ -77,6 +77,9 @@ public:
     // Lays the logo and its subtitle out in a frame as addGameLogo does on the whole screen;
     // returns the y of the subtitle's bottom edge.
     float placeGameLogo(const LayoutFrame& frame);
+    // A menu's logo: in the left half of a landscape window, a little below the top; at the
+    // column's top otherwise. Returns the y of the subtitle's bottom edge.
+    float placeMenuLogo();
     // The maker's logo in the bottom-left corner, 40 % of the width.
     void addQorvLogo();
     // The named frame stretched over the whole screen with hard pixel edges. A missing frame
@@ -143,6 +146,9 @@ public:
     void placeItem(stage::Node* node, stage::Vec2 position);
     // Where a node is laid out: its saved place, else where it comes to rest.
     stage::Vec2 savedOr(const stage::Node* node) const;
+    // The y of the top (side 1) or bottom (side -1) edge of a node anchored in its middle, where
+    // it is laid out, at its scale.
+    float laidOutEdge(const stage::Node* node, float side) const;
 
     // --- animations (t_layer_animations.cpp) ---
     // Each runs one action on the node, after a wait of `delay` seconds when delay is not 0.

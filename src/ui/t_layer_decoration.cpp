@@ -87,6 +87,12 @@ float TLayer::placeGameLogo(const LayoutFrame& frame) {
     return m_subtitleLogo->restingPosition().y - s * m_subtitleLogo->getContentSize().height;
 }
 
+float TLayer::placeMenuLogo() {
+    return placeGameLogo(layout::shape() == ScreenShape::Landscape
+                             ? layout::leftHalf().bottomPart(0.8f)
+                             : layout::column());
+}
+
 void TLayer::addQorvLogo() {
     auto logo = frameSprite("qorv_logo");
     logo->setAnchorPoint({0, 0});

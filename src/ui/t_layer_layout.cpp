@@ -3,7 +3,6 @@
 #include "ui/t_layer.h"
 
 #include <algorithm>
-
 #include <cmath>
 
 namespace {
@@ -105,11 +104,8 @@ void TLayer::layOutButtonColumn(stage::Menu* menu,
     }
     computeRelatives(menu, true, spread.span, spread.start, true, frame);
     placeBackButton(frame);
-    const auto edge = [this](const stage::Node* node, float side) {
-        return savedOr(node).y + side * node->getContentSize().height * node->getScaleY() / 2;
-    };
-    if (edge(buttons.front(), 1) <= ceiling) return;
-    const float floor = m_backButton ? edge(m_backButton, 1) : frame.bottom();
+    if (laidOutEdge(buttons.front(), 1) <= ceiling) return;
+    const float floor = m_backButton ? laidOutEdge(m_backButton, 1) : frame.bottom();
     computeRelatives(menu, true, 0.95f, 0, true,
                      {frame.x, floor, frame.width, std::max(ceiling - floor, 1.0f)});
 }
@@ -130,6 +126,10 @@ stage::Vec2 TLayer::savedOr(const stage::Node* node) const {
     for (const SavedPosition& saved : m_savedPositions)
         if (saved.item == node) return saved.position;
     return node->restingPosition();
+}
+
+float TLayer::laidOutEdge(const stage::Node* node, float side) const {
+    return savedOr(node).y + side * node->getContentSize().height * node->getScaleY() / 2;
 }
 
 void TLayer::placeItem(stage::Node* node, stage::Vec2 position) {
