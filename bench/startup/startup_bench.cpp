@@ -7,7 +7,6 @@
 
 #include "app/globals.h"
 #include "app/scripted_system.h"
-#include "stage/sdl/host_options.h"
 #include "app/start_up.h"
 #include "data/config_manager.h"
 #include "match/level_layer.h"
@@ -15,6 +14,7 @@
 #include "stage/director.h"
 #include "stage/file_utils.h"
 #include "stage/scene.h"
+#include "stage/sdl/host_options.h"
 #include "stage/sdl/sdl_host.h"
 #include "stage/sprite_frame_cache.h"
 

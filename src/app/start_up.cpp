@@ -1,9 +1,9 @@
 #include "app/start_up.h"
 
-#include "base/diagnostics.h"
 #include "app/globals.h"
 #include "app/system.h"
 #include "app/window_shape.h"
+#include "base/diagnostics.h"
 #include "calc_service.h"
 #include "data/board_manager.h"
 #include "data/config_manager.h"
@@ -12,7 +12,6 @@
 #include "data/zanty_text.h"
 #include "stage/director.h"
 #include "stage/file_utils.h"
-#include "stage/sprite_frame_cache.h"
 #include "tic_tac_engine.h"
 
 #include <cmath>
@@ -43,6 +42,12 @@ LanguageID storedLanguage(ConfigManager& config) {
 template <typename T> void destroy(T*& object) {
     delete object;
     object = nullptr;
+}
+
+// The pictures of one resolution ("low" or "high") come first in the search paths.
+void useResolutionFolder(const std::string& folder) {
+    g_system->highResolution = folder == "high";
+    stage::FileUtils::getInstance()->setSearchPaths({folder, "fonts", "audio", "globals"});
 }
 
 } // namespace
@@ -94,8 +99,7 @@ void initRAV() {
             ? chooseDesktopResolutionFolder(visible)
             : chooseResolutionFolder(static_cast<int>(visible.width),
                                      static_cast<int>(visible.height), g_system->screenDpi());
-    g_system->highResolution = resolution == "high";
-    stage::FileUtils::getInstance()->setSearchPaths({resolution, "fonts", "audio", "globals"});
+    useResolutionFolder(resolution);
 
     g_text = new ZantyText();
     g_text->loadTextFile(storedLanguage(*g_confMan));
@@ -123,12 +127,8 @@ void followWindowResolution(stage::Size window) {
     if (!g_system) return;
     const std::string folder = chooseDesktopResolutionFolder(window);
     if ((folder == "high") == g_system->highResolution) return;
-    g_system->highResolution = folder == "high";
-    stage::FileUtils::getInstance()->setSearchPaths({folder, "fonts", "audio", "globals"});
-    std::vector<std::string> plists;
-    for (const std::string& name : startUpSpriteSheets()) plists.push_back(name + "/sheet.plist");
-    for (const std::string& sheet :
-         stage::SpriteFrameCache::getInstance()->replaceSpriteFramesWithFiles(plists))
+    useResolutionFolder(folder);
+    for (const std::string& sheet : g_system->replaceSpriteSheets(startUpSpriteSheets()))
         message(sheet.c_str(), "could not load the sprite sheet ");
 }
 

@@ -68,14 +68,29 @@ void System::SFXVolume(float volume) {
     stage::AudioEngine::getInstance()->setEffectsVolume(volume);
 }
 
-std::vector<std::string> System::initSpriteSheets(const std::vector<std::string>& names) {
+namespace {
+
+// The sheets by name ("ui"), loaded by `load` from their plists ("ui/sheet.plist"); the names
+// of those that failed.
+std::vector<std::string> loadSheets(
+    const std::vector<std::string>& names,
+    std::vector<std::string> (stage::SpriteFrameCache::*load)(const std::vector<std::string>&)) {
     std::vector<std::string> plists;
     for (const std::string& name : names) plists.push_back(name + "/sheet.plist");
-    std::vector<std::string> failed =
-        stage::SpriteFrameCache::getInstance()->addSpriteFramesWithFiles(plists);
+    std::vector<std::string> failed = (stage::SpriteFrameCache::getInstance()->*load)(plists);
     for (std::string& plist : failed)
         plist.resize(plist.size() - std::string("/sheet.plist").size());
     return failed;
+}
+
+} // namespace
+
+std::vector<std::string> System::initSpriteSheets(const std::vector<std::string>& names) {
+    return loadSheets(names, &stage::SpriteFrameCache::addSpriteFramesWithFiles);
+}
+
+std::vector<std::string> System::replaceSpriteSheets(const std::vector<std::string>& names) {
+    return loadSheets(names, &stage::SpriteFrameCache::replaceSpriteFramesWithFiles);
 }
 
 bool System::initSpriteSheet(const std::string& name) {

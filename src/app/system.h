@@ -57,6 +57,9 @@ public:
     // Adds the frames of each "<name>/sheet.plist", the pictures decoded side by side; the
     // names of the sheets that could not be loaded.
     std::vector<std::string> initSpriteSheets(const std::vector<std::string>& names);
+    // The same sheets found anew through the search paths (another resolution) in place of the
+    // loaded ones (SpriteFrameCache::replaceSpriteFramesWithFiles).
+    std::vector<std::string> replaceSpriteSheets(const std::vector<std::string>& names);
     // Adds the frames of "<name>/sheet.plist"; false when the sheet cannot be loaded.
     bool initSpriteSheet(const std::string& name);
 

@@ -275,8 +275,10 @@ private:
     stage::Vec2 onGridCrossing(stage::Vec2 at) const;
     void fitToWindow();
     void layOutAgain();
+    // The screen drawn anew for the current design and window, the game as it stands.
+    void rebuildScreen();
     // The people's column is as wide as a tablet's screen for its height.
-    bool hudIsTablet() const { return m_hud.height > 0 && m_hud.width / m_hud.height >= 0.74f; }
+    bool hudIsTablet() const { return m_hud.isFourByThree(); }
     // The part of its square the board takes when it stands beside the people.
     static constexpr float kBoardShare = 0.92f;
     // A phone's screen, width to height: the widest the people's texts are sized for.

@@ -716,9 +716,8 @@ void level::buildInitialDemoRenderList() {
 stage::Vec2 level::demoCellOrigin(float p) const {
     const LayoutFrame f = demoFrame();
     const float n = static_cast<float>(m_boardSize);
-    const bool tablet = f.height > 0 && f.width / f.height >= 0.74f;
     return {p / 2 + f.centreX() - p * n / 2,
-            f.y + (tablet ? f.height * 0.45f + p * n / 2 : f.height / 2 + p * n * 0.4f)};
+            f.y + (f.isFourByThree() ? f.height * 0.45f + p * n / 2 : f.height / 2 + p * n * 0.4f)};
 }
 
 LayoutFrame level::demoFrame() const {
@@ -779,11 +778,7 @@ void level::layOutAgain() {
     m_layoutPending = false;
     // The same rebuild as a change of design: the position, the scores, the turn and an offered
     // draw stay as they are.
-    buildInitialRenderList(false);
-    preparePlayPieceRenderList();
-    m_p1CloudPhase = 2;
-    if (m_players == 2) m_p2CloudPhase = 2;
-    if (gomokuAgainstComputer() && m_hintButton) m_hintButton->setEnabled(true);
+    rebuildScreen();
 }
 
 // The opponent's blink.

@@ -160,12 +160,16 @@ void level::changeBoardCallback() {
     if (m_boardButton) m_boardButton->setEnabled(false);
     boardManager().incCurrentBoard();
     m_boardRandom = std::rand();
+    rebuildScreen();
+    m_services.config.saveToIni();
+}
+
+void level::rebuildScreen() {
     buildInitialRenderList(false);
     preparePlayPieceRenderList();
     m_p1CloudPhase = 2;
     if (m_players == 2) m_p2CloudPhase = 2;
     if (gomokuAgainstComputer() && m_hintButton) m_hintButton->setEnabled(true);
-    m_services.config.saveToIni();
 }
 
 void level::drawCallback() {

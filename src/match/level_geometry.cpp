@@ -3,8 +3,8 @@
 #include "match/level.h"
 
 #include "app/system.h"
-#include "stage/node.h"
 #include "data/board_manager.h"
+#include "stage/node.h"
 #include "tic_tac_engine.h"
 #include "ui/board_look.h"
 #include "ui/layout_frame.h"
@@ -19,18 +19,14 @@ void level::calcBoardDimensions() {
 }
 
 void level::chooseMatchFrames() {
-    const LayoutFrame screen = layout::screen();
     m_boardBeside = layout::shape() == ScreenShape::Landscape;
     if (!m_boardBeside) {
         m_hud = m_boardArea = layout::column();
         return;
     }
-    // A square of the window's height for the board, unless the column beside it would be
-    // narrower than a phone's screen for that height.
-    const float side = std::min(screen.height, screen.width - 0.56f * screen.height);
-    m_boardArea = {screen.x, screen.y, side, screen.height};
-    m_hud = {screen.x + side, screen.y, screen.width - side, screen.height};
-    m_hud = m_hud.narrowedTo(layout::kColumnAspect);
+    const layout::BoardBeside frames = layout::boardBeside();
+    m_boardArea = frames.board;
+    m_hud = frames.column.narrowedTo(layout::kColumnAspect);
 }
 
 float level::demoCellSize() const {

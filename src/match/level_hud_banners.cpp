@@ -150,8 +150,7 @@ void level::initGameOverImagery() {
             m_layer->fadeOut(m_undoButton, 0.5f);
         else if (m_boardSize == 15)
             m_undoButton->runAction(stage::EaseBackOut::create(stage::MoveTo::create(
-                0.5f, {std::trunc(m_hud.width / 2),
-                       m_undoButton->getPositionY()})));
+                0.5f, {std::trunc(m_hud.width / 2), m_undoButton->getPositionY()})));
     }
     // 6. Restart and menu come live once the result has sunk in, or the pop-up has shown.
     const float delay = m_popupKind != 0 ? 2.0f : 0.5f;

@@ -13,8 +13,8 @@
 #include "stats/stats_menu.h"
 #include "ui/catalogue_text.h"
 #include "ui/frame_sprite.h"
-#include "ui/pop_scene_with_transition.h"
 #include "ui/layout_frame.h"
+#include "ui/pop_scene_with_transition.h"
 
 namespace keys = statistics_keys;
 

@@ -29,8 +29,7 @@ levelOptionsQuitLayer::levelOptionsQuitLayer() {
     stage::Menu* raw = addScreenMenu();
     addBackButton(raw, BUTTON_COLOUR_4);
     m_backButton->setCallback([this](stage::MenuItem*) { noCallback(); });
-    if (auto title =
-            stage::Label::createWithTTF(catalogueText("leavegame"), "comic.ttf", 10)) {
+    if (auto title = stage::Label::createWithTTF(catalogueText("leavegame"), "comic.ttf", 10)) {
         title->setAnchorPoint({0.5f, 0.5f});
         title->setHorizontalAlignment(stage::TextHAlignment::Center);
         title->enableOutline({0, 0, 0, 255}, 3);

@@ -21,8 +21,8 @@
 #include "ui/layout_frame.h"
 #include "ui/render_size.h"
 
-#include <algorithm>
 #include "ui/scene_with.h"
+#include <algorithm>
 
 namespace keys = statistics_keys;
 
@@ -158,7 +158,8 @@ void charMenu::layOutGridInColumn(const LayoutFrame& f) {
     const stage::Size portrait = frameSprite("character_2")->getContentSize();
     const float g = portrait.width > 0 ? 0.11f * f.height / portrait.width : 1;
     for (stage::MenuItemSprite* button : m_opponentButtons) button->setScale(g);
-    for (const auto& row : kRows) placeItem(opponentButton(row[1]), {f.centreX(), savedOr(opponentButton(row[1])).y});
+    for (const auto& row : kRows)
+        placeItem(opponentButton(row[1]), {f.centreX(), savedOr(opponentButton(row[1])).y});
     placeItem(m_twoPlayerButton, {f.centreX(), savedOr(m_twoPlayerButton).y});
     computeRelatives(m_menu, true, 0.76f, 0, true, f);
     placeBackButton(f);
@@ -167,8 +168,8 @@ void charMenu::layOutGridInColumn(const LayoutFrame& f) {
     // portraits a little smaller if they must be.
     const float floor = laidOutEdge(m_backButton, 1);
     if (laidOutEdge(m_twoPlayerButton, -1) < floor) {
-        const float ceiling = m_subtitleLabel->restingPosition().y -
-                              m_subtitleLabel->getContentSize().height / 2;
+        const float ceiling =
+            m_subtitleLabel->restingPosition().y - m_subtitleLabel->getContentSize().height / 2;
         const float nameHeight = m_opponentNames[0]->getContentSize().height;
         const float dualHeight =
             m_twoPlayerButton->getContentSize().height * m_twoPlayerButton->getScaleY();
@@ -187,7 +188,8 @@ void charMenu::layOutGridInColumn(const LayoutFrame& f) {
     }
     for (const auto& row : kRows) {
         const stage::Vec2 middle = savedOr(opponentButton(row[1]));
-        for (const auto& [id, side] : {std::pair{row[0], LEFT_OF_CENTRE}, std::pair{row[2], RIGHT_OF_CENTRE}}) {
+        for (const auto& [id, side] :
+             {std::pair{row[0], LEFT_OF_CENTRE}, std::pair{row[2], RIGHT_OF_CENTRE}}) {
             stage::MenuItemSprite* button = opponentButton(id);
             placeItem(button, {middle.x, middle.y});
             setRelativeToVerticalCentre(button, side, 0.95f, f);
@@ -200,9 +202,9 @@ void charMenu::layOutGridInColumn(const LayoutFrame& f) {
 void charMenu::layOutGridAcross(const LayoutFrame& f) {
     const stage::Size portrait = frameSprite("character_2")->getContentSize();
     const float columnWidth = f.width / 7;
-    const float g = portrait.width > 0
-                        ? std::min(0.17f * f.height / portrait.height, 0.8f * columnWidth / portrait.width)
-                        : 1;
+    const float g = portrait.width > 0 ? std::min(0.17f * f.height / portrait.height,
+                                                  0.8f * columnWidth / portrait.width)
+                                       : 1;
     const float rowGap = 0.3f * f.height;
     const float firstRow = f.y + 0.62f * f.height;
     for (int id = 1; id <= 12; ++id) {

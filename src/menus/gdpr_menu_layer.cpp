@@ -87,7 +87,8 @@ void GDPRMenuLayer::keepButtonsUnderTexts() {
         if (const stage::Node* text = getChildByName(name))
             textsBottom = std::min(textsBottom, text->getPositionY() - heightOf(text));
     if (const stage::Node* link = m_menu->getChildByName("urlButton"))
-        textsBottom = std::min(textsBottom, link->getPositionY() - link->getContentSize().height / 2);
+        textsBottom =
+            std::min(textsBottom, link->getPositionY() - link->getContentSize().height / 2);
     std::vector<stage::Node*> buttons;
     for (const char* name : {"left", "right"})
         if (stage::Node* button = m_menu->getChildByName(name)) buttons.push_back(button);

@@ -138,8 +138,8 @@ void HelloWorld::buildButtons() {
     m_menu->addChild(sound);
     addCopyrightAndPrivacy();
     // 13. The version, top left.
-    auto version = stage::Label::createWithTTF(std::string("v") + kVersion + " " + kBuild,
-                                               "comic.ttf", 10);
+    auto version =
+        stage::Label::createWithTTF(std::string("v") + kVersion + " " + kBuild, "comic.ttf", 10);
     version->setAnchorPoint({0, 1});
     version->setName("version");
     m_version = version.get();
@@ -188,20 +188,20 @@ void HelloWorld::layoutScreen() {
     const float privacyTop = privacyBottom + m_privacyItem->getContentSize().height;
     playButton->setScale(s);
     placeItem(playButton,
-              {f.right() - 0.2f * s * small.width,
-               std::max(f.bottom() + 2 * 0.2f * s * small.width, privacyTop + 0.05f * s * small.height) +
-                   s * small.height / 2});
+              {f.right() - 0.2f * s * small.width, std::max(f.bottom() + 2 * 0.2f * s * small.width,
+                                                            privacyTop + 0.05f * s * small.height) +
+                                                       s * small.height / 2});
     const stage::Size creditsSize = creditsButton->getContentSize();
     creditsButton->setScale(s);
     placeItem(creditsButton,
               {f.right() - 1.5f * s * creditsSize.width, f.top() - 1.5f * s * creditsSize.height});
     m_soundCaption->setFontSize(0.04f * h);
-    m_soundCaption->placeAt({f.right() - 0.2f * s * small.width,
-                             savedOr(playButton).y + 0.9f * s * small.height});
+    m_soundCaption->placeAt(
+        {f.right() - 0.2f * s * small.width, savedOr(playButton).y + 0.9f * s * small.height});
     soundButton->setScale(s);
-    placeItem(soundButton, {m_soundCaption->restingPosition().x -
-                                m_soundCaption->getContentSize().width,
-                            m_soundCaption->restingPosition().y});
+    placeItem(soundButton,
+              {m_soundCaption->restingPosition().x - m_soundCaption->getContentSize().width,
+               m_soundCaption->restingPosition().y});
     m_version->setFontSize(0.02f * h);
     // Its colour tells which pictures are shown, which a resize may have changed.
     m_version->setTextColor(g_system->highResolution ? kGrey : kGreen);

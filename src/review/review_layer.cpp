@@ -113,17 +113,17 @@ void ReviewLayer::build() {
     // board on the left at the full height, the texts and buttons in a column beside it.
     const LayoutFrame screen = layout::screen();
     const bool landscape = layout::shape() == ScreenShape::Landscape;
-    const float side = std::min(screen.height, screen.width - 0.56f * screen.height);
-    const LayoutFrame panel =
-        landscape ? LayoutFrame{side, 0, screen.width - side, screen.height} : screen;
+    const layout::BoardBeside beside = layout::boardBeside();
+    const float side = beside.board.width;
+    const LayoutFrame panel = landscape ? beside.column : screen;
     const float h = panel.height;
     BoardManager& boards = boardsFor(m_record.board);
     addBoardBackground(*this, boards.getBoardIndex(), screen.width, screen.height);
     // Room along the edges for the coordinates.
     const float share = m_record.board == 15 ? 0.8f : m_record.board == 3 ? 0.6f : 0.74f;
     const float width = landscape ? 0.85f * side : layoutWidth(panel) * share;
-    const stage::Vec2 centre = landscape ? stage::Vec2{side / 2, h / 2}
-                                         : stage::Vec2{screen.centreX(), h * 0.6f};
+    const stage::Vec2 centre =
+        landscape ? stage::Vec2{side / 2, h / 2} : stage::Vec2{screen.centreX(), h * 0.6f};
     m_board = std::make_unique<ReviewBoard>(*this, boards, m_record.board, width, centre);
     // Beside the board the texts start from the top of their column.
     addTexts(panel, landscape ? 0.7f * h : centre.y + width / 2,
@@ -218,8 +218,8 @@ void ReviewLayer::addTexts(const LayoutFrame& panel, float boardTop, float board
     m_findingLabel = add(textLabel(catalogueText("review_searching"), w * 0.036f, w * 0.92f),
                          {x, captionY - 0.03f * h}, "finding");
     if (m_findingLabel) m_findingLabel->setAnchorPoint({0.5f, 1});
-    m_keysLabel =
-        add(textLabel(catalogueText("review_keys"), w * 0.026f, w * 0.95f), {x, h * 0.115f}, "keys");
+    m_keysLabel = add(textLabel(catalogueText("review_keys"), w * 0.026f, w * 0.95f),
+                      {x, h * 0.115f}, "keys");
 }
 
 void ReviewLayer::addButtons(const LayoutFrame& panel, float y) {

@@ -28,7 +28,8 @@ public:
     // The same sheets at another resolution in place of the loaded ones: every frame keeps its
     // object and its size in points, so sprites showing it draw the new picture where they drew
     // the old. The old pictures are let go. The sheets that failed are returned.
-    std::vector<std::string> replaceSpriteFramesWithFiles(const std::vector<std::string>& plistNames);
+    std::vector<std::string>
+    replaceSpriteFramesWithFiles(const std::vector<std::string>& plistNames);
     std::shared_ptr<SpriteFrame> getSpriteFrameByName(const std::string& name) const;
     void removeAllSpriteFrames() { m_frames.clear(); }
     std::size_t size() const { return m_frames.size(); }

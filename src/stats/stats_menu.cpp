@@ -123,9 +123,9 @@ void statsMenu::layoutScreen() {
     placeBackButton(m_frame);
     if (m_resetButton) {
         m_resetButton->setScale(buttonScale());
-        placeItem(m_resetButton, {m_frame.x + 0.1f * m_frame.width,
-                                  savedOr(m_backButton).y +
-                                      0.75f * m_backButton->getContentSize().height});
+        placeItem(m_resetButton,
+                  {m_frame.x + 0.1f * m_frame.width,
+                   savedOr(m_backButton).y + 0.75f * m_backButton->getContentSize().height});
     }
     // The table is drawn anew, as bright as the title is now and fading as it does.
     for (stage::Node* node : m_rowNodes) node->removeFromParent();
@@ -166,7 +166,8 @@ void statsMenu::addResetButton() {
     }
     reset->setCallback([this](stage::MenuItem*) { resetCallback(); });
     reset->setPosition(m_frame.x + 0.1f * m_frame.width,
-                       m_backButton->getPositionY() + 0.75f * m_backButton->getContentSize().height);
+                       m_backButton->getPositionY() +
+                           0.75f * m_backButton->getContentSize().height);
     reset->setName("reset");
     reset->setEnabled(false);
     m_resetButton = reset.get();

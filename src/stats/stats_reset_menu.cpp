@@ -69,8 +69,8 @@ void statsResetMenu::layoutScreen() {
                          size.height > 0 ? 1.1f * screen.height / size.height : 1);
     m_backdrop->setPosition(-0.05f * screen.width, -0.05f * screen.height);
     const LayoutFrame f = layout::middlePane();
-    for (const auto& [item, side] : {std::pair{m_yesButton, LEFT_OF_CENTRE},
-                                     std::pair{m_noButton, RIGHT_OF_CENTRE}}) {
+    for (const auto& [item, side] :
+         {std::pair{m_yesButton, LEFT_OF_CENTRE}, std::pair{m_noButton, RIGHT_OF_CENTRE}}) {
         item->setScale(buttonScale());
         placeItem(item, {f.centreX(), f.centreY() - item->getContentSize().height});
         setRelativeToVerticalCentre(item, side, 0.2f, f);

@@ -2,6 +2,8 @@
 
 #include "ui/render_size.h"
 
+#include <algorithm>
+
 LayoutFrame LayoutFrame::narrowedTo(float aspect) const {
     if (height <= 0 || width <= aspect * height) return *this;
     const float narrow = aspect * height;
@@ -30,6 +32,13 @@ LayoutFrame middlePane() {
     const LayoutFrame whole = screen();
     const float width = pane().width;
     return {whole.centreX() - width / 2, whole.y, width, whole.height};
+}
+
+BoardBeside boardBeside() {
+    const LayoutFrame whole = screen();
+    const float side = std::min(whole.height, whole.width - 0.56f * whole.height);
+    return {{whole.x, whole.y, side, whole.height},
+            {whole.x + side, whole.y, whole.width - side, whole.height}};
 }
 
 LayoutFrame leftHalf() {

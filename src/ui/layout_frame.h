@@ -23,6 +23,8 @@ struct LayoutFrame {
     LayoutFrame bottomPart(float fraction) const { return {x, y, width, height * fraction}; }
     // The largest centred frame no wider than `aspect` (width / height) allows.
     LayoutFrame narrowedTo(float aspect) const;
+    // As wide for its height as a 4:3 tablet, or wider (the platform's 4:3 test of a screen).
+    bool isFourByThree() const { return height > 0 && width / height >= 0.74f; }
 };
 
 namespace layout {
@@ -41,6 +43,13 @@ LayoutFrame column();
 LayoutFrame pane();
 // One column at the window's height, in the window's middle: where a dialog lays itself out.
 LayoutFrame middlePane();
+// A landscape window's board on the left, a square of the window's height (less when the
+// column beside it would be narrower than a phone's screen for that height), and the column.
+struct BoardBeside {
+    LayoutFrame board;
+    LayoutFrame column;
+};
+BoardBeside boardBeside();
 // A landscape screen's two halves (on another shape, the column both times).
 LayoutFrame leftHalf();
 LayoutFrame rightHalf();

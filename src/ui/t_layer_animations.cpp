@@ -57,8 +57,8 @@ using OffScreen = std::optional<stage::Vec2> (*)(int, stage::Vec2);
 
 std::optional<stage::Vec2> offScreen(const stage::Node& node, int direction, OffScreen rule) {
     const stage::Node* parent = node.getParent();
-    const stage::Vec2 here = parent ? parent->convertToWorldSpace(node.getPosition())
-                                    : node.getPosition();
+    const stage::Vec2 here =
+        parent ? parent->convertToWorldSpace(node.getPosition()) : node.getPosition();
     const std::optional<stage::Vec2> there = rule(direction, here);
     if (!there || !parent) return there;
     return parent->convertToNodeSpace(*there);

@@ -150,8 +150,9 @@ void TLayer::addBackButton(stage::Menu* menu, ButtonColour) {
 void TLayer::placeBackButton(const LayoutFrame& frame) {
     if (!m_backButton) return;
     m_backButton->setScale(g_buttonScale);
-    placeItem(m_backButton, {frame.centreX(), frame.bottom() + m_backButton->getContentSize().height *
-                                                                  g_buttonScale * 0.8f});
+    placeItem(m_backButton,
+              {frame.centreX(),
+               frame.bottom() + m_backButton->getContentSize().height * g_buttonScale * 0.8f});
 }
 
 std::shared_ptr<stage::MenuItemSprite> TLayer::createCustomButton(const std::string& frameName,

@@ -50,9 +50,9 @@ TEST(ResolutionChoice, SmallNarrowScreensUseTheLowFolder) {
 
 TEST(StartUp, TheDesktopPicksThePicturesByThePixelsOneColumnShows) {
     const std::pair<stage::Size, const char*> cases[] = {
-        {{375, 666}, "low"},    {{540, 960}, "low"},     {{639, 1200}, "low"},
-        {{640, 1200}, "high"},  {{768, 1024}, "high"},   {{1000, 600}, "low"},
-        {{1366, 768}, "low"},   {{1920, 1080}, "high"},  {{2560, 1440}, "high"},
+        {{375, 666}, "low"},    {{540, 960}, "low"},    {{639, 1200}, "low"},
+        {{640, 1200}, "high"},  {{768, 1024}, "high"},  {{1000, 600}, "low"},
+        {{1366, 768}, "low"},   {{1920, 1080}, "high"}, {{2560, 1440}, "high"},
         {{1080, 1920}, "high"}, {{3840, 2160}, "high"},
     };
     for (const auto& [window, folder] : cases)

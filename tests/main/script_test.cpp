@@ -23,9 +23,10 @@ namespace {
 using Kind = ScriptStep::Kind;
 
 TEST(Script, ReadsEveryStep) {
-    const ParsedScript script = parseScript("# comment\n\nwait 250\nwait-turn\ntap 0.5 0.25\n"
-                                            "tap-cell c3\ntap-node replay\nkey back\nbackground\n"
-                                            "foreground\nscreenshot out.png\nresize 1366x768\nquit\n");
+    const ParsedScript script =
+        parseScript("# comment\n\nwait 250\nwait-turn\ntap 0.5 0.25\n"
+                    "tap-cell c3\ntap-node replay\nkey back\nbackground\n"
+                    "foreground\nscreenshot out.png\nresize 1366x768\nquit\n");
     ASSERT_EQ(script.error, "");
     ASSERT_EQ(script.steps.size(), 11u);
     EXPECT_EQ(script.steps[0].kind, Kind::Wait);

@@ -194,6 +194,16 @@ void MatchTest::winAgainstOpponentOne() {
     FAIL() << "no game won in twelve";
 }
 
+void MatchTest::playUntilAGameIsNotLost() {
+    for (int game = 0; game < 8; ++game) {
+        playSimplyToTheEnd();
+        if (match().result() != 1) return;
+        waitMs(600);
+        tapButton("replay");
+        waitTurn();
+    }
+}
+
 std::vector<std::string> MatchTest::hostCalls() const {
     const auto* scripted = dynamic_cast<const ScriptedSystem*>(g_system);
     return scripted ? scripted->calls() : std::vector<std::string>{};

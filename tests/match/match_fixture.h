@@ -60,6 +60,8 @@ protected:
     void playSimplyToTheEnd();
     // Plays 3x3 games against opponent 1 until the player wins one.
     void winAgainstOpponentOne();
+    // Plays simply against the computer, game after game, until one is not lost (at most eight).
+    void playUntilAGameIsNotLost();
     // What the game asked of the host so far, in order.
     std::vector<std::string> hostCalls() const;
     // Draws the screen and writes it as NAME.png in the build tree, for people to look at.

@@ -17,13 +17,7 @@ TEST_F(MatchTest, AFirstWinClimbsTheChartAndTheRowsMoveAfterTwoSeconds) {
     beginMatch({{"players", "1"}, {"board_size", "3"}, {"opponentID", "1"}});
     EXPECT_EQ(match().progressBefore().position, 13) << "nobody met: the player is last";
     // Opponent 1 plays at random; the first game the player wins or draws is a climb.
-    for (int game = 0; game < 8; ++game) {
-        playSimplyToTheEnd();
-        if (match().result() != 1) break;
-        waitMs(600);
-        tapButton("replay");
-        waitTurn();
-    }
+    playUntilAGameIsNotLost();
     ASSERT_NE(match().result(), 1);
     ASSERT_EQ(match().popupKind(), 6);
     EXPECT_EQ(match().topState(), LS_SWAP_SPLASH_WAIT);

@@ -44,8 +44,8 @@ void collect(const stage::Node* node, std::vector<Piece>& out) {
     if (const auto* label = dynamic_cast<const stage::Label*>(node)) {
         const stage::Rect text = label->getLayout().textBox;
         if (!label->getString().empty() && text.size.width > 0 && shown(node))
-            out.push_back({nameOf(node, label->getString()), stage::transformRect(text, world),
-                           node, false});
+            out.push_back(
+                {nameOf(node, label->getString()), stage::transformRect(text, world), node, false});
     } else if ((dynamic_cast<const stage::MenuItem*>(node) || isSolidPicture(*node)) &&
                shown(node)) {
         const stage::Rect content{{0, 0}, node->getContentSize()};
@@ -106,7 +106,9 @@ std::vector<std::string> faults(const std::vector<Piece>& pieces, stage::Size wi
             if (buttonA && buttonA == owningButton(b.node)) continue;
             // One text drawn twice in one place (the banners that part when they leave).
             if (a.name == b.name && sameBox(a.box, b.box)) continue;
-            if (!onScreen(a.box, window) || !onScreen(b.box, window) || !overlap(a.box, b.box) || (meant && (meant(a, b) || meant(b, a)))) continue;
+            if (!onScreen(a.box, window) || !onScreen(b.box, window) || !overlap(a.box, b.box) ||
+                (meant && (meant(a, b) || meant(b, a))))
+                continue;
             found.push_back(a.name + " " + boxText(a.box) + " lies on " + b.name + " " +
                             boxText(b.box));
         }

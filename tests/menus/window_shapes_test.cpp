@@ -14,12 +14,12 @@
 #include "match/level_state.h"
 #include "match/level_warn_layer.h"
 #include "review/review_layer.h"
-#include "tic_tac_engine.h"
 #include "stage/director.h"
 #include "stage/label.h"
 #include "stage/scene.h"
 #include "stage/sprite_frame_cache.h"
 #include "stats/stats_reset_menu.h"
+#include "tic_tac_engine.h"
 
 #include <algorithm>
 #include <chrono>
@@ -34,11 +34,10 @@ struct WindowCase {
 };
 
 const WindowCase kWindows[] = {
-    {"tall_phone_360x840", {360, 840}}, {"phone_375x666", {375, 666}},
-    {"phone_540x960", {540, 960}},
-    {"tablet_768x1024", {768, 1024}},   {"small_1000x600", {1000, 600}},
-    {"laptop_1366x768", {1366, 768}},   {"desktop_1920x1080", {1920, 1080}},
-    {"large_2560x1440", {2560, 1440}},
+    {"tall_phone_360x840", {360, 840}},  {"phone_375x666", {375, 666}},
+    {"phone_540x960", {540, 960}},       {"tablet_768x1024", {768, 1024}},
+    {"small_1000x600", {1000, 600}},     {"laptop_1366x768", {1366, 768}},
+    {"desktop_1920x1080", {1920, 1080}}, {"large_2560x1440", {2560, 1440}},
 };
 
 // The title's credits star sits on the end of the logo.
@@ -77,7 +76,9 @@ protected:
             ADD_FAILURE() << screen << " at " << at << ": " << fault;
         screenshot("shape-" + at + "-" + screen);
     }
-    void resize(float width, float height) { ASSERT_TRUE(MatchTest::host->resize({width, height})); }
+    void resize(float width, float height) {
+        ASSERT_TRUE(MatchTest::host->resize({width, height}));
+    }
 };
 
 class WindowShapes : public ShapesTest, public ::testing::WithParamInterface<WindowCase> {
@@ -129,8 +130,8 @@ void expectCellsFree(level& match, const std::vector<layout_check::Piece>& piece
     for (int row = 0; row < n; ++row) {
         for (int column = 0; column < n; ++column) {
             const stage::Vec2 at = match.cellOnScreen({column, row});
-            const std::string cell = std::string(1, static_cast<char>('a' + column)) +
-                                     std::to_string(row + 1);
+            const std::string cell =
+                std::string(1, static_cast<char>('a' + column)) + std::to_string(row + 1);
             EXPECT_TRUE(at.x > 0 && at.y > 0 && at.x < window.width && at.y < window.height)
                 << where << ": " << cell << " lies outside the window";
             for (const layout_check::Piece& piece : pieces)
@@ -208,8 +209,8 @@ TEST_P(WindowShapes, TheLeaveDialogLiesInsideTheWindowThroughAResize) {
     const stage::Node* dialog = match().renderRoot()->getParent()->getChildByName("quitlayer");
     ASSERT_NE(dialog, nullptr);
     expectLaidOut("leave-dialog", nothingMeant, dialog);
-    const stage::Size other = windowSize.width > windowSize.height ? stage::Size{540, 960}
-                                                                    : stage::Size{1366, 768};
+    const stage::Size other =
+        windowSize.width > windowSize.height ? stage::Size{540, 960} : stage::Size{1366, 768};
     resize(other.width, other.height);
     frame();
     expectLaidOut("leave-dialog-resized", nothingMeant, dialog);
@@ -251,7 +252,8 @@ TEST_F(ShapesTest, ThePicturesFollowTheWindowsPixels) {
 // fitted to the window; when the turn comes back the match is laid out anew, with the position,
 // the scores and the turn as they were, and taps land on the cells where they now are.
 TEST_F(ShapesTest, AMatchFollowsTheWindowWithItsPositionScoresAndTurn) {
-    beginMatch({{"players", "1"}, {"board_size", "5"}, {"opponentID", "1"}, {"askedExternal", "1"}});
+    beginMatch(
+        {{"players", "1"}, {"board_size", "5"}, {"opponentID", "1"}, {"askedExternal", "1"}});
     tapCell("c3");
     frame();
     resize(1366, 768);
@@ -289,8 +291,12 @@ TEST_F(ShapesTest, AMatchFollowsTheWindowWithItsPositionScoresAndTurn) {
 
 // The screens a match opens: its options, leaving from them, its statistics and erasing them.
 TEST_P(WindowShapes, TheMatchesScreensLieInsideTheWindow) {
-    beginMatch({{"players", "2"}, {"board_size", "3"}, {"askedExternal", "1"},
-                {"3_opponent4_beat", "2"}, {"opponent4_beat", "2"}, {"3_opponent4_total", "2"}});
+    beginMatch({{"players", "2"},
+                {"board_size", "3"},
+                {"askedExternal", "1"},
+                {"3_opponent4_beat", "2"},
+                {"opponent4_beat", "2"},
+                {"3_opponent4_total", "2"}});
     tapButton("settings");
     waitMs(1200);
     expectLaidOut("match-options", nothingMeant);
@@ -315,8 +321,8 @@ TEST_P(WindowShapes, TheMatchesScreensLieInsideTheWindow) {
 std::vector<layout_check::Piece> onThePopUp(const level& match) {
     const stage::Node* panel = match.renderRoot()->getChildByName("popup");
     if (!panel) return {};
-    const stage::Rect box = stage::transformRect({{0, 0}, panel->getContentSize()},
-                                                 panel->getNodeToWorldTransform());
+    const stage::Rect box =
+        stage::transformRect({{0, 0}, panel->getContentSize()}, panel->getNodeToWorldTransform());
     std::vector<layout_check::Piece> pieces{{"popup", box, panel, false}};
     for (const layout_check::Piece& piece :
          layout_check::visiblePieces(stage::Director::getInstance()->getRunningScene())) {
@@ -346,22 +352,22 @@ TEST_P(WindowShapes, ThePopUpsAfterAGameLieInsideTheWindow) {
             ADD_FAILURE() << name << " at " << GetParam().name << ": " << fault;
         screenshot(std::string("shape-") + GetParam().name + "-" + name);
     };
-    beginMatch({{"players", "1"}, {"board_size", "3"}, {"opponentID", "12"},
-                {"previous_opponentID", "12"}, {"3_opponent12_lost", "5"},
-                {"opponent12_lost", "5"}, {"3_opponent12_total", "5"}, {"askedExternal", "1"}});
+    beginMatch({{"players", "1"},
+                {"board_size", "3"},
+                {"opponentID", "12"},
+                {"previous_opponentID", "12"},
+                {"3_opponent12_lost", "5"},
+                {"opponent12_lost", "5"},
+                {"3_opponent12_total", "5"},
+                {"askedExternal", "1"}});
     loseOnThreeByThree();
     ASSERT_EQ(match().popupKind(), 3);
     waitMs(1500);
     expectPopUpLaidOut("popup-suggestion");
     shutDown();
-    beginMatch({{"players", "1"}, {"board_size", "3"}, {"opponentID", "1"}, {"askedExternal", "1"}});
-    for (int game = 0; game < 8; ++game) {
-        playSimplyToTheEnd();
-        if (match().result() != 1) break;
-        waitMs(600);
-        tapButton("replay");
-        waitTurn();
-    }
+    beginMatch(
+        {{"players", "1"}, {"board_size", "3"}, {"opponentID", "1"}, {"askedExternal", "1"}});
+    playUntilAGameIsNotLost();
     ASSERT_EQ(match().popupKind(), 6);
     waitMs(4500);
     expectPopUpLaidOut("popup-chart");
@@ -369,8 +375,12 @@ TEST_P(WindowShapes, ThePopUpsAfterAGameLieInsideTheWindow) {
 
 // The prompt to rate the game, after a won game that passes the fourth threshold.
 TEST_P(WindowShapes, TheRatePromptLiesInsideTheWindow) {
-    beginMatch({{"players", "1"}, {"board_size", "3"}, {"opponentID", "1"},
-                {"GamesPlayedWeight", "1990"}, {"currentThresholdLevel", "3"}, {"rated", "0"},
+    beginMatch({{"players", "1"},
+                {"board_size", "3"},
+                {"opponentID", "1"},
+                {"GamesPlayedWeight", "1990"},
+                {"currentThresholdLevel", "3"},
+                {"rated", "0"},
                 {"askedExternal", "1"}});
     winAgainstOpponentOne();
     for (int frames = 0; !g_rateLayer && frames < 600; ++frames) {
@@ -400,8 +410,11 @@ TEST_P(WindowShapes, TheStorageQuestionLiesInsideTheWindowThroughAResize) {
     openTitle();
     waitMs(1000);
     const auto panel = [] {
-        return stage::Director::getInstance()->getRunningScene()->getChildren().back()->getChildByName(
-            "gdprMenu");
+        return stage::Director::getInstance()
+            ->getRunningScene()
+            ->getChildren()
+            .back()
+            ->getChildByName("gdprMenu");
     };
     ASSERT_NE(panel(), nullptr);
     expectLaidOut("storage-question", nothingMeant, panel());

@@ -188,10 +188,11 @@ TEST_F(FrameCacheTest, FinerSheetsInPlaceKeepEveryPicturesSizeInPoints) {
                               frameEntry("old", "{{0,50},{10,10}}", "<false/>", "{0,0}", "{10,10}"),
                           "{100,100}"));
     folder.write("high/s/sheet.png", "picture 200 200");
-    folder.write("high/s/sheet.plist",
-                 sheetXml(frameEntry("button", "{{20,0},{100,40}}", "<false/>", "{4,0}", "{120,40}") +
-                              frameEntry("new", "{{0,100},{20,20}}", "<false/>", "{0,0}", "{20,20}"),
-                          "{200,200}"));
+    folder.write(
+        "high/s/sheet.plist",
+        sheetXml(frameEntry("button", "{{20,0},{100,40}}", "<false/>", "{4,0}", "{120,40}") +
+                     frameEntry("new", "{{0,100},{20,20}}", "<false/>", "{0,0}", "{20,20}"),
+                 "{200,200}"));
     FileUtils::getInstance()->setSearchPaths({"low"});
     ASSERT_TRUE(cache.addSpriteFramesWithFile("s/sheet.plist"));
     auto button = Sprite::createWithSpriteFrameName("button");

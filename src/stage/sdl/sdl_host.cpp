@@ -358,7 +358,7 @@ void SdlHost::handleEvent(const SDL_Event& event, Application* app) {
             enterForeground(app);
             break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
-            director->setVisibleSize(m_graphics->renderSize());
+            director->setVisibleSize(render);
             break;
         case SDL_WINDOWEVENT_MOVED:
             keepRememberedPlace(event.window.data1, event.window.data2);
