@@ -113,7 +113,7 @@ void charMenu::layoutScreen() {
     const bool landscape = layout::shape() == ScreenShape::Landscape;
     const LayoutFrame f = landscape ? layout::screen() : layout::column();
     // Texts take their sizes from one column of the window, whatever its shape.
-    const float w = layout::pane().width;
+    const float w = layout::paneWidth();
     const float h = f.height;
     m_titleLabel->setFontSize(0.1f * w);
     m_titleLabel->placeAt({f.centreX(), f.top() - 0.05f * h});

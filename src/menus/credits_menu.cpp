@@ -65,7 +65,7 @@ creditsMenu::creditsMenu() {
 void creditsMenu::layoutScreen() {
     const bool landscape = layout::shape() == ScreenShape::Landscape;
     const LayoutFrame f = layout::column();
-    const float w = layout::pane().width;
+    const float w = layout::paneWidth();
     const float h = f.height;
     m_title->setFontSize(0.1f * w);
     m_title->placeAt({f.centreX(), f.top() - 0.05f * h});

@@ -85,7 +85,7 @@ void preMenu::layoutScreen() {
     const float logoBottom = placeMenuLogo();
     const LayoutFrame screen = layout::screen();
     const float sw = m_settingsButton->getContentSize().width;
-    const float scale = sw > 0 ? 0.1f * layout::pane().width / sw : 1;
+    const float scale = sw > 0 ? 0.1f * layout::paneWidth() / sw : 1;
     m_settingsButton->setScale(scale);
     // A quarter of the picture's unscaled width in from the corner, as on a phone.
     placeItem(m_settingsButton, {screen.right() - sw / 4, screen.top() - sw / 4});

@@ -63,7 +63,7 @@ void statsResetMenu::layoutScreen() {
     // The backdrop covers the window; yes and no beside its middle, the question above them,
     // sized by one column's width.
     const LayoutFrame screen = layout::screen();
-    const float w = layout::pane().width;
+    const float w = layout::paneWidth();
     const stage::Size size = m_backdrop->getContentSize();
     m_backdrop->setScale(size.width > 0 ? 1.1f * screen.width / size.width : 1,
                          size.height > 0 ? 1.1f * screen.height / size.height : 1);

@@ -15,5 +15,5 @@ float buttonScale() {
 
 void fitButtonScaleToScreen() {
     const float width = frameSprite("button_big")->getContentSize().width;
-    if (width > 0) setButtonScale(0.4f * layout::pane().width / width);
+    if (width > 0) setButtonScale(0.4f * layout::paneWidth() / width);
 }

@@ -24,13 +24,13 @@ LayoutFrame column() {
     return screen().narrowedTo(kColumnAspect);
 }
 
-LayoutFrame pane() {
-    return shape() == ScreenShape::Landscape ? leftHalf().narrowedTo(kColumnAspect) : column();
+float paneWidth() {
+    return window_shape::paneWidth({render::width(), render::height()});
 }
 
 LayoutFrame middlePane() {
     const LayoutFrame whole = screen();
-    const float width = pane().width;
+    const float width = paneWidth();
     return {whole.centreX() - width / 2, whole.y, width, whole.height};
 }
 

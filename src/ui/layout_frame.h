@@ -38,9 +38,9 @@ LayoutFrame screen();
 // Where a portrait screen lays itself out: the whole screen when it is no wider than 3:4,
 // otherwise the centred column of that shape.
 LayoutFrame column();
-// One column of the current shape, at the window's height: the column, or a landscape half
-// narrowed to one. Buttons and the maker's logo take their size from its width.
-LayoutFrame pane();
+// The width of one column of the current shape (window_shape::paneWidth): the column's, or a
+// landscape half's narrowed to a column. Buttons and the maker's logo take their size from it.
+float paneWidth();
 // One column at the window's height, in the window's middle: where a dialog lays itself out.
 LayoutFrame middlePane();
 // A landscape window's board on the left, a square of the window's height (less when the

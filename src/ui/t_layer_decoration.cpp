@@ -104,7 +104,7 @@ void TLayer::addQorvLogo() {
 
 void TLayer::placeMakerLogo() {
     // As wide as on a phone of the window's height, however wide the window is.
-    if (m_makerLogo) m_makerLogo->setScale(scaleToWidth(0.4f * layout::pane().width, *m_makerLogo));
+    if (m_makerLogo) m_makerLogo->setScale(scaleToWidth(0.4f * layout::paneWidth(), *m_makerLogo));
 }
 
 void TLayer::tileBackground(const std::string& frameName) {

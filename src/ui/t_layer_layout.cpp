@@ -95,7 +95,7 @@ void TLayer::layOutButtonColumn(stage::Menu* menu,
     if (buttons.empty()) return;
     // The buttons' middles lie span / count apart.
     const float spacing = spread.span * frame.height / static_cast<float>(buttons.size());
-    const float w = layout::pane().width;
+    const float w = layout::paneWidth();
     for (stage::MenuItemSprite* button : buttons) {
         const stage::Size size = button->getContentSize();
         const float scale = size.width > 0 ? 0.6f * w / size.width : 1;

@@ -44,11 +44,11 @@ start() {
     kill "$pid" 2>/dev/null
     fail "the game's window did not show ($state): $(tr '\n' ' ' <"$scratch/output")"
   fi
-  # Settled: the same place seen five times running.
+  # Settled: the same place seen ten times running (a second; a busy machine moves it late).
   for _ in $(seq 100); do
     place=$(xdotool getwindowgeometry "$window" 2>/dev/null | tr -s ' \n' ' ')
     if [ "$place" = "$last" ]; then same=$((same + 1)); else same=0; last=$place; fi
-    [ "$same" -ge 5 ] && break
+    [ "$same" -ge 10 ] && break
     sleep 0.1
   done
   kill -TERM "$pid"
