@@ -12,6 +12,7 @@
 #include "data/zanty_text.h"
 #include "stage/director.h"
 #include "stage/file_utils.h"
+#include "stage/wake_up.h"
 #include "tic_tac_engine.h"
 
 #include <cmath>
@@ -118,6 +119,8 @@ void initRAV() {
 
     for (const std::string& sheet : g_system->initSpriteSheets(startUpSpriteSheets()))
         message(sheet.c_str(), "could not load the sprite sheet ");
+    // A finished computer move wakes a frame loop that sleeps while nothing moves.
+    setCalcFinishedNotifier(stage::wakeHost);
     // A desktop window may grow past the small pictures, or shrink below the large ones.
     if (g_system->desktopEdition())
         director->setVisibleSizeObserver([](stage::Size size) { followWindowResolution(size); });
@@ -137,6 +140,7 @@ void closeRAV() {
     // Nothing may free the engine under a running calculation: a computer move is asked to
     // finish with its best move so far, and any worker is waited for.
     stopCalcAndWait();
+    setCalcFinishedNotifier(nullptr);
     destroy(g_confMan);
     destroy(g_text);
     destroy(g_ticTacBoardManager);

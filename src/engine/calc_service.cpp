@@ -19,6 +19,13 @@ namespace {
 
 // The one worker thread object; joined at safe points and before the next worker starts.
 std::thread s_worker;
+std::atomic<void (*)()> s_finishedNotifier{nullptr};
+
+// Raises the completion flag the match polls, and says so.
+void markCalcDone() {
+    s_calcDone.store(1, std::memory_order_release);
+    if (void (*notify)() = s_finishedNotifier.load(std::memory_order_acquire)) notify();
+}
 
 void playAIMove(CTicTacEngine& engine, int opponentId) {
     SCharacter character = kDemoCharacter;
@@ -43,13 +50,13 @@ void ThreadedAiCalcMove(CTicTacEngine* engine, int opponentId) {
     std::lock_guard<std::mutex> lock(calc::mutex);
     playAIMove(*engine, opponentId);
     s_calcThread.store(nullptr, std::memory_order_release);
-    s_calcDone.store(1, std::memory_order_release);
+    markCalcDone();
 }
 
 void ThreadedCalcHint(CTicTacEngine* engine) {
     std::lock_guard<std::mutex> lock(calc::mutex);
     engine->calculateHint();
-    s_calcDone.store(1, std::memory_order_release);
+    markCalcDone();
 }
 
 // The engine the current computer move runs on, for the stop request.
@@ -91,7 +98,7 @@ int startBackgroundWork(std::function<void()> work) {
     return launch([work = std::move(work)] {
         std::lock_guard<std::mutex> lock(calc::mutex);
         work();
-        s_calcDone.store(1, std::memory_order_release);
+        markCalcDone();
     });
 }
 
@@ -119,6 +126,10 @@ void requestCalcStop() {
 
 void waitForCalcSafePoint() {
     if (s_worker.joinable()) s_worker.join();
+}
+
+void setCalcFinishedNotifier(void (*notify)()) {
+    s_finishedNotifier.store(notify, std::memory_order_release);
 }
 
 void stopCalcAndWait() {

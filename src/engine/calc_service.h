@@ -48,3 +48,6 @@ void requestCalcStop();
 void waitForCalcSafePoint();
 // Shut-down: stop a running computer move and wait for the worker.
 void stopCalcAndWait();
+// Called on the worker each time a calculation has finished (its completion flag raised), to
+// wake a frame loop that sleeps while nothing moves; none by default, null to remove it.
+void setCalcFinishedNotifier(void (*notify)());

@@ -6,6 +6,7 @@
 #include "calc_service.h"
 #include "data/config_manager.h"
 #include "data/statistics_keys.h"
+#include "stage/director.h"
 #include "match/level_warn_layer.h"
 #include "tic_tac_engine.h"
 
@@ -26,6 +27,13 @@ level::~level() {
 
 std::uint32_t level::now() const {
     return m_services.system.getMillis();
+}
+
+bool level::reached(std::uint32_t deadline) const {
+    const std::uint32_t t = now();
+    if (t >= deadline) return true;
+    stage::Director::getInstance()->wakeWithin((deadline - t) / 1000.0);
+    return false;
 }
 
 const CGameState& level::gameState() const {
@@ -110,14 +118,14 @@ void level::cycle() {
         stepGameOver();
         break;
     case LS_DEMO_RESULT:
-        if (now() >= m_demoDeadline) {
+        if (reached(m_demoDeadline)) {
             initFadeDemoOut();
             m_demoDeadline = now() + 800;
             setState(LS_DEMO_FADE);
         }
         break;
     case LS_DEMO_FADE:
-        if (now() >= m_demoDeadline) setState(LS_DEMO_COMPLETE);
+        if (reached(m_demoDeadline)) setState(LS_DEMO_COMPLETE);
         break;
     case LS_RESTART:
         initRestartGameImagery();
@@ -132,7 +140,7 @@ void level::cycle() {
         initNewGame();
         break;
     case LS_RESTART_WAIT:
-        if (now() >= m_deadline) popState();
+        if (reached(m_deadline)) popState();
         break;
     case LS_HINT_SHOWN:
         stepHintShown();
@@ -147,7 +155,7 @@ void level::cycle() {
         stepCloseDialogs();
         break;
     case LS_SWAP_SPLASH_WAIT:
-        if (now() >= m_deadline) {
+        if (reached(m_deadline)) {
             buildSwapSplash();
             m_deadline = now() + 2000;
             setState(LS_SWAP_SPLASH);
@@ -155,7 +163,7 @@ void level::cycle() {
         break;
     case LS_SWAP_SPLASH:
         zoomSwapSplashText();
-        if (now() >= m_deadline) {
+        if (reached(m_deadline)) {
             doSwapChartSplash();
             setState(LS_SPLASH_WAIT);
         }

@@ -264,6 +264,9 @@ public:
 
 private:
     std::uint32_t now() const;
+    // Whether the clock has come to `deadline`; until it has, the frame loop is asked to wake
+    // for it (it sleeps while nothing moves).
+    bool reached(std::uint32_t deadline) const;
     const CGameState& gameState() const;
     // The frames a match lays out in: a portrait window is one column for everything; a
     // landscape one sets the board on the left at the full height and the people, the buttons

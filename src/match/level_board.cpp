@@ -796,14 +796,14 @@ void level::renderBlinking() {
         m_blinkPhase = 1;
         break;
     case 1:
-        if (now() < m_blinkTime) break;
+        if (!reached(m_blinkTime)) break;
         renderPeople();
         showBlinkingFace();
         m_blinkTime = now() + 100;
         m_blinkPhase = 2;
         break;
     case 2:
-        if (now() < m_blinkTime) break;
+        if (!reached(m_blinkTime)) break;
         renderPeople();
         m_blinkPhase = 0;
         break;

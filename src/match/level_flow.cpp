@@ -175,20 +175,20 @@ void level::stepNewGame() {
         startAiMove();
         return;
     }
-    if (now() < m_deadline) return;
+    if (!reached(m_deadline)) return;
     initGameStartImagery();
     m_services.system.playSFX("new_game.mp3");
 }
 
 void level::stepStartShown() {
-    if (now() < m_deadline) return;
+    if (!reached(m_deadline)) return;
     setState(LS_START_HOLD);
     m_deadline = now() + 1800;
     doInterstitialTest();
 }
 
 void level::stepStartHold() {
-    if (!m_touched && now() < m_deadline) return;
+    if (!m_touched && !reached(m_deadline)) return;
     flyBannersOut(BOUNCE_TO_RIGHT, BOUNCE_TO_LEFT);
     if (m_boardSizeLabel) m_layer->flyOut(m_boardSizeLabel, BOUNCE_TO_BOTTOM, 0);
     if (m_boardSizeTail) m_layer->flyOut(m_boardSizeTail, BOUNCE_TO_BOTTOM, 0);
@@ -235,7 +235,7 @@ void level::stepPlayerTwo() {
 }
 
 void level::stepAiThinking() {
-    if (m_demo ? now() < m_demoAiReady : m_thinkCycleDone == 0) return;
+    if (m_demo ? !reached(m_demoAiReady) : m_thinkCycleDone == 0) return;
     if (!isAIMoveThreadComplete()) return;
     preparePlayPieceRenderList();
     undoButtonLive();
@@ -317,7 +317,7 @@ void level::stepGameOver() {
 }
 
 void level::stepVanishPieces() {
-    if (now() < m_blinkDeadline) return;
+    if (!reached(m_blinkDeadline)) return;
     m_blinkDeadline = now() + 150;
     // The first m_vanishCount + 1 pieces met reading the board row by row.
     std::vector<std::size_t> order(m_vanishOrder.size());
@@ -334,7 +334,7 @@ void level::stepVanishPieces() {
 }
 
 void level::stepBlinkPiece() {
-    if (now() < m_blinkDeadline) return;
+    if (!reached(m_blinkDeadline)) return;
     m_blinkCount -= 1;
     if (m_blinkCount <= 0) {
         popState();
@@ -390,7 +390,7 @@ void level::stepHintThinking() {
 }
 
 void level::stepSettle() {
-    if (now() < m_deadline) return;
+    if (!reached(m_deadline)) return;
     if (m_touched) {
         m_touched = false;
         m_deadline = now() + 100;

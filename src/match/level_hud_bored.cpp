@@ -78,7 +78,7 @@ void level::renderBoredThinking() {
         m_boredState = 1;
         return;
     }
-    if (t <= m_boredDeadline) return;
+    if (!reached(m_boredDeadline + 1)) return;
     switch (m_boredState) {
     case 1:
         startLongBlink();

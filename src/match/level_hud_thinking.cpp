@@ -69,7 +69,7 @@ void level::createIndicators() {
 }
 
 void level::advanceCloud(stage::Sprite* cloud) {
-    if (now() < m_thinkFrameDeadline) return;
+    if (!reached(m_thinkFrameDeadline)) return;
     m_thinkFrameDeadline = now() + kCloudFrameMs;
     m_thinkFrame += 1;
     if (m_thinkFrame == kCloudFrames) {

@@ -104,7 +104,7 @@ void level::addGameWeight() {
 }
 
 void level::stepRatePrompt() {
-    if (m_ratePromptDone || now() < m_deadline) return;
+    if (m_ratePromptDone || !reached(m_deadline)) return;
     m_ratePromptDone = true;
     ConfigManager& config = m_services.config;
     if (config.getInt(keys::kRated) != 0 || !m_humanWon) return;

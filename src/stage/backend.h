@@ -47,6 +47,16 @@ public:
     virtual void forgetDecoded() {}
     virtual Size renderSize() const = 0;
     virtual void beginFrame(Color4B clear) = 0;
+    // Whether the picture of the frame drawn last is kept, at the render size, for the next
+    // frame to draw over a part of; false by default.
+    virtual bool keepsPicture() const { return false; }
+    // A frame that draws over `area` of the picture kept (render pixels, origin bottom-left)
+    // and nothing else: it clears the area and clips every quad to it. Asked only of a back end
+    // that keeps its picture.
+    virtual void beginPartialFrame(Color4B clear, Rect area) {
+        (void)area;
+        beginFrame(clear);
+    }
     virtual void drawQuad(const Quad& quad) = 0;
     virtual void endFrame() = 0;
 };

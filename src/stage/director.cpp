@@ -6,6 +6,7 @@
 #include "stage/transition.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace stage {
 
@@ -16,23 +17,61 @@ void collect(const std::shared_ptr<Node>& node, std::vector<std::shared_ptr<Node
     for (const auto& child : node->getChildren()) collect(child, out);
 }
 
+// What a step of the tree found: actions still running, per-frame updates scheduled.
+struct TreeActivity {
+    bool actions = false;
+    bool updates = false;
+};
+
 // Actions first, then per-frame updates, each over a snapshot of the tree in `nodes` (whose
 // room is kept from frame to frame): handlers may change the tree.
-void advanceTree(const std::shared_ptr<Node>& root, float dt,
-                 std::vector<std::shared_ptr<Node>>& nodes) {
+TreeActivity advanceTree(const std::shared_ptr<Node>& root, float dt,
+                         std::vector<std::shared_ptr<Node>>& nodes) {
     nodes.clear();
     collect(root, nodes);
-    for (const auto& node : nodes)
-        if (node->isRunning()) node->getActionManager().update(dt);
-    for (const auto& node : nodes)
-        if (node->isRunning() && node->isUpdateScheduled()) node->update(dt);
+    TreeActivity activity;
+    for (const auto& node : nodes) {
+        if (!node->isRunning()) continue;
+        node->getActionManager().update(dt);
+        activity.actions = activity.actions || node->getNumberOfRunningActions() > 0;
+    }
+    for (const auto& node : nodes) {
+        if (!node->isRunning() || !node->isUpdateScheduled()) continue;
+        activity.updates = true;
+        node->update(dt);
+    }
     nodes.clear();
+    return activity;
 }
 
 // Shift may be let go before Tab: the release of either Tab is the release of both.
 bool sameKey(KeyCode a, KeyCode b) {
     const auto tab = [](KeyCode k) { return k == KeyCode::Tab || k == KeyCode::BackTab; };
     return a == b || (tab(a) && tab(b));
+}
+
+// The window pixels a node's own picture may cover: its content rectangle, transformed.
+Rect boxOf(const DrawItem& item) {
+    return transformRect({{0, 0}, item.node->getContentSize()}, item.world);
+}
+
+bool overlaps(const Rect& a, const Rect& b) {
+    return a.minX() < b.maxX() && b.minX() < a.maxX() && a.minY() < b.maxY() && b.minY() < a.maxY();
+}
+
+Rect unite(const Rect& a, const Rect& b) {
+    const float left = std::min(a.minX(), b.minX()), bottom = std::min(a.minY(), b.minY());
+    const float right = std::max(a.maxX(), b.maxX()), top = std::max(a.maxY(), b.maxY());
+    return {{left, bottom}, {right - left, top - bottom}};
+}
+
+// Whole pixels around `area`, with a pixel to spare for smoothed edges, inside the window.
+Rect pixelsAround(const Rect& area, Size window) {
+    const float left = std::max(0.0f, std::floor(area.minX()) - 1);
+    const float bottom = std::max(0.0f, std::floor(area.minY()) - 1);
+    const float right = std::min(window.width, std::ceil(area.maxX()) + 1);
+    const float top = std::min(window.height, std::ceil(area.maxY()) + 1);
+    return {{left, bottom}, {std::max(0.0f, right - left), std::max(0.0f, top - bottom)}};
 }
 
 TransitionScene* asTransition(const std::shared_ptr<Scene>& scene) {
@@ -49,6 +88,7 @@ Director* Director::getInstance() {
 void Director::setVisibleSize(Size size) {
     if (size.width == m_visibleSize.width && size.height == m_visibleSize.height) return;
     m_visibleSize = size;
+    m_needsRedraw = true;
     if (m_sizeObserver) m_sizeObserver(size);
     tellSizeChanged();
 }
@@ -101,6 +141,9 @@ bool Director::inStack(const Scene* scene) const {
 }
 
 void Director::stepFrame(float dt) {
+    m_wakeIn = std::numeric_limits<double>::infinity();
+    m_moving = false;
+    m_updating = false;
     if (m_ended) return purge();
     ++m_frames;
     if (m_next) switchToNext();
@@ -109,11 +152,21 @@ void Director::stepFrame(float dt) {
         transition->advance(dt);
         if (transition->isFinished()) finishTransition();
     }
-    if (TransitionScene* transition = asTransition(m_running))
-        advanceTree(transition->getInScene(), dt, m_frameNodes);
-    else
-        advanceTree(m_running, dt, m_frameNodes);
+    TransitionScene* transition = asTransition(m_running);
+    const TreeActivity activity =
+        advanceTree(transition ? transition->getInScene() : m_running, dt, m_frameNodes);
+    m_moving = transition != nullptr || activity.actions;
+    m_updating = activity.updates;
     if (m_navigation) m_navigation->frameStepped();
+}
+
+double Director::timeUntilNextStep() const {
+    if (m_ended || m_next || m_moving || m_drewChange) return 0;
+    return m_updating ? std::min(m_wakeIn, kUpdateHeartbeat) : m_wakeIn;
+}
+
+void Director::wakeWithin(double seconds) {
+    m_wakeIn = std::min(m_wakeIn, std::max(0.0, seconds));
 }
 
 void Director::switchToNext() {
@@ -159,9 +212,7 @@ void Director::purge() {
     m_next.reset();
 }
 
-void Director::drawScene() {
-    if (!m_graphics) return;
-    m_graphics->beginFrame(m_clearColor);
+void Director::collectDrawItems() {
     std::vector<DrawItem>& items = m_drawItems;
     items.clear();
     if (TransitionScene* transition = asTransition(m_running)) {
@@ -170,8 +221,79 @@ void Director::drawScene() {
     } else if (m_running) {
         appendDrawList(*m_running, items);
     }
-    for (const DrawItem& item : items) item.node->draw(*m_graphics, item);
+}
+
+void Director::paint(const Rect* area) {
+    if (area)
+        m_graphics->beginPartialFrame(m_clearColor, *area);
+    else
+        m_graphics->beginFrame(m_clearColor);
+    for (const DrawItem& item : m_drawItems)
+        if (!area || overlaps(boxOf(item), *area)) item.node->draw(*m_graphics, item);
     m_graphics->endFrame();
+    ++m_drawnFrames;
+    m_needsRedraw = false;
+    rememberShown();
+}
+
+void Director::rememberShown() {
+    // In the room the list already has: a steady frame allocates nothing.
+    m_shown.clear();
+    for (const DrawItem& item : m_drawItems)
+        m_shown.push_back({item.node, item.world, item.opacity, item.color,
+                           item.node->lookRevision(), boxOf(item)});
+    m_shownClear = m_clearColor;
+}
+
+Director::Change Director::changeSinceShown() const {
+    const Change whole{Change::Kind::Whole, {}};
+    if (m_needsRedraw || !(m_shownClear == m_clearColor) || m_shown.size() != m_drawItems.size())
+        return whole;
+    bool changed = false;
+    Rect area;
+    for (std::size_t i = 0; i < m_shown.size(); ++i) {
+        const Shown& shown = m_shown[i];
+        const DrawItem& item = m_drawItems[i];
+        // Another node in the drawing order: something was added, removed or reordered.
+        if (shown.node != item.node) return whole;
+        const Transform& a = shown.world;
+        const Transform& b = item.world;
+        if (shown.look == item.node->lookRevision() && shown.opacity == item.opacity &&
+            shown.color == item.color && a.a == b.a && a.b == b.b && a.c == b.c && a.d == b.d &&
+            a.tx == b.tx && a.ty == b.ty)
+            continue;
+        const Rect box = boxOf(item);
+        area = changed ? unite(unite(area, shown.box), box) : unite(shown.box, box);
+        changed = true;
+    }
+    if (!changed) return {Change::Kind::None, {}};
+    const Rect part = pixelsAround(area, m_visibleSize);
+    const bool most = part.size.width * part.size.height >
+                      0.5f * m_visibleSize.width * m_visibleSize.height;
+    if (most || !m_graphics->keepsPicture()) return whole;
+    return {Change::Kind::Part, part};
+}
+
+void Director::drawScene() {
+    if (!m_graphics) return;
+    collectDrawItems();
+    paint(nullptr);
+    m_drewChange = true;
+}
+
+bool Director::drawSceneIfChanged() {
+    if (!m_graphics) return false;
+    collectDrawItems();
+    const Change change = changeSinceShown();
+    // A change wholly outside the window shows nothing.
+    if (change.kind == Change::Kind::Part && change.area.size.width * change.area.size.height <= 0) {
+        rememberShown();
+        m_drewChange = false;
+        return false;
+    }
+    m_drewChange = change.kind != Change::Kind::None;
+    if (m_drewChange) paint(change.kind == Change::Kind::Part ? &change.area : nullptr);
+    return m_drewChange;
 }
 
 void Director::mainLoop(float dt) {
@@ -237,6 +359,13 @@ void Director::reset() {
     m_displayStats = false;
     m_animationInterval = 1.0 / 60;
     m_frames = 0;
+    m_drawnFrames = 0;
+    m_needsRedraw = true;
+    m_drewChange = true;
+    m_moving = true;
+    m_updating = false;
+    m_wakeIn = std::numeric_limits<double>::infinity();
+    m_shown.clear();
 }
 
 } // namespace stage

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -84,8 +85,30 @@ public:
     void stepFrame(float dt);
     // Draws the running scene through the graphics back end.
     void drawScene();
+    // Draws the running scene only when it would show something else than the frame drawn last:
+    // a node added, removed, moved, tinted, faded, shown or hidden, or one whose own picture
+    // changed (`Node::lookRevision`), or after `setNeedsRedraw`. True when it drew.
+    bool drawSceneIfChanged();
+    // The picture drawn last is lost or stale (a window exposed or resized, another clear
+    // colour): the next `drawSceneIfChanged` draws.
+    void setNeedsRedraw() { m_needsRedraw = true; }
+    // The frame loop of a host that presents every frame (a phone's): a step and a draw.
     void mainLoop(float dt);
     std::uint64_t getTotalFrames() const { return m_frames; }
+    std::uint64_t getDrawnFrames() const { return m_drawnFrames; }
+
+    // How long a host may wait for input before it steps the next frame, in seconds, as of the
+    // last step: 0 while anything moves (a scene change or a transition to come, an action
+    // running, or a frame that drew a change, which may be an animation of per-frame updates);
+    // else the nearest wake-up asked for, at most `kUpdateHeartbeat` while per-frame updates are
+    // scheduled (they may wait on something no one announces), and forever (infinity) when
+    // nothing is scheduled at all.
+    double timeUntilNextStep() const;
+    static constexpr double kUpdateHeartbeat = 0.25;
+    // Asks for a frame step within `seconds` (a deadline a per-frame update waits for). Asked
+    // during a step, it holds for the wait after that step; every step forgets the asks before
+    // it, so an update that still waits asks again.
+    void wakeWithin(double seconds);
 
     // What a host's input observer is told: a touch beginning (where), a key pressed or released.
     struct InputEvent {
@@ -123,6 +146,28 @@ private:
     void finishTransition();
     bool inStack(const Scene* scene) const;
     void tellSizeChanged();
+    // The running scene's draw list into `m_drawItems`.
+    void collectDrawItems();
+    // What changed between the frame drawn last and `m_drawItems`.
+    struct Change {
+        enum class Kind { None, Part, Whole } kind;
+        Rect area; // of a part, in window pixels
+    };
+    Change changeSinceShown() const;
+    // Draws `m_drawItems` (those over `area` alone, into the picture kept, when one is given)
+    // and remembers what they showed.
+    void paint(const Rect* area);
+    void rememberShown();
+
+    // What one drawn item showed, to tell whether the next frame would show the same.
+    struct Shown {
+        const Node* node;
+        Transform world;
+        std::uint8_t opacity;
+        Color3B color;
+        std::uint64_t look;
+        Rect box; // where it drew, in window pixels
+    };
 
     GraphicsBackend* m_graphics = nullptr;
     FontBackend* m_fonts = nullptr;
@@ -138,6 +183,16 @@ private:
     bool m_ended = false;
     Color4B m_clearColor{0, 0, 0, 255};
     std::uint64_t m_frames = 0;
+    std::uint64_t m_drawnFrames = 0;
+    bool m_needsRedraw = true;
+    // As of the last step: whether anything moves, whether updates are scheduled, and the
+    // nearest wake-up asked for (seconds from then).
+    bool m_moving = true;
+    bool m_updating = false;
+    double m_wakeIn = std::numeric_limits<double>::infinity();
+    bool m_drewChange = true;
+    std::vector<Shown> m_shown;
+    Color4B m_shownClear;
     std::vector<std::shared_ptr<Scene>> m_stack;
     // Room kept from frame to frame, so that a steady frame allocates nothing.
     std::vector<std::shared_ptr<Node>> m_frameNodes;

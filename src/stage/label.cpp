@@ -81,8 +81,10 @@ void Label::setString(const std::string& text) {
 }
 
 void Label::setTextColor(Color4B color) {
+    if (color == m_textColor) return;
     m_textColor = color;
     m_texture.reset();
+    lookChanged();
 }
 
 void Label::enableOutline(Color4B color, int width) {
@@ -128,6 +130,7 @@ void Label::setOverflow(Overflow overflow) {
 
 void Label::relayout() {
     m_texture.reset();
+    lookChanged();
     if (m_fontPath.empty()) return;
     m_layout = layoutLabel(m_text, m_style, fontsFor(m_fontPath, m_fallbackPaths));
     setContentSize(m_layout.contentSize);

@@ -13,7 +13,30 @@ std::shared_ptr<Node> Node::create() {
     return std::make_shared<Node>();
 }
 
-Node::Node() = default;
+namespace {
+
+// Main-thread only, like the scene graph itself.
+std::uint64_t g_looks = 0;
+
+} // namespace
+
+Node::Node() : m_look(++g_looks) {}
+
+void Node::lookChanged() {
+    m_look = ++g_looks;
+}
+
+void Node::setContentSize(Size size) {
+    if (size == m_contentSize) return;
+    m_contentSize = size;
+    lookChanged();
+}
+
+void Node::setFlippedX(bool flipped) {
+    if (flipped == m_flippedX) return;
+    m_flippedX = flipped;
+    lookChanged();
+}
 
 Node::~Node() {
     for (auto& child : m_children) child->m_parent = nullptr;

@@ -48,7 +48,7 @@ public:
 
     void setAnchorPoint(Vec2 anchor) { m_anchor = anchor; }
     Vec2 getAnchorPoint() const { return m_anchor; }
-    virtual void setContentSize(Size size) { m_contentSize = size; }
+    virtual void setContentSize(Size size);
     virtual Size getContentSize() const { return m_contentSize; }
 
     void setScale(float scale) { m_scaleX = m_scaleY = scale; }
@@ -76,7 +76,7 @@ public:
     void setVisible(bool visible) { m_visible = visible; }
     bool isVisible() const { return m_visible; }
     // Mirrors the node's own picture left to right; children are not affected.
-    void setFlippedX(bool flipped) { m_flippedX = flipped; }
+    void setFlippedX(bool flipped);
     bool isFlippedX() const { return m_flippedX; }
 
     void setName(const std::string& name) { m_name = name; }
@@ -153,6 +153,15 @@ public:
 
     // Draws this node's own picture (not its children) with the item's world transform.
     virtual void draw(GraphicsBackend& graphics, const DrawItem& item);
+    // Changes whenever the node's own picture may draw differently with the same transform,
+    // colour and opacity: its size, mirroring, or what a subclass draws (a frame, a text). No
+    // two nodes, nor two states of one node, share a number, so a node made where another was
+    // freed never passes for it.
+    std::uint64_t lookRevision() const { return m_look; }
+
+protected:
+    // Subclasses call it when what they draw changes.
+    void lookChanged();
 
 private:
     void insertChild(std::shared_ptr<Node> child, int localZ);
@@ -177,6 +186,7 @@ private:
     int m_tag = -1;
     int m_localZ = 0;
     float m_globalZ = 0;
+    std::uint64_t m_look;
     Node* m_parent = nullptr;
     std::vector<std::shared_ptr<Node>> m_children;
     ActionManager m_actions;

@@ -14,7 +14,11 @@ public:
     // Null when no loaded sheet has the frame.
     static std::shared_ptr<SlicedSprite> create(const std::string& frameName, float inset);
 
-    void setInset(float inset) { m_inset = inset; }
+    void setInset(float inset) {
+        if (inset == m_inset) return;
+        m_inset = inset;
+        lookChanged();
+    }
     float getInset() const { return m_inset; }
 
     void draw(GraphicsBackend& graphics, const DrawItem& item) override;

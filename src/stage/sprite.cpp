@@ -28,8 +28,15 @@ Sprite::Sprite() {
 
 void Sprite::setSpriteFrame(std::shared_ptr<SpriteFrame> frame) {
     if (!frame) return;
+    if (frame != m_frame) lookChanged();
     m_frame = std::move(frame);
     setContentSize(m_frame->originalSize);
+}
+
+void Sprite::setSampling(Sampling sampling) {
+    if (sampling == m_sampling) return;
+    m_sampling = sampling;
+    lookChanged();
 }
 
 bool Sprite::setSpriteFrame(const std::string& name) {

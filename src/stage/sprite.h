@@ -23,7 +23,7 @@ public:
     bool setSpriteFrame(const std::string& name);
     const std::shared_ptr<SpriteFrame>& getSpriteFrame() const { return m_frame; }
     // Nearest keeps hard pixel edges when scaled; linear smooths them.
-    void setSampling(Sampling sampling) { m_sampling = sampling; }
+    void setSampling(Sampling sampling);
     Sampling getSampling() const { return m_sampling; }
 
     void draw(GraphicsBackend& graphics, const DrawItem& item) override;

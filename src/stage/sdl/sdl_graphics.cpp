@@ -23,6 +23,7 @@ void SdlTexture::release() {
 }
 
 SdlGraphics::~SdlGraphics() {
+    if (m_kept) SDL_DestroyTexture(m_kept);
     forgetDecoded();
     for (const auto& weak : m_textures)
         if (auto texture = weak.lock()) texture->release();
@@ -109,10 +110,55 @@ Size SdlGraphics::renderSize() const {
     return {static_cast<float>(width), static_cast<float>(height)};
 }
 
+bool SdlGraphics::targetKeptPicture() {
+    m_drawingKept = false;
+    // The host's own target (the offscreen canvas) keeps what is drawn on it.
+    if (SDL_GetRenderTarget(m_renderer)) return true;
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(m_renderer, &width, &height);
+    if (m_kept && (width != m_keptWidth || height != m_keptHeight)) {
+        SDL_DestroyTexture(m_kept);
+        m_kept = nullptr;
+    }
+    if (!m_kept && width > 0 && height > 0) {
+        m_kept = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888,
+                                   SDL_TEXTUREACCESS_TARGET, width, height);
+        if (m_kept) {
+            SDL_SetTextureBlendMode(m_kept, SDL_BLENDMODE_NONE);
+            SDL_SetTextureScaleMode(m_kept, SDL_ScaleModeNearest);
+        }
+        m_keptWidth = width;
+        m_keptHeight = height;
+    }
+    if (!m_kept || SDL_SetRenderTarget(m_renderer, m_kept) != 0) return false;
+    m_drawingKept = true;
+    return true;
+}
+
 void SdlGraphics::beginFrame(Color4B clear) {
+    const bool kept = targetKeptPicture();
     m_height = renderSize().height;
+    SDL_RenderSetClipRect(m_renderer, nullptr);
     SDL_SetRenderDrawColor(m_renderer, clear.r, clear.g, clear.b, clear.a);
     SDL_RenderClear(m_renderer);
+    m_keptWhole = kept;
+    m_keptSize = renderSize();
+}
+
+bool SdlGraphics::keepsPicture() const {
+    return m_keptWhole && renderSize() == m_keptSize;
+}
+
+void SdlGraphics::beginPartialFrame(Color4B clear, Rect area) {
+    if (!targetKeptPicture()) return beginFrame(clear);
+    m_height = renderSize().height;
+    const SDL_Rect clip{static_cast<int>(area.minX()),
+                        static_cast<int>(m_height - area.maxY()),
+                        static_cast<int>(area.size.width), static_cast<int>(area.size.height)};
+    SDL_RenderSetClipRect(m_renderer, &clip);
+    SDL_SetRenderDrawColor(m_renderer, clear.r, clear.g, clear.b, clear.a);
+    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRect(m_renderer, &clip);
 }
 
 void SdlGraphics::drawQuad(const Quad& quad) {
@@ -156,6 +202,11 @@ void SdlGraphics::flush() {
 
 void SdlGraphics::endFrame() {
     flush();
+    SDL_RenderSetClipRect(m_renderer, nullptr);
+    if (!m_drawingKept) return;
+    m_drawingKept = false;
+    SDL_SetRenderTarget(m_renderer, nullptr);
+    SDL_RenderCopy(m_renderer, m_kept, nullptr, nullptr);
 }
 
 } // namespace stage::sdl

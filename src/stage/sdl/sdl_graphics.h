@@ -56,6 +56,11 @@ public:
     std::shared_ptr<SdlTexture> createTexture(SDL_Surface* surface);
     Size renderSize() const override;
     void beginFrame(Color4B clear) override;
+    // The picture is kept from frame to frame: drawn into the host's own target when it has one
+    // (offscreen, the canvas), else into a texture of the window's size, copied to the window
+    // at the end of every frame.
+    bool keepsPicture() const override;
+    void beginPartialFrame(Color4B clear, Rect area) override;
     void drawQuad(const Quad& quad) override;
     void endFrame() override;
 
@@ -63,6 +68,9 @@ public:
 
 private:
     void flush();
+    // Makes the picture kept the target of the frame's drawing; false when the window is drawn
+    // on directly (no texture could be made for it), which keeps nothing.
+    bool targetKeptPicture();
     // The picture decoded from the file, or null (said on the error stream) when refused or
     // wider or higher than `largest`. Safe on any thread.
     static SDL_Surface* decode(const std::string& fullPath, unsigned largest);
@@ -74,6 +82,15 @@ private:
     std::vector<SDL_Vertex> m_vertices;
     std::vector<int> m_indices;
     std::vector<std::weak_ptr<SdlTexture>> m_textures;
+    // The window's picture between frames, and its size; none offscreen.
+    SDL_Texture* m_kept = nullptr;
+    int m_keptWidth = 0;
+    int m_keptHeight = 0;
+    // Drawing into `m_kept` this frame, to be copied to the window at its end.
+    bool m_drawingKept = false;
+    // The picture kept holds a whole frame, of this render size.
+    bool m_keptWhole = false;
+    Size m_keptSize;
     std::map<std::string, SDL_Surface*> m_decoded;
 };
 

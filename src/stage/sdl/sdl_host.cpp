@@ -6,12 +6,17 @@
 #include "stage/sdl/sdl_audio.h"
 #include "stage/sdl/sdl_fonts.h"
 #include "stage/sdl/sdl_graphics.h"
+#include "stage/wake_up.h"
 
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 #include <algorithm>
+#include <atomic>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
+#include <string>
 
 namespace stage::sdl {
 
@@ -67,11 +72,40 @@ KeyCode translateKey(const SDL_Keysym& key) {
     }
 }
 
+// Whether the renderer draws through GL that the processor rasterises (Mesa's llvmpipe and
+// softpipe, a software GL): the player's own choice of renderer (SDL_RENDER_DRIVER) is kept.
+bool drawsInSoftwareGl(SDL_Renderer* renderer) {
+    if (SDL_GetHint(SDL_HINT_RENDER_DRIVER)) return false;
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name) return false;
+    const std::string name = info.name;
+    if (name.rfind("opengl", 0) != 0) return false;
+    using GetString = const unsigned char* (*)(unsigned);
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    constexpr unsigned kGlRenderer = 0x1F01;
+    const unsigned char* text = getString ? getString(kGlRenderer) : nullptr;
+    if (!text) return false;
+    const std::string gl = reinterpret_cast<const char*>(text);
+    for (const char* software : {"llvmpipe", "softpipe", "Software Rasterizer", "SwiftShader"})
+        if (gl.find(software) != std::string::npos) return true;
+    return false;
+}
+
+// The event that wakes a loop waiting for input; registered when a host opens.
+std::atomic<Uint32> g_wakeEvent{0};
+
+void pushWakeEvent() {
+    SDL_Event event{};
+    event.type = g_wakeEvent.load(std::memory_order_relaxed);
+    if (event.type != 0) SDL_PushEvent(&event);
+}
+
 } // namespace
 
 SdlHost::SdlHost(HostOptions options) : m_options(std::move(options)) {}
 
 SdlHost::~SdlHost() {
+    setHostWaker(nullptr);
     Director* director = Director::getInstance();
     if (director->getGraphics() == m_graphics.get()) {
         director->reset();
@@ -106,6 +140,11 @@ bool SdlHost::open(const std::string& title, const GLContextAttrs& attributes) {
     director->setFallbackFonts({std::begin(kFallbackFonts), std::end(kFallbackFonts)});
     director->setVisibleSize(m_graphics->renderSize());
     AudioEngine::getInstance()->setBackend(m_audio.get());
+    if (g_wakeEvent.load() == 0) {
+        const Uint32 type = SDL_RegisterEvents(1);
+        if (type != static_cast<Uint32>(-1)) g_wakeEvent.store(type);
+    }
+    setHostWaker(pushWakeEvent);
     return true;
 }
 
@@ -167,7 +206,16 @@ bool SdlHost::openWindow(const std::string& title, const GLContextAttrs& attribu
         }
     m_renderer =
         SDL_CreateRenderer(m_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!m_renderer) m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_SOFTWARE);
+    if (m_renderer && drawsInSoftwareGl(m_renderer)) {
+        // GL drawn by the processor (an X server without a graphics card) costs three times
+        // the processor time of SDL's own renderer on the window's shared-memory picture.
+        SDL_DestroyRenderer(m_renderer);
+        m_renderer = nullptr;
+    }
+    if (!m_renderer) {
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_SOFTWARE);
+    }
     if (!m_renderer) {
         m_error = std::string("no renderer: ") + SDL_GetError();
         return false;
@@ -354,11 +402,20 @@ void SdlHost::handleEvent(const SDL_Event& event, Application* app) {
             enterBackground(app);
             break;
         case SDL_WINDOWEVENT_RESTORED:
+            director->setNeedsRedraw();
+            enterForeground(app);
+            break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
             enterForeground(app);
             break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
             director->setVisibleSize(render);
+            director->setNeedsRedraw();
+            break;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+            director->setNeedsRedraw();
             break;
         case SDL_WINDOWEVENT_MOVED:
             keepRememberedPlace(event.window.data1, event.window.data2);
@@ -397,17 +454,34 @@ bool SdlHost::saveScreenshot(const std::string& path) {
     return saved;
 }
 
-void SdlHost::showStats(double frameSeconds) {
+void SdlHost::showStats(double frameSeconds, bool drew) {
     if (!m_window || !Director::getInstance()->isDisplayStats()) return;
     m_statsSeconds += frameSeconds;
     ++m_statsFrames;
+    if (drew) ++m_statsDrawn;
     if (m_statsSeconds < 1.0) return;
     char title[256];
-    std::snprintf(title, sizeof title, "%s - %.1f fps", m_title.c_str(),
-                  m_statsFrames / m_statsSeconds);
+    std::snprintf(title, sizeof title, "%s - %.1f steps, %.1f drawn a second", m_title.c_str(),
+                  m_statsFrames / m_statsSeconds, m_statsDrawn / m_statsSeconds);
     SDL_SetWindowTitle(m_window, title);
     m_statsSeconds = 0;
     m_statsFrames = 0;
+    m_statsDrawn = 0;
+}
+
+bool SdlHost::waitForInput(Application* app) {
+    Director* director = Director::getInstance();
+    const double wait = director->isAnimating() ? director->timeUntilNextStep()
+                                                : std::numeric_limits<double>::infinity();
+    if (wait <= 0) return true;
+    SDL_Event event;
+    const bool woken = std::isinf(wait)
+                           ? SDL_WaitEvent(&event) != 0
+                           : SDL_WaitEventTimeout(&event, static_cast<int>(std::ceil(wait * 1000))) != 0;
+    if (!woken) return true;
+    if (event.type == SDL_QUIT) return false;
+    handleEvent(event, app);
+    return true;
 }
 
 int SdlHost::run(Application& app) {
@@ -417,22 +491,33 @@ int SdlHost::run(Application& app) {
     Uint64 last = SDL_GetPerformanceCounter();
     int frames = 0;
     bool shotTaken = false;
-    while (pumpEvents(&app)) {
+    while (true) {
+        // A window waits while nothing moves; offscreen, every frame is stepped on the clock.
+        const bool idle = !m_options.offscreen && director->timeUntilNextStep() > 0;
+        if (!m_options.offscreen && !waitForInput(&app)) break;
+        if (!pumpEvents(&app)) break;
         const double interval = director->getAnimationInterval();
         const Uint64 now = SDL_GetPerformanceCounter();
         const double elapsed = static_cast<double>(now - last) / frequency;
         last = now;
-        const double dt = m_options.offscreen ? interval : std::min(elapsed, 0.25);
+        // The time spent waiting moved nothing: the first frame after it is one frame long.
+        const double dt = m_options.offscreen || idle ? interval : std::min(elapsed, 0.25);
         if (director->isAnimating()) {
             director->stepFrame(static_cast<float>(dt));
             if (director->isEnded()) break;
-            director->drawScene();
+            bool drew = director->drawSceneIfChanged();
             ++frames;
             const bool lastFrame = frames == m_options.frames;
-            if (lastFrame && !m_options.screenshot.empty())
+            if (lastFrame && !m_options.screenshot.empty()) {
+                // A window's picture is gone once presented: the shot is of a frame drawn now.
+                if (!drew) {
+                    director->drawScene();
+                    drew = true;
+                }
                 shotTaken = saveScreenshot(m_options.screenshot);
-            SDL_RenderPresent(m_renderer);
-            showStats(elapsed);
+            }
+            if (drew) SDL_RenderPresent(m_renderer);
+            showStats(elapsed, drew);
             if (lastFrame) break;
         }
         if (!m_options.offscreen) {
@@ -441,6 +526,7 @@ int SdlHost::run(Application& app) {
         }
     }
     if (director->isEnded()) director->stepFrame(0);
+    if (!m_options.screenshot.empty() && !shotTaken) director->drawScene();
     if (!m_options.screenshot.empty() && !shotTaken && !saveScreenshot(m_options.screenshot)) {
         std::fprintf(stderr, "could not write %s\n", m_options.screenshot.c_str());
         return 1;

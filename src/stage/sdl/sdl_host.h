@@ -27,6 +27,10 @@ class SdlGraphics;
 // background; restoring, regaining focus and SDL_APP_DIDENTERFOREGROUND bring it back.
 // Offscreen, no display or audio device is needed: audio goes to a recording back end and
 // every frame advances the clock by exactly the frame interval.
+//
+// A window is drawn and presented only when its picture changed or was lost (exposed,
+// resized); while nothing moves, the loop sleeps until input comes, the director's next
+// wake-up, or `wakeHost` from another thread.
 class SdlHost {
 public:
     explicit SdlHost(HostOptions options);
@@ -69,7 +73,10 @@ private:
     void enterForeground(Application* app);
     Vec2 windowToRender(float x, float y) const;
     void keepRememberedPlace(int x, int y);
-    void showStats(double frameSeconds);
+    void showStats(double frameSeconds, bool drew);
+    // Waits for input as long as the director lets the frame loop rest (forever in the
+    // background), and handles what woke it; false when the user closed the window.
+    bool waitForInput(Application* app);
 
     HostOptions m_options;
     std::string m_title;
@@ -90,6 +97,7 @@ private:
     std::unique_ptr<AudioBackend> m_audio;
     double m_statsSeconds = 0;
     int m_statsFrames = 0;
+    int m_statsDrawn = 0;
 };
 
 } // namespace stage::sdl

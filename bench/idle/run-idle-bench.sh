@@ -1,0 +1,76 @@
+#!/bin/bash
+# What the game costs while nobody touches it: each case starts the game in a window under its
+# own X server (Xvfb) with a window manager (openbox), lets it settle, then reads the process's
+# CPU time (user and system, /proc/PID/stat) over a fixed idle time, as a share of one core, the
+# X server's share over the same time, and the proportional memory (PSS, /proc/PID/smaps_rollup)
+# at the end.
+#   bench/idle/run-idle-bench.sh [GAME [SECONDS]]
+# GAME is build/release/src/main/vavirazav unless given; SECONDS 30.
+set -u
+game=${1:-build/release/src/main/vavirazav}
+seconds=${2:-30}
+settle=8
+scratch=$(mktemp -d)
+xvfb="" wm="" pid=""
+cleanup() {
+  [ -n "$pid" ] && kill "$pid" 2>/dev/null
+  [ -n "$wm" ] && kill "$wm" 2>/dev/null
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
+  rm -rf "$scratch"
+}
+trap cleanup EXIT
+fail() { echo "idle bench: $*" >&2; exit 1; }
+for tool in Xvfb openbox xdotool; do
+  command -v "$tool" >/dev/null || fail "$tool is missing (Debian's xvfb, openbox, xdotool)"
+done
+[ -x "$game" ] || fail "no game at $game"
+
+exec 3>"$scratch/display"
+Xvfb -displayfd 3 -screen 0 1920x1200x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+for _ in $(seq 100); do [ -s "$scratch/display" ] && break; sleep 0.1; done
+[ -s "$scratch/display" ] || fail "Xvfb did not start"
+export DISPLAY=":$(head -n1 "$scratch/display")"
+openbox --startup "touch $scratch/wm-up" >/dev/null 2>&1 &
+wm=$!
+for _ in $(seq 600); do [ -e "$scratch/wm-up" ] && break; sleep 0.1; done
+[ -e "$scratch/wm-up" ] || fail "the window manager did not start"
+
+ticks=$(getconf CLK_TCK)
+cpu_ticks() { # pid: user + system clock ticks so far
+  awk '{ sub(/^.*\) /, ""); print $12 + $13 }' "/proc/$1/stat"
+}
+pss_mb() { # pid
+  awk '/^Pss:/ { printf "%.0f", $2 / 1024 }' "/proc/$1/smaps_rollup"
+}
+
+# measure NAME ARGS...: one start with a data folder of its own whose questions are settled.
+measure() {
+  local name=$1; shift
+  local data="$scratch/data-$name"
+  mkdir -p "$data"
+  printf 'askedExternal=1\n' >"$data/VavIraZav.stats"
+  SDL_AUDIODRIVER=dummy "$game" --data-dir "$data" "$@" >"$scratch/output" 2>&1 &
+  pid=$!
+  timeout 60 xdotool search --sync --onlyvisible --pid "$pid" >/dev/null 2>&1 ||
+    fail "$name: the window did not show: $(tr '\n' ' ' <"$scratch/output")"
+  sleep "$settle"
+  local before server_before after server_after
+  before=$(cpu_ticks "$pid")
+  server_before=$(cpu_ticks "$xvfb")
+  sleep "$seconds"
+  after=$(cpu_ticks "$pid")
+  server_after=$(cpu_ticks "$xvfb")
+  awk -v n="$name" -v a="$((after - before))" -v x="$((server_after - server_before))" \
+      -v t="$ticks" -v s="$seconds" -v m="$(pss_mb "$pid")" 'BEGIN {
+    printf "%-34s CPU %5.1f %% of a core (X server %4.1f %%), PSS %4d MB\n",
+      n, 100 * a / t / s, 100 * x / t / s, m }'
+  kill -TERM "$pid"
+  wait "$pid" 2>/dev/null
+  pid=""
+}
+
+echo "idle for $seconds s after $settle s of settling, $(nproc) cores:"
+measure "title with its demo, 540x960" --size 540x960
+measure "Gomoku match waiting, 540x960" --size 540x960 --board 15 --opponent 12
+measure "Gomoku match waiting, 720x1280" --size 720x1280 --board 15 --opponent 12
