@@ -46,15 +46,31 @@ public:
     std::vector<TextRaster> rendered;
 };
 
-// Loads "pictures" that are text files reading "picture W H"; records every quad drawn.
+// Loads "pictures" that are text files reading "picture W H"; records every quad drawn, and
+// counts the frames begun. With `keeping` set it keeps its picture once a whole frame is drawn,
+// and records the area of every partial frame.
 class FakeGraphics : public GraphicsBackend {
 public:
     std::shared_ptr<Texture> loadTexture(const std::string& fullPath) override;
     Size renderSize() const override { return {540, 960}; }
-    void beginFrame(Color4B) override { quads.clear(); }
+    void beginFrame(Color4B) override {
+        quads.clear();
+        ++frames;
+        drewWhole = true;
+    }
+    bool keepsPicture() const override { return keeping && drewWhole; }
+    void beginPartialFrame(Color4B, Rect area) override {
+        quads.clear();
+        ++frames;
+        partialAreas.push_back(area);
+    }
     void drawQuad(const Quad& quad) override { quads.push_back(quad); }
     void endFrame() override {}
     std::vector<Quad> quads;
+    int frames = 0;
+    bool keeping = false;
+    bool drewWhole = false;
+    std::vector<Rect> partialAreas;
 };
 
 // A fresh folder under /tmp, removed with everything in it at the end of the test.

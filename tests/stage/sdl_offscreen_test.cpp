@@ -130,6 +130,78 @@ TEST_F(OffscreenTest, ScreenshotShowsSpritesInOrderTurnedTintedAndALabel) {
     SDL_FreeSurface(image);
 }
 
+// The picture a frame leaves, read back from the renderer.
+std::vector<std::uint8_t> pictureOf(sdl::SdlHost& host, const std::string& file) {
+    if (!host.saveScreenshot(file)) return {};
+    SDL_Surface* image = IMG_Load(file.c_str());
+    if (!image) return {};
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(image, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(image);
+    std::vector<std::uint8_t> bytes;
+    for (int y = 0; y < rgba->h; ++y) {
+        const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch;
+        bytes.insert(bytes.end(), row, row + rgba->w * 4);
+    }
+    SDL_FreeSurface(rgba);
+    return bytes;
+}
+
+// Frames that redraw only what moved leave the picture a whole redraw gives, frame by frame:
+// a sprite sliding over others and leaving them, one fading, one turning, a text changing.
+TEST_F(OffscreenTest, RedrawingOnlyWhatChangedLeavesTheWholePicture) {
+    ASSERT_TRUE(
+        sdl::writeSwatchSheet(folder.path(), {{"red", 40, 40, {255, 0, 0, 255}, false},
+                                              {"green", 30, 50, {0, 255, 0, 255}, false},
+                                              {"white", 60, 20, {255, 255, 255, 200}, false},
+                                              {"ground", 4, 4, {0, 0, 64, 255}, false}}));
+    ASSERT_TRUE(SpriteFrameCache::getInstance()->addSpriteFramesWithFile("sheet.plist"));
+    auto scene = Scene::create();
+    auto ground = Sprite::createWithSpriteFrameName("ground");
+    ground->setAnchorPoint({0, 0});
+    ground->setScale(50, 75);
+    scene->addChild(ground);
+    auto under = Sprite::createWithSpriteFrameName("green");
+    under->setPosition(100, 150);
+    scene->addChild(under);
+    auto slider = Sprite::createWithSpriteFrameName("red");
+    slider->setPosition(20.5f, 140.25f);
+    slider->setGlobalZOrder(1);
+    scene->addChild(slider);
+    auto fader = Sprite::createWithSpriteFrameName("white");
+    fader->setPosition(60, 60);
+    scene->addChild(fader);
+    auto turner = Sprite::createWithSpriteFrameName("white");
+    turner->setPosition(150, 240);
+    scene->addChild(turner);
+    auto label = Label::createWithTTF("1", "LiberationSans-Bold.ttf", 24);
+    ASSERT_NE(label, nullptr);
+    label->setPosition(100, 270);
+    scene->addChild(label);
+    slider->runAction(MoveBy::create(0.5f, {157.3f, 11.1f}));
+    fader->runAction(FadeOut::create(0.4f));
+    turner->runAction(RotateTo::create(0.6f, 75));
+
+    Director* director = Director::getInstance();
+    director->runWithScene(scene);
+    director->stepFrame(0);
+    director->drawScene();
+    int partial = 0;
+    for (int frame = 1; frame <= 40; ++frame) {
+        if (frame % 10 == 0) label->setString(std::to_string(frame));
+        director->stepFrame(1.0f / 60);
+        if (director->drawSceneIfChanged()) ++partial;
+        const auto kept = pictureOf(*host, folder.file("kept.png"));
+        director->drawScene();
+        const auto whole = pictureOf(*host, folder.file("whole.png"));
+        ASSERT_FALSE(whole.empty());
+        ASSERT_EQ(kept.size(), whole.size());
+        std::size_t differing = 0;
+        for (std::size_t i = 0; i < whole.size(); ++i) differing += kept[i] != whole[i];
+        ASSERT_EQ(differing, 0u) << "bytes differ at frame " << frame;
+    }
+    EXPECT_EQ(partial, 37) << "36 frames of turning, and the last text";
+}
+
 // In a window SDL queues draws and reads a texture's sampling only when they run: a sprite
 // drawn with nearest sampling must stay sharp when a later sprite of the same sheet is smooth.
 TEST(WindowRenderer, SamplingIsPerSpriteEvenWithinOneSheet) {

@@ -4,8 +4,10 @@
 
 #include <SDL_image.h>
 #include <algorithm>
+#include <cmath>
 #include <atomic>
 #include <cstdio>
+#include <string_view>
 #include <thread>
 
 namespace stage::sdl {
@@ -20,6 +22,12 @@ SdlTexture::~SdlTexture() {
 void SdlTexture::release() {
     if (m_texture) SDL_DestroyTexture(m_texture);
     m_texture = nullptr;
+}
+
+SdlGraphics::SdlGraphics(SDL_Renderer* renderer) : m_renderer(renderer) {
+    SDL_RendererInfo info{};
+    m_softwareRenderer = SDL_GetRendererInfo(renderer, &info) == 0 && info.name &&
+                         std::string_view(info.name) == "software";
 }
 
 SdlGraphics::~SdlGraphics() {
@@ -136,6 +144,7 @@ bool SdlGraphics::targetKeptPicture() {
 }
 
 void SdlGraphics::beginFrame(Color4B clear) {
+    m_partial = false;
     const bool kept = targetKeptPicture();
     m_height = renderSize().height;
     SDL_RenderSetClipRect(m_renderer, nullptr);
@@ -151,6 +160,7 @@ bool SdlGraphics::keepsPicture() const {
 
 void SdlGraphics::beginPartialFrame(Color4B clear, Rect area) {
     if (!targetKeptPicture()) return beginFrame(clear);
+    m_partial = true;
     m_height = renderSize().height;
     const SDL_Rect clip{static_cast<int>(area.minX()),
                         static_cast<int>(m_height - area.maxY()),
@@ -175,7 +185,39 @@ void SdlGraphics::drawQuad(const Quad& quad) {
                               {v.color.r, v.color.g, v.color.b, v.color.a},
                               {v.uv.x, v.uv.y}});
     }
-    for (int i : {0, 1, 2, 2, 1, 3}) m_indices.push_back(base + i);
+    if (!(m_partial && m_softwareRenderer && isMagnified(quad, texture->size()))) {
+        for (int i : {0, 1, 2, 2, 1, 3}) m_indices.push_back(base + i);
+        return;
+    }
+    // SDL's own renderer copies a quad that is an upright rectangle as a stretched part of its
+    // picture, and a clip that leaves less than a texel of it draws nothing. As four triangles
+    // about its middle, the quad is drawn pixel by pixel, clipped right.
+    SDL_Vertex middle = m_vertices[static_cast<std::size_t>(base)];
+    middle.position = {0, 0};
+    middle.tex_coord = {0, 0};
+    for (int i = 0; i < 4; ++i) {
+        const SDL_Vertex& corner = m_vertices[static_cast<std::size_t>(base + i)];
+        middle.position.x += corner.position.x / 4;
+        middle.position.y += corner.position.y / 4;
+        middle.tex_coord.x += corner.tex_coord.x / 4;
+        middle.tex_coord.y += corner.tex_coord.y / 4;
+    }
+    m_vertices.push_back(middle);
+    for (int i : {0, 1, 4, 1, 3, 4, 3, 2, 4, 2, 0, 4}) m_indices.push_back(base + i);
+}
+
+bool SdlGraphics::isMagnified(const Quad& quad, Size texture) {
+    const Vertex* c = quad.corners;
+    const float texelsAcross = std::abs(c[1].uv.x - c[0].uv.x) * texture.width +
+                               std::abs(c[1].uv.y - c[0].uv.y) * texture.height;
+    const float texelsUp = std::abs(c[2].uv.x - c[0].uv.x) * texture.width +
+                           std::abs(c[2].uv.y - c[0].uv.y) * texture.height;
+    const float across = std::hypot(c[1].position.x - c[0].position.x,
+                                    c[1].position.y - c[0].position.y);
+    const float up = std::hypot(c[2].position.x - c[0].position.x,
+                                c[2].position.y - c[0].position.y);
+    constexpr float kPixelsPerTexel = 4;
+    return across > kPixelsPerTexel * texelsAcross || up > kPixelsPerTexel * texelsUp;
 }
 
 void SdlGraphics::flush() {

@@ -38,7 +38,7 @@ public:
     // phone's GPU takes; 64 MB at four bytes a pixel.
     static constexpr unsigned kPictureCap = 4096;
 
-    explicit SdlGraphics(SDL_Renderer* renderer) : m_renderer(renderer) {}
+    explicit SdlGraphics(SDL_Renderer* renderer);
     ~SdlGraphics() override;
     SdlGraphics(const SdlGraphics&) = delete;
     SdlGraphics& operator=(const SdlGraphics&) = delete;
@@ -71,6 +71,8 @@ private:
     // Makes the picture kept the target of the frame's drawing; false when the window is drawn
     // on directly (no texture could be made for it), which keeps nothing.
     bool targetKeptPicture();
+    // Whether the quad draws its picture four or more times larger than it is, along either side.
+    static bool isMagnified(const Quad& quad, Size texture);
     // The picture decoded from the file, or null (said on the error stream) when refused or
     // wider or higher than `largest`. Safe on any thread.
     static SDL_Surface* decode(const std::string& fullPath, unsigned largest);
@@ -91,6 +93,9 @@ private:
     // The picture kept holds a whole frame, of this render size.
     bool m_keptWhole = false;
     Size m_keptSize;
+    // A partial frame is being drawn, on SDL's own renderer.
+    bool m_partial = false;
+    bool m_softwareRenderer = false;
     std::map<std::string, SDL_Surface*> m_decoded;
 };
 
