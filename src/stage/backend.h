@@ -2,7 +2,9 @@
 
 #include "stage/geometry.h"
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,12 +15,29 @@ namespace stage {
 
 enum class Sampling { Linear, Nearest };
 
-// A picture the graphics back end can draw; its size is in pixels.
+// A picture the graphics back end can draw; its size is in pixels. A picture may also stand for
+// one decoded only when it is first drawn (a sheet's); such a picture overrides the last three.
 class Texture {
 public:
     virtual ~Texture() = default;
     virtual Size size() const = 0;
+    // What to draw with: this picture, or the one loaded for it now; null when it cannot be.
+    virtual const Texture* drawable() { return this; }
+    // Starts decoding off the drawing thread, so that the picture is ready when first drawn.
+    virtual void prefetch() {}
+    // The picture is on the screen now, whether or not a frame draws it.
+    virtual void markUsed() {}
 };
+
+// A picture decoded from its file and not yet made a texture; what it holds is the back end's.
+class DecodedPicture {
+public:
+    virtual ~DecodedPicture() = default;
+};
+
+// Decodes a picture file on any thread, holding nothing of the back end that made it; null (said
+// on the error stream) when the file is refused.
+using PictureDecoder = std::function<std::unique_ptr<DecodedPicture>(const std::string& fullPath)>;
 
 // One corner of a textured quad: position in window pixels (origin bottom-left), texture
 // coordinates in 0..1 (origin top-left of the picture), and the modulating colour.
@@ -40,11 +59,15 @@ public:
     virtual ~GraphicsBackend() = default;
     // Null when the file is missing or not a picture.
     virtual std::shared_ptr<Texture> loadTexture(const std::string& fullPath) = 0;
-    // The pictures about to be loaded, so that a back end can decode them side by side
-    // beforehand; loadTexture then takes the decoded picture. `forgetDecoded` drops what was
-    // decoded and never loaded.
-    virtual void decodeAhead(const std::vector<std::string>& fullPaths) { (void)fullPaths; }
-    virtual void forgetDecoded() {}
+    // The size of the picture in the file, from what it says of itself and without decoding
+    // it, when the back end would take it; nullopt, said on the error stream, when it would
+    // not. By default the size of the picture loaded.
+    virtual std::optional<Size> pictureSize(const std::string& fullPath);
+    // Pictures are decoded with `pictureDecoder` (on any thread) and made textures with
+    // `uploadPicture` (on the drawing thread; null when refused). By default the decoder only
+    // remembers the path, and the upload loads it.
+    virtual PictureDecoder pictureDecoder() const;
+    virtual std::shared_ptr<Texture> uploadPicture(std::unique_ptr<DecodedPicture> picture);
     virtual Size renderSize() const = 0;
     virtual void beginFrame(Color4B clear) = 0;
     // Whether the picture of the frame drawn last is kept, at the render size, for the next

@@ -3,6 +3,7 @@
 #include "stage/backend.h"
 #include "stage/draw_list.h"
 #include "stage/scene.h"
+#include "stage/sprite_frame_cache.h"
 #include "stage/transition.h"
 
 #include <algorithm>
@@ -158,6 +159,10 @@ void Director::stepFrame(float dt) {
     m_moving = transition != nullptr || activity.actions;
     m_updating = activity.updates;
     if (m_navigation) m_navigation->frameStepped();
+    SpriteFrameCache::getInstance()->restPictures([this] {
+        collectDrawItems();
+        for (const DrawItem& item : m_drawItems) item.node->markPicturesShown();
+    });
 }
 
 double Director::timeUntilNextStep() const {

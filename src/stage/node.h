@@ -158,6 +158,9 @@ public:
     // two nodes, nor two states of one node, share a number, so a node made where another was
     // freed never passes for it.
     std::uint64_t lookRevision() const { return m_look; }
+    // The pictures this node draws are on the screen now, so they are kept loaded; nothing by
+    // default.
+    virtual void markPicturesShown() {}
 
 protected:
     // Subclasses call it when what they draw changes.

@@ -34,6 +34,8 @@ void SlicedSprite::draw(GraphicsBackend& graphics, const DrawItem& item) {
     const float insetY = std::min(m_inset, size.height / 2);
     const float xs[4] = {0, insetX, size.width - insetX, size.width};
     const float ys[4] = {0, insetY, size.height - insetY, size.height};
+    const Texture* pixels = f.texture->drawable();
+    if (!pixels) return;
     const Size texture = f.texture->size();
     const float left = f.rect.origin.x, top = f.rect.origin.y;
     const float fw = f.rect.size.width, fh = f.rect.size.height;
@@ -47,7 +49,7 @@ void SlicedSprite::draw(GraphicsBackend& graphics, const DrawItem& item) {
         for (int column = 0; column < 3; ++column) {
             if (xs[column + 1] <= xs[column] || ys[row + 1] <= ys[row]) continue;
             Quad quad;
-            quad.texture = f.texture.get();
+            quad.texture = pixels;
             quad.sampling = getSampling();
             for (int corner = 0; corner < 4; ++corner) {
                 const int cx = column + corner % 2, cy = row + corner / 2;

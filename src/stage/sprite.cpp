@@ -29,8 +29,14 @@ Sprite::Sprite() {
 void Sprite::setSpriteFrame(std::shared_ptr<SpriteFrame> frame) {
     if (!frame) return;
     if (frame != m_frame) lookChanged();
+    // A picture decoded on demand starts now, to be ready by the first frame that shows it.
+    if (frame->texture) frame->texture->prefetch();
     m_frame = std::move(frame);
     setContentSize(m_frame->originalSize);
+}
+
+void Sprite::markPicturesShown() {
+    if (m_frame && m_frame->texture) m_frame->texture->markUsed();
 }
 
 void Sprite::setSampling(Sampling sampling) {
@@ -49,6 +55,8 @@ bool Sprite::setSpriteFrame(const std::string& name) {
 void Sprite::draw(GraphicsBackend& graphics, const DrawItem& item) {
     if (!m_frame || !m_frame->texture || item.opacity == 0) return;
     const SpriteFrame& f = *m_frame;
+    const Texture* pixels = f.texture->drawable();
+    if (!pixels) return;
     const Size texture = f.texture->size();
     const Rect& r = f.rect;
     // The stored picture sits in the middle of the original size, shifted by the offset; the
@@ -81,7 +89,7 @@ void Sprite::draw(GraphicsBackend& graphics, const DrawItem& item) {
         std::swap(uv[2], uv[3]);
     }
     Quad quad;
-    quad.texture = f.texture.get();
+    quad.texture = pixels;
     quad.sampling = m_sampling;
     const Color4B color{item.color.r, item.color.g, item.color.b, item.opacity};
     for (int i = 0; i < 4; ++i) quad.corners[i] = {item.world.apply(local[i]), uv[i], color};

@@ -27,6 +27,7 @@ public:
     Sampling getSampling() const { return m_sampling; }
 
     void draw(GraphicsBackend& graphics, const DrawItem& item) override;
+    void markPicturesShown() override;
 
 private:
     std::shared_ptr<SpriteFrame> m_frame;

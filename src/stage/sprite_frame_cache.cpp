@@ -2,8 +2,10 @@
 
 #include "stage/director.h"
 #include "stage/file_utils.h"
+#include "stage/sheet_picture.h"
 #include "stage/sprite_sheet.h"
 
+#include <chrono>
 #include <optional>
 #include <set>
 #include <vector>
@@ -40,9 +42,10 @@ std::optional<ReadSheet> readSheet(const std::string& plistName) {
 } // namespace
 
 bool SpriteFrameCache::addSheet(const ReadSheet& read, GraphicsBackend& graphics) {
-    std::shared_ptr<Texture> texture = graphics.loadTexture(read.picture);
-    if (!texture) return false;
-    const Size real = texture->size();
+    const std::optional<Size> size = graphics.pictureSize(read.picture);
+    if (!size) return false;
+    const Size real = *size;
+    auto texture = std::make_shared<SheetPicture>(read.picture, real, now());
     std::vector<std::shared_ptr<SpriteFrame>> frames;
     for (const SheetFrame& f : read.sheet.frames) {
         const float width = f.rotated ? f.rect.size.height : f.rect.size.width;
@@ -53,6 +56,8 @@ bool SpriteFrameCache::addSheet(const ReadSheet& read, GraphicsBackend& graphics
             SpriteFrame{f.name, texture, f.rect, f.rotated, f.offset, f.sourceSize, 1}));
     }
     for (auto& frame : frames) m_frames[frame->name] = std::move(frame);
+    std::erase_if(m_pictures, [](const auto& picture) { return picture.expired(); });
+    m_pictures.push_back(texture);
     return true;
 }
 
@@ -65,19 +70,9 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plistName) {
 
 std::vector<std::string>
 SpriteFrameCache::addSpriteFramesWithFiles(const std::vector<std::string>& plistNames) {
-    GraphicsBackend* graphics = Director::getInstance()->getGraphics();
-    std::vector<std::optional<ReadSheet>> sheets;
-    std::vector<std::string> pictures;
-    for (const std::string& plistName : plistNames) {
-        sheets.push_back(readSheet(plistName));
-        if (sheets.back()) pictures.push_back(sheets.back()->picture);
-    }
-    if (graphics) graphics->decodeAhead(pictures);
     std::vector<std::string> failed;
-    for (std::size_t i = 0; i < plistNames.size(); ++i)
-        if (!graphics || !sheets[i] || !addSheet(*sheets[i], *graphics))
-            failed.push_back(plistNames[i]);
-    if (graphics) graphics->forgetDecoded();
+    for (const std::string& plistName : plistNames)
+        if (!addSpriteFramesWithFile(plistName)) failed.push_back(plistName);
     return failed;
 }
 
@@ -119,6 +114,36 @@ texturesOf(const std::map<std::string, std::shared_ptr<SpriteFrame>, std::less<>
 }
 
 } // namespace
+
+std::size_t SpriteFrameCache::loadedPictureCount() const {
+    std::size_t count = 0;
+    for (const auto& weak : m_pictures)
+        if (const auto picture = weak.lock(); picture && picture->isLoaded()) ++count;
+    return count;
+}
+
+double SpriteFrameCache::loadedPixels() const {
+    double pixels = 0;
+    for (const auto& weak : m_pictures)
+        if (const auto picture = weak.lock(); picture && picture->isLoaded())
+            pixels += static_cast<double>(picture->size().width) * picture->size().height;
+    return pixels;
+}
+
+double SpriteFrameCache::now() const {
+    if (m_clock) return m_clock();
+    using namespace std::chrono;
+    return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+void SpriteFrameCache::restPictures(const std::function<void()>& markShown) {
+    const double time = now();
+    if (time - m_lastRest < 1) return;
+    m_lastRest = time;
+    markShown();
+    for (const auto& weak : m_pictures)
+        if (const auto picture = weak.lock()) picture->releaseIfUnusedSince(time - kPictureRest);
+}
 
 std::size_t SpriteFrameCache::textureCount() const {
     return texturesOf(m_frames).size();

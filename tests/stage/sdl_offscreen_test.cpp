@@ -10,6 +10,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <thread>
 #include <gtest/gtest.h>
 
 namespace stage::test {
@@ -253,7 +254,7 @@ TEST_F(OffscreenTest, PicturesKeptPastTheBackEndAreEmptiedWithIt) {
     ASSERT_TRUE(sdl::writeSwatchSheet(folder.path(), {{"dot", 4, 4, {255, 0, 0, 255}}}));
     ASSERT_TRUE(SpriteFrameCache::getInstance()->addSpriteFramesWithFile("sheet.plist"));
     const auto frame = SpriteFrameCache::getInstance()->getSpriteFrameByName("dot");
-    const auto* texture = dynamic_cast<const sdl::SdlTexture*>(frame->texture.get());
+    const auto* texture = dynamic_cast<const sdl::SdlTexture*>(frame->texture->drawable());
     ASSERT_NE(texture, nullptr);
     EXPECT_NE(texture->handle(), nullptr);
     host.reset(); // the renderer and every texture it made are gone
@@ -313,12 +314,44 @@ TEST_F(OffscreenTest, PicturesBeyondTheLargestTextureAreRefusedBeforeDecoding) {
         EXPECT_EQ(host->graphics().loadTexture(path) != nullptr, c.loads) << c.name;
         paths.push_back(path);
     }
-    // Decoded side by side beforehand, each is refused or taken just the same.
-    host->graphics().decodeAhead(paths);
-    for (std::size_t i = 0; i < paths.size(); ++i)
-        EXPECT_EQ(host->graphics().loadTexture(paths[i]) != nullptr, cases[i].loads)
-            << cases[i].name << " decoded ahead";
-    host->graphics().forgetDecoded();
+    // Measured for a sheet, and decoded off the drawing thread, each is refused or taken just
+    // the same.
+    const PictureDecoder decoder = host->graphics().pictureDecoder();
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        EXPECT_EQ(host->graphics().pictureSize(paths[i]).has_value(), cases[i].loads)
+            << cases[i].name << " measured";
+        std::unique_ptr<DecodedPicture> decoded;
+        std::thread([&] { decoded = decoder(paths[i]); }).join();
+        EXPECT_EQ(host->graphics().uploadPicture(std::move(decoded)) != nullptr, cases[i].loads)
+            << cases[i].name << " decoded on another thread";
+    }
+}
+
+// A sheet is measured when it is added and decoded when first drawn: a picture that changed in
+// between, to one too large or of another size, is refused then, and draws nothing.
+TEST_F(OffscreenTest, APictureThatChangedBeforeItsFirstFrameIsRefusedThen) {
+    SpriteFrameCache& cache = *SpriteFrameCache::getInstance();
+    const unsigned largest = host->graphics().largestPicture();
+    // 0: the picture as it was measured; then one too wide, and one of another size.
+    for (const int width : {0, static_cast<int>(largest) + 1, 8}) {
+        cache.removeAllSpriteFrames();
+        ASSERT_TRUE(sdl::writeSwatchSheet(folder.path(), {{"red", 40, 40, {255, 0, 0, 255}}}));
+        ASSERT_TRUE(cache.addSpriteFramesWithFile("sheet.plist"));
+        EXPECT_EQ(cache.loadedPictureCount(), 0u) << "measured, not decoded";
+        if (width > 0) {
+            SDL_Surface* other =
+                SDL_CreateRGBSurfaceWithFormat(0, width, 2, 32, SDL_PIXELFORMAT_RGBA32);
+            ASSERT_EQ(IMG_SavePNG(other, folder.file("sheet.png").c_str()), 0);
+            SDL_FreeSurface(other);
+        }
+        auto scene = Scene::create();
+        scene->addChild(Sprite::createWithSpriteFrameName("red"));
+        Director::getInstance()->runWithScene(scene);
+        Director::getInstance()->stepFrame(0);
+        Director::getInstance()->drawScene();
+        EXPECT_EQ(cache.loadedPictureCount(), width == 0 ? 1u : 0u) << width;
+        Director::getInstance()->reset();
+    }
 }
 
 TEST_F(OffscreenTest, SeveralSheetsLoadTogetherAndTheOnesThatCannotAreNamed) {

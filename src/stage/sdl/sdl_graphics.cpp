@@ -5,10 +5,8 @@
 #include <SDL_image.h>
 #include <algorithm>
 #include <cmath>
-#include <atomic>
 #include <cstdio>
 #include <string_view>
-#include <thread>
 
 namespace stage::sdl {
 
@@ -32,7 +30,6 @@ SdlGraphics::SdlGraphics(SDL_Renderer* renderer) : m_renderer(renderer) {
 
 SdlGraphics::~SdlGraphics() {
     if (m_kept) SDL_DestroyTexture(m_kept);
-    forgetDecoded();
     for (const auto& weak : m_textures)
         if (auto texture = weak.lock()) texture->release();
 }
@@ -45,61 +42,63 @@ unsigned SdlGraphics::largestPicture() const {
     return reported > 0 ? std::min(static_cast<unsigned>(reported), kPictureCap) : kPictureCap;
 }
 
-SDL_Surface* SdlGraphics::decode(const std::string& fullPath, unsigned largest) {
+std::optional<Size> SdlGraphics::checkedSize(const std::string& fullPath, unsigned largest) {
     // Checked before decoding: a hostile header could otherwise cost gigabytes.
     const std::optional<PictureSize> size = pngSize(fullPath);
     if (!size) {
         std::fprintf(stderr, "picture %s is not a PNG file: not loaded\n", fullPath.c_str());
-        return nullptr;
+        return std::nullopt;
     }
     if (size->width == 0 || size->height == 0 || size->width > largest || size->height > largest) {
         std::fprintf(stderr, "picture %s is %ux%u, beyond the largest of %ux%u: not loaded\n",
                      fullPath.c_str(), size->width, size->height, largest, largest);
-        return nullptr;
+        return std::nullopt;
     }
-    return IMG_Load(fullPath.c_str());
+    return Size{static_cast<float>(size->width), static_cast<float>(size->height)};
+}
+
+SDL_Surface* SdlGraphics::decode(const std::string& fullPath, unsigned largest) {
+    return checkedSize(fullPath, largest) ? IMG_Load(fullPath.c_str()) : nullptr;
 }
 
 std::shared_ptr<Texture> SdlGraphics::loadTexture(const std::string& fullPath) {
-    SDL_Surface* surface = nullptr;
-    if (auto it = m_decoded.find(fullPath); it != m_decoded.end()) {
-        surface = it->second;
-        m_decoded.erase(it);
-    } else {
-        surface = decode(fullPath, largestPicture());
-    }
+    SDL_Surface* surface = decode(fullPath, largestPicture());
     if (!surface) return nullptr;
     auto texture = createTexture(surface);
     SDL_FreeSurface(surface);
     return texture;
 }
 
-void SdlGraphics::decodeAhead(const std::vector<std::string>& fullPaths) {
-    std::vector<SDL_Surface*> surfaces(fullPaths.size(), nullptr);
-    std::atomic<std::size_t> next{0};
-    // Asked here: the renderer is the drawing thread's.
-    const unsigned largest = largestPicture();
-    const auto work = [&] {
-        for (std::size_t i = next++; i < fullPaths.size(); i = next++)
-            surfaces[i] = decode(fullPaths[i], largest);
-    };
-    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-    const std::size_t helpers = std::min<std::size_t>(cores, fullPaths.size()) - 1;
-    std::vector<std::thread> threads;
-    for (std::size_t t = 0; t < helpers && fullPaths.size() > 1; ++t) threads.emplace_back(work);
-    work();
-    for (std::thread& thread : threads) thread.join();
-    for (std::size_t i = 0; i < fullPaths.size(); ++i) {
-        if (!surfaces[i]) continue;
-        SDL_Surface*& slot = m_decoded[fullPaths[i]];
-        if (slot) SDL_FreeSurface(slot);
-        slot = surfaces[i];
-    }
+std::optional<Size> SdlGraphics::pictureSize(const std::string& fullPath) {
+    return checkedSize(fullPath, largestPicture());
 }
 
-void SdlGraphics::forgetDecoded() {
-    for (auto& [path, surface] : m_decoded) SDL_FreeSurface(surface);
-    m_decoded.clear();
+namespace {
+
+// A picture decoded off the drawing thread, waiting for its upload.
+struct DecodedSurface : DecodedPicture {
+    explicit DecodedSurface(SDL_Surface* decoded) : surface(decoded) {}
+    ~DecodedSurface() override { SDL_FreeSurface(surface); }
+    DecodedSurface(const DecodedSurface&) = delete;
+    DecodedSurface& operator=(const DecodedSurface&) = delete;
+    SDL_Surface* surface;
+};
+
+} // namespace
+
+PictureDecoder SdlGraphics::pictureDecoder() const {
+    // Asked here: the renderer is the drawing thread's.
+    const unsigned largest = largestPicture();
+    return [largest](const std::string& fullPath) -> std::unique_ptr<DecodedPicture> {
+        SDL_Surface* surface = decode(fullPath, largest);
+        if (!surface) return nullptr;
+        return std::make_unique<DecodedSurface>(surface);
+    };
+}
+
+std::shared_ptr<Texture> SdlGraphics::uploadPicture(std::unique_ptr<DecodedPicture> picture) {
+    const auto* decoded = dynamic_cast<const DecodedSurface*>(picture.get());
+    return decoded ? createTexture(decoded->surface) : nullptr;
 }
 
 std::shared_ptr<SdlTexture> SdlGraphics::createTexture(SDL_Surface* surface) {
@@ -120,8 +119,9 @@ Size SdlGraphics::renderSize() const {
 
 bool SdlGraphics::targetKeptPicture() {
     m_drawingKept = false;
-    // The host's own target (the offscreen canvas) keeps what is drawn on it.
-    if (SDL_GetRenderTarget(m_renderer)) return true;
+    // The host's own target (the offscreen canvas) keeps what is drawn on it, and so does the
+    // window's picture SDL's own renderer draws on.
+    if (SDL_GetRenderTarget(m_renderer) || m_softwareRenderer) return true;
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(m_renderer, &width, &height);
     if (m_kept && (width != m_keptWidth || height != m_keptHeight)) {

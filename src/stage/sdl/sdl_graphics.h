@@ -3,7 +3,6 @@
 #include "stage/backend.h"
 
 #include <SDL.h>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -44,12 +43,12 @@ public:
     SdlGraphics& operator=(const SdlGraphics&) = delete;
 
     // Refuses, naming the file on the error stream, anything but a PNG file, and a picture
-    // wider or higher than `largestPicture`, before decoding it.
+    // wider or higher than `largestPicture`, before decoding it. The picture size, the decoder
+    // and the upload make the same checks.
     std::shared_ptr<Texture> loadTexture(const std::string& fullPath) override;
-    // Decodes the pictures on as many threads as the machine has cores (the checks above
-    // first); only the upload stays on the drawing thread.
-    void decodeAhead(const std::vector<std::string>& fullPaths) override;
-    void forgetDecoded() override;
+    std::optional<Size> pictureSize(const std::string& fullPath) override;
+    PictureDecoder pictureDecoder() const override;
+    std::shared_ptr<Texture> uploadPicture(std::unique_ptr<DecodedPicture> picture) override;
     // The renderer's largest texture side, at most kPictureCap.
     unsigned largestPicture() const;
     // Uploads a picture made in memory; null when the renderer refuses it.
@@ -57,8 +56,8 @@ public:
     Size renderSize() const override;
     void beginFrame(Color4B clear) override;
     // The picture is kept from frame to frame: drawn into the host's own target when it has one
-    // (offscreen, the canvas), else into a texture of the window's size, copied to the window
-    // at the end of every frame.
+    // (offscreen, the canvas) and on the window's own picture with SDL's renderer, else (GL)
+    // into a texture of the window's size, copied to the window at the end of every frame.
     bool keepsPicture() const override;
     void beginPartialFrame(Color4B clear, Rect area) override;
     void drawQuad(const Quad& quad) override;
@@ -76,6 +75,8 @@ private:
     // The picture decoded from the file, or null (said on the error stream) when refused or
     // wider or higher than `largest`. Safe on any thread.
     static SDL_Surface* decode(const std::string& fullPath, unsigned largest);
+    // The header's size when the picture is within `largest`; said on the error stream if not.
+    static std::optional<Size> checkedSize(const std::string& fullPath, unsigned largest);
 
     SDL_Renderer* m_renderer;
     float m_height = 0;
@@ -96,7 +97,6 @@ private:
     // A partial frame is being drawn, on SDL's own renderer.
     bool m_partial = false;
     bool m_softwareRenderer = false;
-    std::map<std::string, SDL_Surface*> m_decoded;
 };
 
 } // namespace stage::sdl

@@ -15,6 +15,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <limits>
 #include <string>
 
@@ -70,6 +71,22 @@ KeyCode translateKey(const SDL_Keysym& key) {
     default:
         return KeyCode::None;
     }
+}
+
+// Whether the machine has a graphics device a GL driver could draw with (a render node, or the
+// proprietary driver's device). Without one, GL would be drawn by the processor, and only
+// loading its compiler costs some 30 MB; SDL's own renderer is taken straight away. The
+// player's own choice of renderer (SDL_RENDER_DRIVER) is kept, and other systems try GL.
+bool mayHaveHardwareGl() {
+#ifdef __linux__
+    if (SDL_GetHint(SDL_HINT_RENDER_DRIVER)) return true;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error))
+        if (entry.path().filename().string().rfind("renderD", 0) == 0) return true;
+    return std::filesystem::exists("/dev/nvidia0", error);
+#else
+    return true;
+#endif
 }
 
 // Whether the renderer draws through GL that the processor rasterises (Mesa's llvmpipe and
@@ -204,8 +221,9 @@ bool SdlHost::openWindow(const std::string& title, const GLContextAttrs& attribu
             SDL_SetWindowIcon(m_window, icon);
             SDL_FreeSurface(icon);
         }
-    m_renderer =
-        SDL_CreateRenderer(m_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (mayHaveHardwareGl())
+        m_renderer =
+            SDL_CreateRenderer(m_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (m_renderer && drawsInSoftwareGl(m_renderer)) {
         // GL drawn by the processor (an X server without a graphics card) costs three times
         // the processor time of SDL's own renderer on the window's shared-memory picture.
