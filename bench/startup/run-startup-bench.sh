@@ -6,12 +6,20 @@ size=${2:-540x960}
 for i in $(seq 20); do
     SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$build/bench/startup/startup-bench" "$size" | grep -v TLABEL
 done | awk '
-    { title[NR] = $6; onTitle[NR] = $9; inMatch[NR] = $14; content = substr($0, index($0, "match;") + 7) }
+    function figure(label,   at) {
+        at = index($0, label)
+        return substr($0, at + length(label)) + 0
+    }
+    {
+        title[NR] = figure("launch to first title frame "); match_[NR] = figure("first match frame ")
+        onTitle[NR] = figure("resident "); inMatch[NR] = figure("on the title, ")
+        content = substr($0, index($0, "match;") + 7)
+    }
     function median(a, n,   i, j, t) {
         for (i = 1; i <= n; i++) for (j = i + 1; j <= n; j++) if (a[j] < a[i]) { t = a[i]; a[i] = a[j]; a[j] = t }
         return n % 2 ? a[(n + 1) / 2] : (a[n / 2] + a[n / 2 + 1]) / 2
     }
     END {
-        printf "20 starts: launch to first title frame median %.1f ms; resident median %d kB on the title, %d kB in a Gomoku match; %s\n",
-            median(title, NR), median(onTitle, NR), median(inMatch, NR), content
+        printf "20 starts: launch to first title frame median %.1f ms, first match frame %.1f ms after; resident median %d kB on the title, %d kB in a Gomoku match; %s\n",
+            median(title, NR), median(match_, NR), median(onTitle, NR), median(inMatch, NR), content
     }'

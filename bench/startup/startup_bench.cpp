@@ -1,8 +1,8 @@
 // startup-bench [WxH]: one start of the game, offscreen (540x960 unless a size is given) through
-// the software renderer:
-// the time from entering main to the first frame of the title drawn (host, start-up with every
-// sheet, the title and its demo), the resident memory on the title and in a Gomoku match, and
-// the content loaded at start-up. One start per process; run-startup-bench.sh takes the median
+// the software renderer: the time from entering main to the first frame of the title drawn
+// (host, start-up, the title and its demo), the time from opening a Gomoku match to its first
+// frame, the resident memory on the title and in the match, the sheets start-up added and the
+// pictures decoded on each screen. One start per process; run-startup-bench.sh takes the median
 // of twenty.
 
 #include "app/globals.h"
@@ -78,21 +78,27 @@ int main(int argc, char** argv) {
     const double toTitle = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     frames(120);
     const long onTitle = residentKilobytes();
-    // What start-up loaded.
+    // What start-up added, and what the title decoded of it.
     const stage::SpriteFrameCache* cache = stage::SpriteFrameCache::getInstance();
     const std::size_t frameCount = cache->size();
     const std::size_t textureCount = cache->textureCount();
     const double megapixels = cache->texturePixels() / 1e6;
+    const double titleMegapixels = cache->loadedPixels() / 1e6;
     g_confMan->set("board_size", 15);
     g_confMan->set("players", 1);
     g_confMan->set("opponentID", 12);
+    const auto opened = Clock::now();
     director->pushScene(levelLayer::createScene());
+    frames(1);
+    const double toMatch = std::chrono::duration<double, std::milli>(Clock::now() - opened).count();
     frames(240);
     const long inMatch = residentKilobytes();
-    std::printf("launch to first title frame %.1f ms; resident %ld kB on the title, %ld kB in a "
-                "Gomoku match; %zu frames on %zu textures (%.1f megapixels) from %zu sheets\n",
-                toTitle, onTitle, inMatch, frameCount, textureCount, megapixels,
-                startUpSpriteSheets().size());
+    std::printf("launch to first title frame %.1f ms; first match frame %.1f ms; resident %ld kB "
+                "on the title, %ld kB in a Gomoku match; %zu frames on %zu textures (%.1f "
+                "megapixels) from %zu sheets; decoded %.1f megapixels on the title, %.1f in the "
+                "match\n",
+                toTitle, toMatch, onTitle, inMatch, frameCount, textureCount, megapixels,
+                startUpSpriteSheets().size(), titleMegapixels, cache->loadedPixels() / 1e6);
     director->reset();
     closeRAV();
     std::filesystem::remove_all(folder);

@@ -51,7 +51,10 @@ public:
     // Seconds by the clock the rest of pictures is measured with: a steady clock unless set
     // (a test's own); `setClock(nullptr)` restores it.
     double now() const;
-    void setClock(std::function<double()> clock) { m_clock = std::move(clock); }
+    void setClock(std::function<double()> clock) {
+        m_clock = std::move(clock);
+        m_lastRest = -1e300;
+    }
     // Called every frame step: at most once a second, the pictures of the sprites the director
     // shows are marked used through `markShown`, and the pictures no one has used for
     // `kPictureRest` seconds are let go.

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+
 #include "calc_service.h"
 #include "characters.h"
 #include "engine_fixture.h"
@@ -34,6 +36,34 @@ TEST(CalcServiceTest, AComputerMoveIsPlayedAndAHintIsOnlyShown) {
     EXPECT_EQ(engine->state().cells[hint.cell], 99);
     EXPECT_EQ(+engine->Kv_GetInternalPlayer(kLiveState).playerLevel, kHintCharacter.level);
     waitForCalcSafePoint();
+}
+
+// A frame loop asleep while nothing moves is woken by every finished calculation, after its
+// result is there to be seen.
+std::atomic<int> g_finished{0};
+std::atomic<bool> g_seenDone{true};
+
+void noteFinished() {
+    g_seenDone = g_seenDone && s_calcDone.load(std::memory_order_acquire) != 0;
+    ++g_finished;
+}
+
+TEST(CalcServiceTest, EachFinishedCalculationSaysSoAfterItsFlagIsRaised) {
+    setCalcFinishedNotifier(noteFinished);
+    auto engine = newEngine(3);
+    s_calcBoardSize = 6;
+    play(*engine, {cellOf("c3")});
+    ASSERT_EQ(startAiMoveThread(*engine, 1, false), 0);
+    waitForCalcSafePoint();
+    ASSERT_EQ(startHintThread(*engine), 0);
+    waitForCalcSafePoint();
+    ASSERT_EQ(startBackgroundWork([] {}), 0);
+    waitForCalcSafePoint();
+    setCalcFinishedNotifier(nullptr);
+    ASSERT_EQ(startBackgroundWork([] {}), 0);
+    waitForCalcSafePoint();
+    EXPECT_EQ(g_finished.load(), 3);
+    EXPECT_TRUE(g_seenDone.load());
 }
 
 TEST(CalcServiceTest, TheDemoGamePlaysTheDemoCharacter) {

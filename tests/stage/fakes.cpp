@@ -27,12 +27,19 @@ std::shared_ptr<Texture> FakeFonts::renderText(const TextRaster& raster) {
     return std::make_shared<FakeTexture>(raster.size, "text");
 }
 
-std::shared_ptr<Texture> FakeGraphics::loadTexture(const std::string& fullPath) {
+std::optional<Size> FakeGraphics::pictureSize(const std::string& fullPath) {
     std::ifstream in(fullPath);
     std::string word;
     float width = 0, height = 0;
-    if (!(in >> word >> width >> height) || word != "picture") return nullptr;
-    return std::make_shared<FakeTexture>(Size{width, height}, fullPath);
+    if (!(in >> word >> width >> height) || word != "picture") return std::nullopt;
+    return Size{width, height};
+}
+
+std::shared_ptr<Texture> FakeGraphics::loadTexture(const std::string& fullPath) {
+    const std::optional<Size> size = pictureSize(fullPath);
+    if (!size) return nullptr;
+    ++loads;
+    return std::make_shared<FakeTexture>(*size, fullPath);
 }
 
 TempFolder::TempFolder() {

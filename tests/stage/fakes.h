@@ -51,7 +51,10 @@ public:
 // and records the area of every partial frame.
 class FakeGraphics : public GraphicsBackend {
 public:
+    // Counts the pictures loaded; measuring one loads nothing.
     std::shared_ptr<Texture> loadTexture(const std::string& fullPath) override;
+    std::optional<Size> pictureSize(const std::string& fullPath) override;
+    int loads = 0;
     Size renderSize() const override { return {540, 960}; }
     void beginFrame(Color4B) override {
         quads.clear();

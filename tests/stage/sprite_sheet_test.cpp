@@ -109,8 +109,57 @@ TEST(SpriteSheet, BrokenSheetsAreRefused) {
 
 class FrameCacheTest : public StageTest {
 protected:
+    void TearDown() override {
+        cache.setClock(nullptr);
+        StageTest::TearDown();
+    }
     SpriteFrameCache& cache = *SpriteFrameCache::getInstance();
 };
+
+// The sheets' pictures arrive when a screen needs them: a sprite taking a frame starts its
+// decoding, the first frame drawn has it, a picture still on the screen stays however long no
+// frame is drawn, and one no screen has shown for a while is let go and comes back whole.
+TEST_F(FrameCacheTest, PicturesArriveWhenShownAndRestWhenNoScreenShowsThem) {
+    double clock = 0;
+    cache.setClock([&clock] { return clock; });
+    for (const char* sheet : {"a", "b"}) {
+        folder.write(std::string(sheet) + "/sheet.png", "picture 100 100");
+        folder.write(std::string(sheet) + "/sheet.plist",
+                     sheetXml(frameEntry(std::string(sheet) + "-piece", "{{0,0},{50,20}}"),
+                              "{100,100}"));
+    }
+    EXPECT_TRUE(cache.addSpriteFramesWithFiles({"a/sheet.plist", "b/sheet.plist"}).empty());
+    EXPECT_EQ(graphics.loads, 0) << "measured, not loaded";
+    EXPECT_EQ(cache.loadedPictureCount(), 0u);
+
+    auto scene = Scene::create();
+    auto piece = Sprite::createWithSpriteFrameName("a-piece");
+    scene->addChild(piece);
+    run(scene);
+    Director* director = Director::getInstance();
+    director->drawSceneIfChanged();
+    ASSERT_EQ(graphics.quads.size(), 1u) << "the first frame has its picture";
+    EXPECT_EQ(graphics.loads, 1) << "sheet b is not needed";
+    const auto frames = [&](int seconds) {
+        for (int i = 0; i < seconds; ++i) {
+            clock += 1;
+            director->stepFrame(1);
+            director->drawSceneIfChanged();
+        }
+    };
+    frames(60);
+    EXPECT_EQ(cache.loadedPictureCount(), 1u) << "on the screen, though not drawn again";
+
+    scene->removeChild(piece.get(), false);
+    frames(static_cast<int>(SpriteFrameCache::kPictureRest) + 2);
+    EXPECT_EQ(cache.loadedPictureCount(), 0u) << "let go once no screen showed it for a while";
+
+    scene->addChild(piece);
+    director->drawSceneIfChanged();
+    ASSERT_EQ(graphics.quads.size(), 1u) << "back, and drawn in the frame that shows it";
+    EXPECT_NE(graphics.quads[0].texture, nullptr);
+    EXPECT_EQ(graphics.loads, 2);
+}
 
 TEST_F(FrameCacheTest, LoadsASheetFromItsFolderThroughTheSearchPaths) {
     folder.write("low/ui/sheet.png", "picture 1024 512");
