@@ -10,6 +10,7 @@ set -u
 game=${1:-build/release/src/main/vavirazav}
 seconds=${2:-30}
 settle=8
+think_seconds=1.5
 scratch=$(mktemp -d)
 xvfb="" wm="" pid=""
 cleanup() {
@@ -37,24 +38,45 @@ for _ in $(seq 600); do [ -e "$scratch/wm-up" ] && break; sleep 0.1; done
 [ -e "$scratch/wm-up" ] || fail "the window manager did not start"
 
 ticks=$(getconf CLK_TCK)
-cpu_ticks() { # pid: user + system clock ticks so far
+cpu_ticks() { # pid or pid/task/tid: user + system clock ticks so far
   awk '{ sub(/^.*\) /, ""); print $12 + $13 }' "/proc/$1/stat"
 }
 pss_mb() { # pid
   awk '/^Pss:/ { printf "%.0f", $2 / 1024 }' "/proc/$1/smaps_rollup"
 }
 
-# measure NAME ARGS...: one start with a data folder of its own whose questions are settled.
+# measure NAME [--think] ARGS...: one start with a data folder of its own whose questions are
+# settled. With --think, the board's middle is clicked once settled, and the main thread alone is
+# measured for THINK seconds while the computer thinks under its cloud (its search runs on
+# another thread).
 measure() {
   local name=$1; shift
+  local think=0
+  if [ "$1" = --think ]; then think=1; shift; fi
   local data="$scratch/data-$name"
   mkdir -p "$data"
   printf 'askedExternal=1\n' >"$data/VavIraZav.stats"
   SDL_AUDIODRIVER=dummy "$game" --data-dir "$data" "$@" >"$scratch/output" 2>&1 &
   pid=$!
-  timeout 60 xdotool search --sync --onlyvisible --pid "$pid" >/dev/null 2>&1 ||
-    fail "$name: the window did not show: $(tr '\n' ' ' <"$scratch/output")"
+  local window
+  window=$(timeout 60 xdotool search --sync --onlyvisible --pid "$pid" 2>/dev/null | head -n1)
+  [ -n "$window" ] || fail "$name: the window did not show: $(tr '\n' ' ' <"$scratch/output")"
   sleep "$settle"
+  if [ "$think" = 1 ]; then
+    # The middle of a 540x960 window is a cell of the Gomoku board.
+    xdotool mousemove --window "$window" 270 470 click 1
+    sleep 0.3
+    local main_before main_after
+    main_before=$(cpu_ticks "$pid/task/$pid")
+    sleep "$think_seconds"
+    main_after=$(cpu_ticks "$pid/task/$pid")
+    awk -v n="$name" -v a="$((main_after - main_before))" -v t="$ticks" -v s="$think_seconds" \
+      'BEGIN { printf "%-34s CPU %5.1f %% of a core on the main thread\n", n, 100 * a / t / s }'
+    kill -TERM "$pid"
+    wait "$pid" 2>/dev/null
+    pid=""
+    return
+  fi
   local before server_before after server_after
   before=$(cpu_ticks "$pid")
   server_before=$(cpu_ticks "$xvfb")
@@ -74,3 +96,4 @@ echo "idle for $seconds s after $settle s of settling, $(nproc) cores:"
 measure "title with its demo, 540x960" --size 540x960
 measure "Gomoku match waiting, 540x960" --size 540x960 --board 15 --opponent 12
 measure "Gomoku match waiting, 720x1280" --size 720x1280 --board 15 --opponent 12
+measure "the computer thinking, 540x960" --think --size 540x960 --board 15 --opponent 12

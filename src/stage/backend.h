@@ -80,6 +80,12 @@ public:
         (void)area;
         beginFrame(clear);
     }
+    // The same frame draws over another area next: the quads so far are drawn, and the ones to
+    // come clipped to the new area, which is cleared first.
+    virtual void nextPartialArea(Color4B clear, Rect area) {
+        (void)clear;
+        (void)area;
+    }
     virtual void drawQuad(const Quad& quad) = 0;
     virtual void endFrame() = 0;
 };

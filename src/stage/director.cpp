@@ -56,25 +56,6 @@ Rect boxOf(const DrawItem& item) {
     return transformRect({{0, 0}, item.node->getContentSize()}, item.world);
 }
 
-bool overlaps(const Rect& a, const Rect& b) {
-    return a.minX() < b.maxX() && b.minX() < a.maxX() && a.minY() < b.maxY() && b.minY() < a.maxY();
-}
-
-Rect unite(const Rect& a, const Rect& b) {
-    const float left = std::min(a.minX(), b.minX()), bottom = std::min(a.minY(), b.minY());
-    const float right = std::max(a.maxX(), b.maxX()), top = std::max(a.maxY(), b.maxY());
-    return {{left, bottom}, {right - left, top - bottom}};
-}
-
-// Whole pixels around `area`, with a pixel to spare for smoothed edges, inside the window.
-Rect pixelsAround(const Rect& area, Size window) {
-    const float left = std::max(0.0f, std::floor(area.minX()) - 1);
-    const float bottom = std::max(0.0f, std::floor(area.minY()) - 1);
-    const float right = std::min(window.width, std::ceil(area.maxX()) + 1);
-    const float top = std::min(window.height, std::ceil(area.maxY()) + 1);
-    return {{left, bottom}, {std::max(0.0f, right - left), std::max(0.0f, top - bottom)}};
-}
-
 TransitionScene* asTransition(const std::shared_ptr<Scene>& scene) {
     return dynamic_cast<TransitionScene*>(scene.get());
 }
@@ -228,13 +209,20 @@ void Director::collectDrawItems() {
     }
 }
 
-void Director::paint(const Rect* area) {
-    if (area)
-        m_graphics->beginPartialFrame(m_clearColor, *area);
-    else
+void Director::paint(bool part) {
+    if (!part) {
         m_graphics->beginFrame(m_clearColor);
-    for (const DrawItem& item : m_drawItems)
-        if (!area || overlaps(boxOf(item), *area)) item.node->draw(*m_graphics, item);
+        for (const DrawItem& item : m_drawItems) item.node->draw(*m_graphics, item);
+    }
+    for (std::size_t a = 0; part && a < m_redraw.areas().size(); ++a) {
+        const Rect& area = m_redraw.areas()[a];
+        if (a == 0)
+            m_graphics->beginPartialFrame(m_clearColor, area);
+        else
+            m_graphics->nextPartialArea(m_clearColor, area);
+        for (const DrawItem& item : m_drawItems)
+            if (overlaps(boxOf(item), area)) item.node->draw(*m_graphics, item);
+    }
     m_graphics->endFrame();
     ++m_drawnFrames;
     m_needsRedraw = false;
@@ -250,39 +238,36 @@ void Director::rememberShown() {
     m_shownClear = m_clearColor;
 }
 
-Director::Change Director::changeSinceShown() const {
-    const Change whole{Change::Kind::Whole, {}};
+Director::Change Director::changeSinceShown() {
+    m_redraw.clear();
     if (m_needsRedraw || !(m_shownClear == m_clearColor) || m_shown.size() != m_drawItems.size())
-        return whole;
+        return Change::Whole;
     bool changed = false;
-    Rect area;
     for (std::size_t i = 0; i < m_shown.size(); ++i) {
         const Shown& shown = m_shown[i];
         const DrawItem& item = m_drawItems[i];
         // Another node in the drawing order: something was added, removed or reordered.
-        if (shown.node != item.node) return whole;
+        if (shown.node != item.node) return Change::Whole;
         const Transform& a = shown.world;
         const Transform& b = item.world;
         if (shown.look == item.node->lookRevision() && shown.opacity == item.opacity &&
             shown.color == item.color && a.a == b.a && a.b == b.b && a.c == b.c && a.d == b.d &&
             a.tx == b.tx && a.ty == b.ty)
             continue;
-        const Rect box = boxOf(item);
-        area = changed ? unite(unite(area, shown.box), box) : unite(shown.box, box);
         changed = true;
+        m_redraw.add(shown.box, m_visibleSize);
+        m_redraw.add(boxOf(item), m_visibleSize);
     }
-    if (!changed) return {Change::Kind::None, {}};
-    const Rect part = pixelsAround(area, m_visibleSize);
-    const bool most = part.size.width * part.size.height >
-                      0.5f * m_visibleSize.width * m_visibleSize.height;
-    if (most || !m_graphics->keepsPicture()) return whole;
-    return {Change::Kind::Part, part};
+    if (!changed) return Change::None;
+    const bool most = m_redraw.pixels() > 0.5f * m_visibleSize.width * m_visibleSize.height;
+    if (most || !m_graphics->keepsPicture()) return Change::Whole;
+    return Change::Part;
 }
 
 void Director::drawScene() {
     if (!m_graphics) return;
     collectDrawItems();
-    paint(nullptr);
+    paint(false);
     m_drewChange = true;
 }
 
@@ -291,13 +276,13 @@ bool Director::drawSceneIfChanged() {
     collectDrawItems();
     const Change change = changeSinceShown();
     // A change wholly outside the window shows nothing.
-    if (change.kind == Change::Kind::Part && change.area.size.width * change.area.size.height <= 0) {
+    if (change == Change::Part && m_redraw.empty()) {
         rememberShown();
         m_drewChange = false;
         return false;
     }
-    m_drewChange = change.kind != Change::Kind::None;
-    if (m_drewChange) paint(change.kind == Change::Kind::Part ? &change.area : nullptr);
+    m_drewChange = change != Change::None;
+    if (m_drewChange) paint(change == Change::Part);
     return m_drewChange;
 }
 

@@ -3,6 +3,7 @@
 #include "stage/draw_list.h"
 #include "stage/event_dispatcher.h"
 #include "stage/geometry.h"
+#include "stage/redraw_areas.h"
 
 #include <cstdint>
 #include <functional>
@@ -148,15 +149,13 @@ private:
     void tellSizeChanged();
     // The running scene's draw list into `m_drawItems`.
     void collectDrawItems();
-    // What changed between the frame drawn last and `m_drawItems`.
-    struct Change {
-        enum class Kind { None, Part, Whole } kind;
-        Rect area; // of a part, in window pixels
-    };
-    Change changeSinceShown() const;
-    // Draws `m_drawItems` (those over `area` alone, into the picture kept, when one is given)
+    // What changed between the frame drawn last and `m_drawItems`; for a part, the areas to
+    // draw again are in `m_redraw`.
+    enum class Change { None, Part, Whole };
+    Change changeSinceShown();
+    // Draws `m_drawItems` (into the picture kept, only over the areas of `m_redraw`, for a part)
     // and remembers what they showed.
-    void paint(const Rect* area);
+    void paint(bool part);
     void rememberShown();
 
     // What one drawn item showed, to tell whether the next frame would show the same.
@@ -192,6 +191,7 @@ private:
     double m_wakeIn = std::numeric_limits<double>::infinity();
     bool m_drewChange = true;
     std::vector<Shown> m_shown;
+    RedrawAreas m_redraw;
     Color4B m_shownClear;
     std::vector<std::shared_ptr<Scene>> m_stack;
     // Room kept from frame to frame, so that a steady frame allocates nothing.

@@ -67,6 +67,7 @@ public:
         ++frames;
         partialAreas.push_back(area);
     }
+    void nextPartialArea(Color4B, Rect area) override { partialAreas.push_back(area); }
     void drawQuad(const Quad& quad) override { quads.push_back(quad); }
     void endFrame() override {}
     std::vector<Quad> quads;

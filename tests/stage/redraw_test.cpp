@@ -184,13 +184,21 @@ TEST_F(RedrawTest, AKeptPictureIsRedrawnWhereItChangedOnly) {
     // The piece and the board under it are drawn again; the far sprite and the text are not.
     EXPECT_EQ(graphics.quads.size(), 2u);
 
+    // Changes far apart are drawn again each in its own area.
+    piece->setPosition(100, 100);
+    faraway->setOpacity(100);
+    EXPECT_EQ(frames(1), 1);
+    ASSERT_EQ(graphics.partialAreas.size(), 3u);
+    EXPECT_FALSE(overlaps(graphics.partialAreas[1], graphics.partialAreas[2]));
+    EXPECT_EQ(graphics.quads.size(), 3u) << "the piece and the board, and the far sprite";
+
     scene->addChild(sprite(10, 10, {50, 50}));
     EXPECT_EQ(frames(1), 1);
-    EXPECT_EQ(graphics.partialAreas.size(), 1u) << "a node added redraws the whole";
+    EXPECT_EQ(graphics.partialAreas.size(), 3u) << "a node added redraws the whole";
 
     board->setScale(8); // most of the window
     EXPECT_EQ(frames(1), 1);
-    EXPECT_EQ(graphics.partialAreas.size(), 1u);
+    EXPECT_EQ(graphics.partialAreas.size(), 3u);
 }
 
 } // namespace

@@ -162,6 +162,17 @@ void SdlGraphics::beginPartialFrame(Color4B clear, Rect area) {
     if (!targetKeptPicture()) return beginFrame(clear);
     m_partial = true;
     m_height = renderSize().height;
+    clearArea(clear, area);
+}
+
+void SdlGraphics::nextPartialArea(Color4B clear, Rect area) {
+    // A frame that could not keep its picture draws everything once, unclipped.
+    if (!m_partial) return;
+    flush();
+    clearArea(clear, area);
+}
+
+void SdlGraphics::clearArea(Color4B clear, Rect area) {
     const SDL_Rect clip{static_cast<int>(area.minX()),
                         static_cast<int>(m_height - area.maxY()),
                         static_cast<int>(area.size.width), static_cast<int>(area.size.height)};

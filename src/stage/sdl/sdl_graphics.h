@@ -60,6 +60,7 @@ public:
     // into a texture of the window's size, copied to the window at the end of every frame.
     bool keepsPicture() const override;
     void beginPartialFrame(Color4B clear, Rect area) override;
+    void nextPartialArea(Color4B clear, Rect area) override;
     void drawQuad(const Quad& quad) override;
     void endFrame() override;
 
@@ -70,6 +71,8 @@ private:
     // Makes the picture kept the target of the frame's drawing; false when the window is drawn
     // on directly (no texture could be made for it), which keeps nothing.
     bool targetKeptPicture();
+    // Clips what follows to the area and clears it.
+    void clearArea(Color4B clear, Rect area);
     // Whether the quad draws its picture four or more times larger than it is, along either side.
     static bool isMagnified(const Quad& quad, Size texture);
     // The picture decoded from the file, or null (said on the error stream) when refused or
