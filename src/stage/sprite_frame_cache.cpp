@@ -84,8 +84,11 @@ SpriteFrameCache::replaceSpriteFramesWithFiles(const std::vector<std::string>& p
     for (auto& [name, fresh] : m_frames) {
         const auto old = kept.find(name);
         if (old == kept.end() || old->second->originalSize.width <= 0) continue;
-        // The frame every sprite already holds takes the new picture, at the old size.
+        // The frame every sprite already holds takes the new picture, at the old size; a picture
+        // that was on the screen starts decoding at once, beside the others.
         SpriteFrame& frame = *old->second;
+        const auto* shown = dynamic_cast<const SheetPicture*>(frame.texture.get());
+        if (shown && shown->isLoaded() && fresh->texture) fresh->texture->prefetch();
         frame.texelsPerPoint = fresh->originalSize.width / frame.originalSize.width;
         frame.texture = fresh->texture;
         frame.rect = fresh->rect;
