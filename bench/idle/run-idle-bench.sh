@@ -45,10 +45,23 @@ pss_mb() { # pid
   awk '/^Pss:/ { printf "%.0f", $2 / 1024 }' "/proc/$1/smaps_rollup"
 }
 
+# drawing_ticks PID: the clock ticks of every thread of the game but its search workers (threads
+# named as the program, other than the main thread): the main thread, the renderer's and the
+# sound's.
+drawing_ticks() {
+  local total=0 task name
+  for task in /proc/"$1"/task/*; do
+    name=$(cat "$task/comm" 2>/dev/null) || continue
+    [ "$name" = "$(cat /proc/"$1"/comm)" ] && [ "${task##*/}" != "$1" ] && continue
+    total=$((total + $(cpu_ticks "$1/task/${task##*/}")))
+  done
+  echo "$total"
+}
+
 # measure NAME [--think] ARGS...: one start with a data folder of its own whose questions are
-# settled. With --think, the board's middle is clicked once settled, and the main thread alone is
-# measured for THINK seconds while the computer thinks under its cloud (its search runs on
-# another thread).
+# settled. With --think, the board's middle is clicked once settled, and the threads that draw
+# (all but the search's) are measured over the computer's turn that follows: its thinking cloud,
+# then its move.
 measure() {
   local name=$1; shift
   local think=0
@@ -67,11 +80,11 @@ measure() {
     xdotool mousemove --window "$window" 270 470 click 1
     sleep 0.3
     local main_before main_after
-    main_before=$(cpu_ticks "$pid/task/$pid")
+    main_before=$(drawing_ticks "$pid")
     sleep "$think_seconds"
-    main_after=$(cpu_ticks "$pid/task/$pid")
+    main_after=$(drawing_ticks "$pid")
     awk -v n="$name" -v a="$((main_after - main_before))" -v t="$ticks" -v s="$think_seconds" \
-      'BEGIN { printf "%-34s CPU %5.1f %% of a core on the main thread\n", n, 100 * a / t / s }'
+      'BEGIN { printf "%-34s CPU %5.1f %% of a core, the search not counted\n", n, 100 * a / t / s }'
     kill -TERM "$pid"
     wait "$pid" 2>/dev/null
     pid=""
@@ -96,4 +109,4 @@ echo "idle for $seconds s after $settle s of settling, $(nproc) cores:"
 measure "title with its demo, 540x960" --size 540x960
 measure "Gomoku match waiting, 540x960" --size 540x960 --board 15 --opponent 12
 measure "Gomoku match waiting, 720x1280" --size 720x1280 --board 15 --opponent 12
-measure "the computer thinking, 540x960" --think --size 540x960 --board 15 --opponent 12
+measure "the computer's turn, 540x960" --think --size 540x960 --board 15 --opponent 12
