@@ -209,7 +209,13 @@ void Director::collectDrawItems() {
     }
 }
 
+const std::vector<Rect>& Director::getRedrawnAreas() const {
+    static const std::vector<Rect> none;
+    return m_drewPart ? m_redraw.areas() : none;
+}
+
 void Director::paint(bool part) {
+    m_drewPart = part;
     if (!part) {
         m_graphics->beginFrame(m_clearColor);
         for (const DrawItem& item : m_drawItems) item.node->draw(*m_graphics, item);

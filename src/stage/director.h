@@ -97,6 +97,9 @@ public:
     void mainLoop(float dt);
     std::uint64_t getTotalFrames() const { return m_frames; }
     std::uint64_t getDrawnFrames() const { return m_drawnFrames; }
+    // The areas the last frame drew again (render pixels, origin bottom-left); none when it
+    // drew the whole picture.
+    const std::vector<Rect>& getRedrawnAreas() const;
 
     // How long a host may wait for input before it steps the next frame, in seconds, as of the
     // last step: 0 while anything moves (a scene change or a transition to come, an action
@@ -192,6 +195,7 @@ private:
     bool m_drewChange = true;
     std::vector<Shown> m_shown;
     RedrawAreas m_redraw;
+    bool m_drewPart = false;
     Color4B m_shownClear;
     std::vector<std::shared_ptr<Scene>> m_stack;
     // Room kept from frame to frame, so that a steady frame allocates nothing.

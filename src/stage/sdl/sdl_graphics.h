@@ -65,6 +65,8 @@ public:
     void endFrame() override;
 
     SDL_Renderer* renderer() const { return m_renderer; }
+    // Frames are drawn straight on the window's own picture (SDL's renderer on a window).
+    bool drawsOnWindowPicture() const { return m_softwareRenderer; }
 
 private:
     void flush();

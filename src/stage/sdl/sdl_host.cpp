@@ -502,6 +502,23 @@ bool SdlHost::waitForInput(Application* app) {
     return true;
 }
 
+void SdlHost::present() {
+    const std::vector<Rect>& areas = Director::getInstance()->getRedrawnAreas();
+    if (!m_window || !m_graphics->drawsOnWindowPicture() || areas.empty())
+        return SDL_RenderPresent(m_renderer);
+    // Only what was drawn again goes to the screen.
+    SDL_RenderFlush(m_renderer);
+    const float height = m_graphics->renderSize().height;
+    m_presentRects.clear();
+    for (const Rect& area : areas)
+        m_presentRects.push_back({static_cast<int>(area.minX()),
+                                  static_cast<int>(height - area.maxY()),
+                                  static_cast<int>(area.size.width),
+                                  static_cast<int>(area.size.height)});
+    SDL_UpdateWindowSurfaceRects(m_window, m_presentRects.data(),
+                                 static_cast<int>(m_presentRects.size()));
+}
+
 int SdlHost::run(Application& app) {
     Director* director = Director::getInstance();
     if (!app.applicationDidFinishLaunching()) return 1;
@@ -534,7 +551,7 @@ int SdlHost::run(Application& app) {
                 }
                 shotTaken = saveScreenshot(m_options.screenshot);
             }
-            if (drew) SDL_RenderPresent(m_renderer);
+            if (drew) present();
             showStats(elapsed, drew);
             if (lastFrame) break;
         }

@@ -6,6 +6,7 @@
 #include <SDL.h>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace stage {
 class AudioBackend;
@@ -77,6 +78,9 @@ private:
     // Waits for input as long as the director lets the frame loop rest (forever in the
     // background), and handles what woke it; false when the user closed the window.
     bool waitForInput(Application* app);
+    // Shows the frame drawn: on the window's own picture (SDL's renderer), only the areas drawn
+    // again.
+    void present();
 
     HostOptions m_options;
     std::string m_title;
@@ -98,6 +102,7 @@ private:
     double m_statsSeconds = 0;
     int m_statsFrames = 0;
     int m_statsDrawn = 0;
+    std::vector<SDL_Rect> m_presentRects;
 };
 
 } // namespace stage::sdl
