@@ -3,6 +3,7 @@
 #include "base/diagnostics.h"
 #include "stage/file_utils.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
@@ -162,6 +163,13 @@ void ConfigManager::inc(std::string key) {
     const int current = exists(key) ? getInt(key) : 0;
     const int next = current == INT_MAX ? current : current + 1;
     set(std::move(key), next);
+}
+
+int ConfigManager::add(std::string key, int amount) {
+    const long long sum = static_cast<long long>(exists(key) ? getInt(key) : 0) + amount;
+    const int next = static_cast<int>(std::clamp<long long>(sum, INT_MIN, INT_MAX));
+    set(std::move(key), next);
+    return next;
 }
 
 std::string ConfigManager::getString(std::string key) const {

@@ -59,6 +59,9 @@ public:
     virtual void set(std::string key, int value);
     // getInt + 1 for a stored key, 1 otherwise; a count at the largest int stays there.
     virtual void inc(std::string key);
+    // getInt + amount (0 for an absent key), stopping at the largest or smallest int instead of
+    // wrapping round; the value stored.
+    int add(std::string key, int amount);
     // The stored text, or `emptyValue` for an absent key.
     virtual std::string getString(std::string key) const;
     // Leading decimal digits as atoi reads them; 0 for an absent key or non-numeric text.

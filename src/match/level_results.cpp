@@ -99,7 +99,7 @@ void level::addGameWeight() {
         if (w.boardCode != m_boardSize) continue;
         ConfigManager& config = m_services.config;
         const int weight = (m_humanWon || m_drawn) ? w.winOrDraw : w.other;
-        config.set(keys::kGamesPlayedWeight, config.getInt(keys::kGamesPlayedWeight) + weight);
+        config.add(keys::kGamesPlayedWeight, weight);
     }
 }
 
@@ -122,7 +122,6 @@ void level::stepRatePrompt() {
 
 void level::doInterstitialTest() {
     ConfigManager& config = m_services.config;
-    const int count = config.getInt(keys::kInterCount) + 1;
-    config.set(keys::kInterCount, count);
+    const int count = config.add(keys::kInterCount, 1);
     if (interstitialDue(m_boardSize, count)) m_services.system.startInterstitial();
 }

@@ -127,6 +127,17 @@ TEST_F(StoreTest, HugeNumbersSaturateInsteadOfOverflowing) {
     EXPECT_EQ(store.getInt("small"), INT_MIN);
     store.inc("big");
     EXPECT_EQ(store.getInt("big"), INT_MAX);
+    // Counters that grow by more than one stop at the ends too.
+    const struct {
+        int start, amount, stored;
+    } sums[] = {{INT_MAX - 3, 25, INT_MAX}, {INT_MAX, 1, INT_MAX}, {INT_MIN + 1, -6, INT_MIN},
+                {40, 25, 65},             {0, -6, -6}};
+    for (const auto& sum : sums) {
+        store.set("sum", sum.start);
+        EXPECT_EQ(store.add("sum", sum.amount), sum.stored) << sum.start << " + " << sum.amount;
+        EXPECT_EQ(store.getInt("sum"), sum.stored);
+    }
+    EXPECT_EQ(store.add("absent", 25), 25);
 }
 
 TEST_F(StoreTest, SavedStoreLoadsBackUnchanged) {

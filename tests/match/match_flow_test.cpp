@@ -3,6 +3,8 @@
 
 #include "match_fixture.h"
 
+#include <climits>
+
 #include "app/globals.h"
 #include "calc_service.h"
 #include "data/board_manager.h"
@@ -76,6 +78,19 @@ TEST_F(MatchTest, AGameAgainstTheComputerIsRecordedUnderItsResult) {
     const int weight = match().result() == 1 ? 6 : 25;
     EXPECT_EQ(g_confMan->getInt("GamesPlayedWeight"), weight);
     EXPECT_EQ(match().undoLossAvailable(), match().result() == 1);
+}
+
+TEST_F(MatchTest, CountersAtTheirLargestStayThereWhenAGameEnds) {
+    const std::string largest = std::to_string(INT_MAX);
+    beginMatch({{"players", "1"},
+                {"board_size", "3"},
+                {"opponentID", "12"},
+                {"GamesPlayedWeight", largest},
+                {"interCount", largest}});
+    loseOnThreeByThree();
+    waitMs(500);
+    EXPECT_EQ(g_confMan->getInt("GamesPlayedWeight"), INT_MAX);
+    EXPECT_EQ(g_confMan->getInt("interCount"), INT_MAX);
 }
 
 TEST_F(MatchTest, UndoTakesBackOneMoveWithTwoPlayersAndTwoAgainstTheComputer) {
