@@ -344,10 +344,11 @@ TEST_F(StoreSurvivalTest, ASecondCopyOnTheSameFolderIsRefused) {
     startGame();
 }
 
-TEST_F(StoreSurvivalTest, TemporariesOfAnInterruptedSaveAreRemovedAtStart) {
+TEST_F(StoreSurvivalTest, TemporariesOfAnInterruptedSaveOrRecordAreRemovedAtStart) {
     fs::create_directories(run());
-    for (const char* name : {"VavIraZav.stats.tmp", "VavIraZav.stats.tmp.a1B2c3",
-                             "VavIraZav.resume.tmp.Zz9Yy8", "storage-permission.tmp.000000"})
+    for (const char* name :
+         {"VavIraZav.stats.tmp", "VavIraZav.stats.tmp.a1B2c3", "VavIraZav.resume.tmp.Zz9Yy8",
+          "storage-permission.tmp.000000", "VavIraZav.records.tmp.Q1w2E3"})
         writeFile(run() + name, "half a save");
     writeFile(run() + "notes.tmp.a1B2c3", "not ours");
     startGame();

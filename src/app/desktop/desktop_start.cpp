@@ -3,6 +3,7 @@
 #include "app/desktop/system_desktop.h"
 #include "app/start_up.h"
 #include "data/config_manager.h"
+#include "data/game_records.h"
 #include "stage/file_utils.h"
 
 DesktopHostStart useDesktopHost(const DesktopOptions& options, const std::string& programPath,
@@ -16,7 +17,8 @@ DesktopHostStart useDesktopHost(const DesktopOptions& options, const std::string
     auto lock = std::make_unique<DataFolderLock>(folders.internal);
     if (!lock->held()) return {nullptr, lock->error()};
     // With the folder locked no other copy is writing there: these are left from a crash.
-    for (const char* name : {kStoreFileName, kResumeFileName, kPermissionFileName})
+    for (const char* name :
+         {kStoreFileName, kResumeFileName, kPermissionFileName, kRecordsFileName})
         files.removeStaleTemporaries(folders.internal + name);
     setSystemFactory([options, folders, &shell, clock] {
         return std::make_unique<SystemDesktop>(options, folders, shell, clock);
