@@ -106,10 +106,8 @@ std::string withRecordAppended(std::string_view fileText, const GameRecord& reco
 
 bool appendRecord(const std::string& path, const GameRecord& record) {
     stage::FileUtils* files = stage::FileUtils::getInstance();
-    // Far more than kRecordsKept lines can take; a file that is there but cannot be read is
-    // left alone rather than replaced by a new one.
-    constexpr std::size_t kLimit = kRecordsKept * 4096;
-    const stage::FileRead before = files->readFileAt(path, kLimit);
+    // A file that is there but cannot be read is left alone rather than replaced by a new one.
+    const stage::FileRead before = files->readFileAt(path, kRecordsFileLimit);
     if (before.status != stage::ReadStatus::Read && before.status != stage::ReadStatus::Absent)
         return false;
     return files->writeStringToFile(withRecordAppended(before.data, record), path);

@@ -15,6 +15,9 @@
 
 inline constexpr const char* kRecordsFileName = "VavIraZav.records";
 inline constexpr std::size_t kRecordsKept = 1000;
+// The most a records file may hold: far more than kRecordsKept lines take. A larger file is not
+// read.
+inline constexpr std::size_t kRecordsFileLimit = kRecordsKept * 4096;
 
 struct GameRecord {
     std::string when;       // local date and time, "2026-12-26T18:04:11"

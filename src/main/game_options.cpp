@@ -1,7 +1,8 @@
 #include "main/game_options.h"
 
-#include <fstream>
-#include <sstream>
+#include "stage/file_utils.h"
+
+#include <string>
 
 namespace {
 
@@ -15,10 +16,22 @@ GameRecord reviewRecord(const std::string& value) {
         if (auto record = parseRecordLine(value)) return *record;
         throw base::UsageError("--review: not the record of a game that can be played: " + value);
     }
-    std::ifstream file(value, std::ios::binary);
-    std::ostringstream text;
-    if (!(text << file.rdbuf())) throw base::UsageError("--review: cannot read " + value);
-    if (auto record = newestRecordIn(text.str())) return *record;
+    // Read as the game's own files are: a plain file of a records file's size, never waiting on
+    // a pipe.
+    const stage::FileRead file = stage::FileUtils::getInstance()->readFileAt(value, kRecordsFileLimit);
+    switch (file.status) {
+    case stage::ReadStatus::Read:
+        break;
+    case stage::ReadStatus::NotAFile:
+        throw base::UsageError("--review: " + value + " is not a plain file");
+    case stage::ReadStatus::TooLarge:
+        throw base::UsageError("--review: " + value + " is larger than a records file can be (" +
+                               std::to_string(kRecordsFileLimit) + " bytes)");
+    case stage::ReadStatus::Absent:
+    case stage::ReadStatus::Unreadable:
+        throw base::UsageError("--review: cannot read " + value);
+    }
+    if (auto record = newestRecordIn(file.data)) return *record;
     throw base::UsageError("--review: " + value + " holds no record of a game");
 }
 

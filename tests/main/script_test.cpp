@@ -9,6 +9,7 @@
 #include "version.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -255,8 +256,14 @@ TEST_F(GameProgram, ReviewOpensARecordLineOrTheNewestGameOfAFile) {
         std::filesystem::remove(shot);
     }
     folder.write("empty.records", "not a record\n");
+    folder.write("huge.records", std::string(kRecordsFileLimit + 1, 'x'));
+    const std::string fifo = folder.file("fifo.records");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
     const std::pair<std::string, std::string> refused[] = {
         {folder.file("missing.records"), "--review: cannot read "},
+        {"/dev/zero", "--review: /dev/zero is not a plain file"},
+        {fifo, "is not a plain file"},
+        {folder.file("huge.records"), "is larger than a records file can be"},
         {folder.file("empty.records"), "holds no record of a game"},
         {"'when=2026-12-26T18:04:11 board=3 x=you o=opponent1 result=x moves=b2,b2'",
          "--review: not the record of a game that can be played"},
