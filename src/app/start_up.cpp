@@ -4,6 +4,7 @@
 #include "app/system.h"
 #include "app/window_shape.h"
 #include "base/diagnostics.h"
+#include "board_tables.h"
 #include "calc_service.h"
 #include "data/board_manager.h"
 #include "data/config_manager.h"
@@ -38,6 +39,20 @@ LanguageID storedLanguage(ConfigManager& config) {
             "store: ");
     config.set(statistics_keys::kLanguage, kEnglish);
     return kEnglish;
+}
+
+// A stored board the game does not have (a damaged or edited file) gives 3x3, which is stored in
+// its place, and a match marked in progress on it is forgotten: it could never be played.
+void settleStoredBoard(ConfigManager& config) {
+    if (!config.exists(statistics_keys::kBoardSize)) return;
+    if (boardCodeIndex(config.getInt(statistics_keys::kBoardSize)) >= 0) return;
+    const bool playing = config.exists(statistics_keys::kPlaying);
+    message(format("stored board %.40s is not one the game has; 3x3 instead%s",
+                   config.getString(statistics_keys::kBoardSize).c_str(),
+                   playing ? ", and the match left on it is forgotten" : ""),
+            "store: ");
+    config.set(statistics_keys::kBoardSize, 3);
+    config.clear(statistics_keys::kPlaying);
 }
 
 template <typename T> void destroy(T*& object) {
@@ -104,6 +119,7 @@ void initRAV() {
 
     g_text = new ZantyText();
     g_text->loadTextFile(storedLanguage(*g_confMan));
+    settleStoredBoard(*g_confMan);
 
     g_ticTacBoardManager = new BoardManager("graphics.xml", *g_confMan);
     g_gomokuBoardManager = new BoardManager("graphics-gomoku.xml", *g_confMan);

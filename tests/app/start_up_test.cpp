@@ -179,6 +179,36 @@ TEST_F(StartUpTest, StoredValuesTheGameCannotUseFallBackToTheDefaults) {
     }
 }
 
+// A board the game does not have would halt the match left on it at every start, or draw a
+// board of that many cells: 3x3 instead, and the match is forgotten, saying so.
+TEST_F(StartUpTest, AStoredBoardTheGameDoesNotHaveGivesThreeByThreeAndForgetsItsMatch) {
+    const struct {
+        const char* stored;
+        int board;
+        bool playingAfter;
+        bool said;
+    } cases[] = {
+        {"board_size=42\nplaying=1\n", 3, false, true},
+        {"board_size=42\n", 3, false, true},
+        {"board_size=-6\nplaying=1\n", 3, false, true},
+        {"board_size=banana\nplaying=1\n", 3, false, true},
+        {"board_size=15\nplaying=1\n", 15, true, false},
+        {"board_size=6\n", 6, false, false},
+    };
+    for (const auto& c : cases) {
+        folder.write("VavIraZav.stats", c.stored);
+        const std::string said = messagesDuring(initRAV);
+        EXPECT_EQ(g_confMan->getInt("board_size"), c.board) << c.stored;
+        EXPECT_EQ(g_confMan->exists("playing"), c.playingAfter) << c.stored;
+        EXPECT_EQ(said.find("is not one the game has; 3x3 instead") != std::string::npos, c.said)
+            << c.stored << said;
+        closeRAV();
+        EXPECT_NE(folder.read("VavIraZav.stats")->find("board_size=" + std::to_string(c.board)),
+                  std::string::npos)
+            << c.stored;
+    }
+}
+
 TEST_F(StartUpTest, WithNoLanguageStoredTheDevicesLanguageIsUsedAndAStoredOneWins) {
     answers.preferredLanguage = 5;
     initRAV();
