@@ -101,8 +101,8 @@ public:
                                                               float labelOffset);
     // The same caption as a custom button's, on a sprite, drawn just above it.
     void addLabelToSprite(const std::string& textId, stage::Node* sprite, float labelOffset);
-    // Changes the caption (the child with tag 0) of a button to the text for textId, at 0.9 of
-    // the button's height.
+    // Changes the caption (the child with tag 0) of a button to the text for textId, in the
+    // caption's own style and at the size a new caption of that text has.
     void resetLabel(stage::Node* node, const std::string& textId);
     // The same for a longer text, a setting's name and value: at 0.3 of the button's height.
     void resetSmallLabel(stage::Node* node, const std::string& textId);

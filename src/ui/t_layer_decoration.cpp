@@ -35,6 +35,9 @@ float widestWord(const std::string& text, float fontSize) {
 
 // The captions' outline; a line keeps room for it on both sides.
 constexpr int kCaptionOutline = 1;
+// A button's caption: its letters half the button's height, its lines at most 0.8 of its width.
+constexpr float kCaptionHeight = 0.5f;
+constexpr float kCaptionWidth = 0.8f;
 
 void keepWordsWhole(stage::Label& caption, float lineWidth) {
     const float room = lineWidth - 2.0f * kCaptionOutline;
@@ -48,12 +51,13 @@ void keepWordsWhole(stage::Label& caption, float lineWidth) {
 // The black caption with a light outline that custom buttons and button-shaped sprites carry.
 std::shared_ptr<stage::Label> blackCaption(const std::string& textId, stage::Size owner,
                                            float labelOffset) {
-    auto label =
-        stage::Label::createWithTTF(catalogueText(textId), "comic.ttf", owner.height * 0.5f, {},
-                                    stage::TextHAlignment::Center, stage::TextVAlignment::Center);
+    auto label = stage::Label::createWithTTF(catalogueText(textId), "comic.ttf",
+                                             owner.height * kCaptionHeight, {},
+                                             stage::TextHAlignment::Center,
+                                             stage::TextVAlignment::Center);
     if (!label) return nullptr;
-    label->setMaxLineWidth(owner.width * 0.8f);
-    keepWordsWhole(*label, owner.width * 0.8f);
+    label->setMaxLineWidth(owner.width * kCaptionWidth);
+    keepWordsWhole(*label, owner.width * kCaptionWidth);
     label->setTag(0);
     label->setPosition(owner.width * labelOffset + owner.width / 2, owner.height / 2);
     label->setTextColor({0, 0, 0, 255});
@@ -185,9 +189,9 @@ void TLayer::resetSmallLabel(stage::Node* node, const std::string& textId) {
 void TLayer::resetLabel(stage::Node* node, const std::string& textId) {
     auto* caption = dynamic_cast<stage::Label*>(node->getChildByTag(0));
     if (!caption) return;
-    caption->setFont("comic.ttf", 0.9f * node->getContentSize().height);
+    // As the caption was made: a longer word may have made the old one smaller.
+    const stage::Size button = node->getContentSize();
+    caption->setFontSize(kCaptionHeight * button.height);
     caption->setString(catalogueText(textId));
-    keepWordsWhole(*caption, caption->getDimensions().width > 0
-                                 ? caption->getDimensions().width
-                                 : 0.8f * node->getContentSize().width);
+    keepWordsWhole(*caption, kCaptionWidth * button.width);
 }

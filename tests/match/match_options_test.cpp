@@ -60,6 +60,21 @@ TEST_F(OptionsTest, SoundAndAvatarsChangeAndTheMatchComesBackAsItWas) {
             << name;
     screenshot("options-in-match");
     tapOnTop("sound");
+    {
+        // The caption says the new setting at the size it had, inside its button.
+        stage::Node* sound = findIn(stage::Director::getInstance()->getSceneStack().back().get(),
+                                    "sound");
+        ASSERT_NE(sound, nullptr);
+        const stage::Node* caption = sound->getChildByTag(0);
+        ASSERT_NE(caption, nullptr);
+        const stage::Rect text = stage::transformRect({{0, 0}, caption->getContentSize()},
+                                                      caption->getNodeToWorldTransform());
+        const stage::Rect button = stage::transformRect({{0, 0}, sound->getContentSize()},
+                                                        sound->getNodeToWorldTransform());
+        EXPECT_LE(text.size.height, button.size.height);
+        EXPECT_LE(text.size.width, button.size.width);
+        screenshot("options-in-match-after-the-sound-pressed");
+    }
     tapOnTop("avatar2");
     frame();
     EXPECT_EQ(g_confMan->getString("audioFX"), "audioFXoff");

@@ -14,6 +14,7 @@
 #include "menus/options_menu.h"
 #include "menus/pre_menu.h"
 #include "stage/director.h"
+#include "stage/geometry.h"
 #include "stage/sprite.h"
 #include "stats/stats_menu.h"
 #include "tic_tac_engine.h"
@@ -166,6 +167,38 @@ TEST_F(MenusTest, TheBackKeyWaitsForEveryScreenToSettle) {
     pressBack(); // the title: the game ends, its demo stopped first
     EXPECT_TRUE(stage::Director::getInstance()->isEnded());
     EXPECT_EQ(s_level, nullptr);
+}
+
+// A button's caption lies inside the button, as a new one does.
+void expectCaptionInside(const stage::Node* button, const char* when) {
+    ASSERT_NE(button, nullptr) << when;
+    const stage::Node* caption = button->getChildByTag(0);
+    ASSERT_NE(caption, nullptr) << when;
+    const auto box = [](const stage::Node* node) {
+        return stage::transformRect({{0, 0}, node->getContentSize()},
+                                    node->getNodeToWorldTransform());
+    };
+    const stage::Rect text = box(caption), owner = box(button);
+    EXPECT_GE(text.minX(), owner.minX()) << when;
+    EXPECT_LE(text.maxX(), owner.maxX()) << when;
+    EXPECT_GE(text.minY(), owner.minY()) << when;
+    EXPECT_LE(text.maxY(), owner.maxY()) << when;
+}
+
+TEST_F(MenusTest, TheSoundButtonsCaptionKeepsItsSizeWhenPressed) {
+    openSettledTitle();
+    tapNode("play");
+    waitMs(400);
+    tapNode("settings");
+    waitMs(700);
+    ASSERT_EQ(screens().back(), "options");
+    expectCaptionInside(topNode("sound"), "before a press");
+    for (const char* when : {"after a press", "after a second press"}) {
+        tapNode("sound");
+        waitMs(100);
+        expectCaptionInside(topNode("sound"), when);
+    }
+    screenshot("options-after-the-sound-pressed");
 }
 
 TEST_F(MenusTest, TapsThatComeTooFastOpenOneScreenAndTheSoundIsKept) {
