@@ -1,5 +1,6 @@
 #include "app/system.h"
 
+#include <algorithm>
 #include <ctime>
 
 #include "app/globals.h"
@@ -27,7 +28,19 @@ WallClock monotonicClock() {
     };
 }
 
-System::System(WallClock clock) : m_clock(std::move(clock)), m_start(m_clock()) {}
+WallClock fixedCalendar(long long start, WallClock clock) {
+    const WallTime origin = clock();
+    return [start, origin, clock = std::move(clock)] {
+        const WallTime now = clock();
+        std::int64_t micros = (now.seconds - origin.seconds) * 1'000'000 +
+                              (now.microseconds - origin.microseconds);
+        micros = std::max<std::int64_t>(micros, 0);
+        return WallTime{start + micros / 1'000'000, micros % 1'000'000};
+    };
+}
+
+System::System(WallClock clock, WallClock calendar)
+    : m_clock(std::move(clock)), m_calendar(std::move(calendar)), m_start(m_clock()) {}
 
 int System::renderWidth() const {
     return static_cast<int>(stage::Director::getInstance()->getVisibleSize().width);

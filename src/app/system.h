@@ -22,10 +22,15 @@ using WallClock = std::function<WallTime()>;
 WallClock systemWallClock();
 // A clock that never steps back when the wall clock is set, for the game's deadlines.
 WallClock monotonicClock();
+// A calendar that reads `start` (seconds since the epoch) when made and runs on with `clock`:
+// the same dates every run of a script.
+WallClock fixedCalendar(long long start, WallClock clock);
 
 class System {
 public:
-    explicit System(WallClock clock = systemWallClock());
+    // `clock` times the game (its deadlines; virtual under a script), `calendar` dates what the
+    // game keeps (its records).
+    explicit System(WallClock clock = systemWallClock(), WallClock calendar = systemWallClock());
     virtual ~System() = default;
     System(const System&) = delete;
     System& operator=(const System&) = delete;
@@ -46,8 +51,9 @@ public:
     // (looking back at a finished game); the phone's screens stay as they are. Beyond the
     // host's slots.
     virtual bool desktopEdition() const { return false; }
-    // The wall clock now (virtual under a script).
-    WallTime wallTime() const { return m_clock(); }
+    // The date and time now, by the calendar clock: the system's wall clock unless the host
+    // fixed it.
+    WallTime wallTime() const { return m_calendar(); }
     // A seed from the clock's reading when this object was made, seconds and microseconds.
     std::uint32_t startSeed() const;
     // Plays an effect once unless the player turned effects off ("audioFX" is "audioFXoff").
@@ -122,6 +128,7 @@ private:
     };
 
     WallClock m_clock;
+    WallClock m_calendar;
     WallTime m_start;
     std::string m_internalSavePath;
     int m_screenDpi = 160;

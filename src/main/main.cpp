@@ -26,7 +26,7 @@ constexpr const char* kUsage =
     "usage: vavirazav [--board 3|4|5|6|15] [--opponent 1..12 | --two-players] [--size WxH]\n"
     "                 [--data-dir DIR] [--content DIR] [--lang en|ru] [--host-ads]\n"
     "                 [--host-eu] [--record FILE] [--review RECORD] [--version]\n"
-    "       vavirazav --offscreen [--size WxH] [--data-dir DIR] --script FILE\n"
+    "       vavirazav --offscreen [--size WxH] [--data-dir DIR] [--date DATE] --script FILE\n"
     "Opens on the title. --board, --opponent or --two-players go straight into a match (a match\n"
     "left in progress resumes). --host-ads and --host-eu play a build with adverts, in the EU,\n"
     "which asks for consent first. With --offscreen --script the game runs without a window,\n"
@@ -35,7 +35,9 @@ constexpr const char* kUsage =
     "quit). --size takes any shape: 540x960, 1366x768, 1920x1080.\n"
     "--record FILE writes what the player does in the window as such a script, so that a\n"
     "fault can be replayed. --review RECORD looks back at a finished game: a line of the\n"
-    "records file (VavIraZav.records in the data folder), or a file whose newest game it opens.\n";
+    "records file (VavIraZav.records in the data folder), or a file whose newest game it opens.\n"
+    "Games are dated by the clock in local time; --date 2026-12-26T18:04:11 starts the game's\n"
+    "calendar at that moment instead (the same records and pictures every run of a script).\n";
 
 // Messages name what the user typed: "./play" when ./play started the game (VAV_COMMAND).
 const char* typedCommand() {

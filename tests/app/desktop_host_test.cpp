@@ -12,6 +12,8 @@
 #include "scripted_shell.h"
 #include "stage/file_utils.h"
 
+#include "app/system.h"
+#include "data/game_records.h"
 #include <filesystem>
 #include <map>
 
@@ -28,6 +30,19 @@ TEST(DesktopOptions, ReadsTheHostSwitches) {
     EXPECT_EQ(options.dpi, 233);
 }
 
+// The calendar a script may fix: the local time given, running on with the game's clock.
+TEST(DesktopOptions, AFixedDateStartsTheCalendarThereAndRunsOnWithTheGame) {
+    const DesktopOptions options = parseDesktopOptions({"--date", "2026-12-26T18:04:11"});
+    ASSERT_TRUE(options.date);
+    long long micros = 5'000'000;
+    const WallClock calendar =
+        fixedCalendar(*options.date, [&micros] { return WallTime{micros / 1'000'000, micros % 1'000'000}; });
+    EXPECT_EQ(localDateAndTime(calendar().seconds), "2026-12-26T18:04:11");
+    micros += 61'500'000;
+    EXPECT_EQ(localDateAndTime(calendar().seconds), "2026-12-26T18:05:12");
+    EXPECT_FALSE(parseDesktopOptions({}).date) << "the wall clock unless given";
+}
+
 TEST(DesktopOptions, DefaultsAreADesktopWithoutAdverts) {
     const DesktopOptions options = parseDesktopOptions({});
     EXPECT_FALSE(options.ads);
@@ -38,7 +53,10 @@ TEST(DesktopOptions, DefaultsAreADesktopWithoutAdverts) {
 TEST(DesktopOptions, MalformedSwitchesAreReported) {
     const std::vector<std::vector<std::string>> cases = {
         {"--data-dir"},        {"--content", ""},    {"--host-dpi", "0"},
-        {"--host-dpi", "12x"}, {"--host-dpi", "-5"}, {"--host-dpi"}};
+        {"--host-dpi", "12x"}, {"--host-dpi", "-5"}, {"--host-dpi"},
+        {"--date", "2026-12-26"}, {"--date", "2026-04-31T10:00:00"},
+        {"--date", "2026-12-26 18:04:11"}, {"--date", "2026-12-26T25:04:11"},
+        {"--date", "20x6-12-26T18:04:11"}};
     for (const auto& arguments : cases)
         EXPECT_THROW(parseDesktopOptions(arguments), base::UsageError) << arguments.front();
 }

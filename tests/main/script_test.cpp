@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <optional>
 #include <set>
@@ -221,11 +222,16 @@ TEST_F(GameProgram, AReviewSessionThroughTheDriverInThreeDesigns) {
         text += "wait 300\nscreenshot " + folder.file("review" + std::to_string(game) + ".png") +
                 "\nkey back\nwait 600\ntap-node replay\nwait 1500\n";
     }
+    const std::string yearBefore = localDateAndTime(std::time(nullptr)).substr(0, 4);
     const GameRun run =
         runGame(dataArguments() + " --board 3 --two-players --script " + script(text + "quit\n"));
     ASSERT_EQ(run.status, 0) << run.output;
     const std::string records = folder.read("data/VavIraZav.records").value_or("");
     EXPECT_EQ(std::count(records.begin(), records.end(), '\n'), 3) << records;
+    // Dated by the wall clock, not by the game's own clock (1970 under a script).
+    const std::string year = records.substr(5, 4);
+    EXPECT_TRUE(year == yearBefore || year == localDateAndTime(std::time(nullptr)).substr(0, 4))
+        << records;
     EXPECT_NE(records.find("moves=b2,a2,a1,c3,c1,b1,a3\n"), std::string::npos) << records;
     const std::string stats = folder.read("data/VavIraZav.stats").value_or("");
     EXPECT_NE(stats.find("move_numbers=last10\n"), std::string::npos) << stats;
@@ -282,6 +288,24 @@ TEST_F(GameProgram, ClosingTheGameMidMatchKeepsTheMatch) {
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_EQ(std::filesystem::file_size(folder.file("data/VavIraZav.resume")), 3648u);
     EXPECT_NE(folder.read("data/VavIraZav.stats")->find("playing=1\n"), std::string::npos);
+}
+
+TEST_F(GameProgram, AFixedDateDatesTheRecordsTheSameEveryRun) {
+    const std::string steps = "wait-turn\ntap-cell b2\nwait-turn\ntap-cell a2\nwait-turn\n"
+                              "tap-cell a1\nwait-turn\ntap-cell c3\nwait-turn\ntap-cell c1\n"
+                              "wait-turn\ntap-cell b1\nwait-turn\ntap-cell a3\nwait 2000\nquit\n";
+    std::string when[2];
+    for (std::string& dated : when) {
+        std::filesystem::remove_all(folder.file("data"));
+        const GameRun run = runGame(dataArguments() +
+                                    " --date 2026-12-26T18:04:11 --board 3 --two-players --script " +
+                                    script(steps));
+        ASSERT_EQ(run.status, 0) << run.output;
+        const std::string records = folder.read("data/VavIraZav.records").value_or("");
+        dated = records.substr(0, records.find(' '));
+    }
+    EXPECT_EQ(when[0].rfind("when=2026-12-26T18:0", 0), 0u) << when[0];
+    EXPECT_EQ(when[0], when[1]);
 }
 
 TEST_F(GameProgram, TheSameScriptGivesTheSamePictures) {

@@ -4,6 +4,7 @@
 #include "base/command_line.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,12 +14,18 @@ struct DesktopOptions {
     std::string dataDir; // --data-dir DIR: every writable folder under DIR (tests)
     std::string content; // --content DIR: the content root
     int dpi = 160;       // --host-dpi N: the density the screen reports
+    // --date YYYY-MM-DDTHH:MM:SS: the local time the game's calendar starts at (records dated
+    // the same every run); the wall clock unless given.
+    std::optional<long long> date;
 };
 
-inline constexpr std::array<std::string_view, 3> kDesktopValueOptions{"data-dir", "content",
-                                                                      "host-dpi"};
+inline constexpr std::array<std::string_view, 4> kDesktopValueOptions{"data-dir", "content",
+                                                                      "host-dpi", "date"};
 inline constexpr std::array<std::string_view, 2> kDesktopFlags{"host-ads", "host-eu"};
 
 // Reads the switches above from a command line that knows them; throws base::UsageError for a
 // bad value.
 DesktopOptions readDesktopOptions(const base::CommandLine& line);
+// The seconds since the epoch of a local date and time written YYYY-MM-DDTHH:MM:SS; nullopt for
+// anything else.
+std::optional<long long> parseLocalDateTime(std::string_view text);

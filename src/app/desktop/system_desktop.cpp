@@ -19,7 +19,8 @@ constexpr float kBannerDp = 50;
 
 SystemDesktop::SystemDesktop(const DesktopOptions& options, const DesktopFolders& folders,
                              DesktopShell& shell, WallClock clock)
-    : System(std::move(clock)), m_options(options), m_folders(folders), m_shell(shell) {
+    : System(clock, options.date ? fixedCalendar(*options.date, clock) : systemWallClock()),
+      m_options(options), m_folders(folders), m_shell(shell) {
     setScreenDpi(m_options.dpi);
     stage::FileUtils& files = *stage::FileUtils::getInstance();
     files.createDirectory(m_folders.internal);
