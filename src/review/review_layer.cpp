@@ -48,6 +48,11 @@ BoardManager& boardsFor(int boardCode) {
     return boardCode == 15 ? *g_gomokuBoardManager : *g_ticTacBoardManager;
 }
 
+// Whether the game's design plays with stones (black and white) rather than with X and O.
+bool playsWithStones(int boardCode) {
+    return boardsFor(boardCode).getBoardIndex().pieceSheet == "OX-gomoku";
+}
+
 std::shared_ptr<stage::Label> textLabel(const std::string& text, float size, float maxWidth) {
     auto label = stage::Label::createWithTTF(text, "comic.ttf", size);
     if (!label) return nullptr;
@@ -64,7 +69,9 @@ std::shared_ptr<stage::Label> textLabel(const std::string& text, float size, flo
 
 std::string findingText(const ReviewFinding& finding, const GameRecord& record) {
     const int board = record.board;
-    const std::string side = finding.winner == 0 ? "X" : "O";
+    const bool stones = playsWithStones(board);
+    const std::string side = stones ? catalogueText(finding.winner == 0 ? "side_black" : "side_white")
+                                    : finding.winner == 0 ? "X" : "O";
     const bool exact = finding.exact;
     switch (finding.kind) {
     case ReviewFinding::Kind::NotLost:
@@ -208,9 +215,11 @@ void ReviewLayer::addTexts(const LayoutFrame& panel, float boardTop, float board
         const stage::Color3B pop = boardsFor(m_record.board).getBoardIndex().popColour;
         title->setTextColor({pop.r, pop.g, pop.b, 255});
     }
-    const std::string players = "X: " + catalogueText(m_record.x) +
-                                " · O: " + catalogueText(m_record.o) + " · " +
-                                m_record.when.substr(0, 10);
+    const bool stones = playsWithStones(m_record.board);
+    const std::string first = stones ? catalogueText("stones_black") : "X";
+    const std::string second = stones ? catalogueText("stones_white") : "O";
+    const std::string players = first + ": " + catalogueText(m_record.x) + " · " + second + ": " +
+                                catalogueText(m_record.o) + " · " + m_record.when.substr(0, 10);
     add(textLabel(players, w * 0.038f, w * 0.95f), {x, (h + top) / 2 - 0.035f * h}, "players");
     // Under the board and its coordinates: the move, then the finding growing downwards.
     const float captionY = boardBottom - 0.06f * w - 0.03f * h;

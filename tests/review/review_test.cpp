@@ -9,6 +9,9 @@
 #include "stage/label.h"
 #include "stage/scene.h"
 
+#include <optional>
+#include <tuple>
+
 namespace match_test {
 namespace {
 
@@ -145,6 +148,31 @@ TEST_F(ReviewTest, TheMatchBoardShowsTheAidsThePlayerTurnedOn) {
     waitTurn();
     EXPECT_EQ(visibleGlyphs(scene.get()), 8) << "and a number on each stone";
     screenshot("match_aids");
+}
+
+// A Gomoku game on a design of stones (wood, ice) is told in black and white, on the digital
+// design in X and O: the header naming the players.
+TEST_F(ReviewTest, StonesAreNamedBlackAndWhite) {
+    const std::optional<GameRecord> record = parseRecordLine(
+        "when=2026-12-26T18:04:11 board=15 x=you o=opponent12 result=o "
+        "moves=h8,i9,a1,i8,a2,i7,a3,i6,b5,i10");
+    ASSERT_TRUE(record);
+    for (const auto& [design, first, second] :
+         {std::tuple{"board-1", "Black: ", "White: "}, std::tuple{"board-2", "Black: ", "White: "},
+          std::tuple{"board-3", "X: ", "O: "}}) {
+        store({{"selectedBoard-graphics-gomoku.xml", design}});
+        startUp();
+        stage::Director::getInstance()->runWithScene(ReviewLayer::createScene(*record));
+        waitMs(2000);
+        const auto* players = dynamic_cast<const stage::Label*>(
+            stage::Director::getInstance()->getRunningScene()->getChildren().front()->getChildByName(
+                "players"));
+        ASSERT_NE(players, nullptr) << design;
+        EXPECT_EQ(players->getString().rfind(first, 0), 0u) << design << ": " << players->getString();
+        EXPECT_NE(players->getString().find(second), std::string::npos) << players->getString();
+        screenshot(std::string("review_gomoku_") + design);
+        shutDown();
+    }
 }
 
 TEST(ReadingAids, TheLastTenAreTheNewestTenOfTheMovesShown) {
