@@ -159,6 +159,15 @@ void level::buildNormalSplash() {
           static_cast<stage::Node*>(m_splashSkip), static_cast<stage::Node*>(m_splashPlayFace),
           static_cast<stage::Node*>(m_splashSkipFace)})
         if (node) m_layer->bounceIn(node, BOUNCE_FROM_TOP, 0);
+    // The buttons answer once the pop-up stands still: a tap meant for the board as the pop-up
+    // comes down over it is no choice of the player's.
+    for (stage::MenuItemSprite* button : {m_splashPlay, m_splashSkip})
+        if (button) button->setEnabled(false);
+    m_splashPanel->runAction(stage::Sequence::create(
+        stage::DelayTime::create(TLayer::kMoveSeconds), stage::CallFunc::create([this] {
+            for (stage::MenuItemSprite* button : {m_splashPlay, m_splashSkip})
+                if (button) button->setEnabled(true);
+        })));
 }
 
 void level::buildSwapSplash() {

@@ -153,6 +153,8 @@ public:
     // --- animations (t_layer_animations.cpp) ---
     // Each runs one action on the node, after a wait of `delay` seconds when delay is not 0.
 
+    // How long the moves on and off screen below take.
+    static constexpr float kMoveSeconds = 0.5f;
     // From off screen on the given side back to where the node is now, over 0.5 s: bounceIn
     // overshoots and settles, slideIn slows down, flyIn speeds up. Only BOUNCE_FROM_* values.
     void bounceIn(stage::Node* node, int direction, float delay);

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr float kMoveSeconds = 0.5f;
+constexpr float kMoveSeconds = TLayer::kMoveSeconds;
 
 // Where an entering node starts: off screen on the side it comes from.
 std::optional<stage::Vec2> enteringStart(int direction, stage::Vec2 at) {

@@ -84,6 +84,22 @@ TEST_F(WeakerOpponentTest, TheSuggestionNamesBothCharactersAndPlayStartsAgainstT
     EXPECT_EQ(g_confMan->getInt("opponentID"), 11);
 }
 
+// The pop-up comes down over the board: a tap there before it stands still is not its Play.
+TEST_F(WeakerOpponentTest, ThePopUpsButtonsAnswerOnlyOnceItStandsStill) {
+    loseTheSixthGame();
+    frame();
+    ASSERT_TRUE(shows("play"));
+    const stage::Vec2 play = centreOf("play");
+    tapAt(play);
+    frame();
+    EXPECT_EQ(g_people->player2id(), 12) << "the opponent is not changed";
+    EXPECT_TRUE(shows("play"));
+    waitMs(600);
+    tapButton("play");
+    frame();
+    EXPECT_EQ(g_people->player2id(), 11) << "once it stands still, Play plays";
+}
+
 TEST_F(WeakerOpponentTest, SkipChangesNothingStoredAndThePopUpGoes) {
     loseTheSixthGame();
     frame();
