@@ -119,6 +119,9 @@ public:
     // A touch at a point of the window.
     void setTouched(stage::Vec2 point);
     bool checkTouchPositionAndPlay();
+    // A touch on a cell already played: its piece gives a short shake and a soft sound, and the
+    // touch is spent; no move is made.
+    void answerTakenCell(int cell);
     // The centre of a cell in the board's own terms (those of the nodes it is drawn with).
     stage::Vec2 cellCentre(BoardCell cell) const;
     // The centre of a cell in the window, where a finger taps it.

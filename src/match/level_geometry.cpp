@@ -1,10 +1,13 @@
-// Where the cells of the board lie on the screen, and which cell a touch plays.
+// Where the cells of the board lie on the screen, which cell a touch plays, and the answer to a
+// touch on a cell already played.
 
 #include "match/level.h"
 
 #include "app/system.h"
 #include "data/board_manager.h"
+#include "stage/actions.h"
 #include "stage/node.h"
+#include "stage/sprite.h"
 #include "tic_tac_engine.h"
 #include "ui/board_look.h"
 #include "ui/layout_frame.h"
@@ -52,6 +55,23 @@ stage::Vec2 level::cellCentre(BoardCell cell) const {
             m_cellOrigin.y - static_cast<float>(cell.row) * m_cellSize};
 }
 
+void level::answerTakenCell(int cell) {
+    m_touched = false;
+    m_services.system.playSFX("select.mp3");
+    const CGameState& state = gameState();
+    for (int ply = 0; ply < state.currentPly && ply < static_cast<int>(m_pieceNodes.size());
+         ++ply) {
+        stage::Sprite* piece = m_pieceNodes[static_cast<std::size_t>(ply)];
+        // A piece still arriving, or shaking already, is left to it.
+        if (state.history[ply].cell != cell || piece->getNumberOfRunningActions() > 0) continue;
+        const float d = 0.06f * m_cellSize;
+        piece->runAction(stage::Sequence::create(stage::MoveBy::create(0.04f, {d, 0}),
+                                                 stage::MoveBy::create(0.08f, {-2 * d, 0}),
+                                                 stage::MoveBy::create(0.08f, {2 * d, 0}),
+                                                 stage::MoveBy::create(0.04f, {-d, 0})));
+    }
+}
+
 bool level::checkTouchPositionAndPlay() {
     const CGameState& state = gameState();
     const int n = state.boardSize;
@@ -63,7 +83,11 @@ bool level::checkTouchPositionAndPlay() {
             const float dx = m_touchPos.x - centre.x;
             const float dy = m_touchPos.y - centre.y;
             const int cell = row * kGridWidth + column;
-            if (dx * dx + dy * dy >= capture || state.cells[cell] != kEmptyCell) continue;
+            if (dx * dx + dy * dy >= capture) continue;
+            if (state.cells[cell] != kEmptyCell) {
+                answerTakenCell(cell);
+                return false;
+            }
             CGameSpecificMove move{cell, state.sideToMove};
             if (m_services.engine.Kv_AddMoveToHistory(kLiveState, move, kRealMove) == 0)
                 return false;

@@ -6,6 +6,7 @@
 #include <climits>
 
 #include "app/globals.h"
+#include "stage/sprite.h"
 #include "calc_service.h"
 #include "data/board_manager.h"
 #include "data/config_manager.h"
@@ -91,6 +92,36 @@ TEST_F(MatchTest, CountersAtTheirLargestStayThereWhenAGameEnds) {
     waitMs(500);
     EXPECT_EQ(g_confMan->getInt("GamesPlayedWeight"), INT_MAX);
     EXPECT_EQ(g_confMan->getInt("interCount"), INT_MAX);
+}
+
+// A tap on a cell already played is answered, never with a move: its stone shakes and settles
+// where it was, with a soft sound.
+TEST_F(MatchTest, ATapOnATakenCellShakesItsPieceAndPlaysNothing) {
+    beginMatch({{"players", "2"}, {"board_size", "3"}});
+    tapCell("b2");
+    waitTurn();
+    waitMs(500);
+    ASSERT_EQ(engineState().currentPly, 1);
+    ASSERT_EQ(match().pieceNodes().size(), 1u);
+    const stage::Sprite* piece = match().pieceNodes().front();
+    const stage::Vec2 at = piece->getPosition();
+    const int sounds = soundsPlayed("select.mp3");
+    tapCell("b2");
+    frame();
+    frame();
+    EXPECT_EQ(engineState().currentPly, 1) << "no move";
+    EXPECT_TRUE(match().waitsForPerson());
+    EXPECT_EQ(soundsPlayed("select.mp3"), sounds + 1);
+    EXPECT_GT(piece->getNumberOfRunningActions(), 0u) << "shaking";
+    EXPECT_NE(piece->getPosition(), at);
+    waitMs(400);
+    EXPECT_EQ(piece->getNumberOfRunningActions(), 0u);
+    EXPECT_NEAR(piece->getPosition().x, at.x, 0.01f);
+    EXPECT_NEAR(piece->getPosition().y, at.y, 0.01f);
+    EXPECT_EQ(soundsPlayed("select.mp3"), sounds + 1) << "once for one tap";
+    tapCell("a1");
+    waitTurn();
+    EXPECT_EQ(engineState().currentPly, 2) << "the next tap on a free cell plays";
 }
 
 TEST_F(MatchTest, UndoTakesBackOneMoveWithTwoPlayersAndTwoAgainstTheComputer) {
