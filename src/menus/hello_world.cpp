@@ -244,6 +244,10 @@ void HelloWorld::update(float) {
     }
 }
 
+stage::Node* HelloWorld::preferredFocus() const {
+    return playButton && playButton->isEnabled() ? playButton : nullptr;
+}
+
 void HelloWorld::onKeyReleased(stage::KeyCode key) {
     if (key == stage::KeyCode::Back) exitGame();
 }

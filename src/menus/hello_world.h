@@ -32,6 +32,8 @@ public:
 
     void update(float dt) override;
     void onKeyReleased(stage::KeyCode key) override;
+    // The first press of Tab lands on Play, what a player on the title most likely wants.
+    stage::Node* preferredFocus() const override;
 
     void playCallback();
     void creditsCallback();

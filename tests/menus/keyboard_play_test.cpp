@@ -130,7 +130,8 @@ TEST_F(KeyboardPlayTest, EveryScreenHasItsFocusOrder) {
     openSettledTitle();
     waitMs(1500);
     key(KeyCode::Tab);
-    EXPECT_EQ(tabCycle(), "credits sound play privacy");
+    EXPECT_EQ(focused(), "play") << "the title's first Tab lands on Play";
+    EXPECT_EQ(tabCycle(), "play privacy credits sound");
     while (focused() != "play") key(KeyCode::Tab);
     key(KeyCode::Enter);
     waitMs(1200);
@@ -179,7 +180,7 @@ TEST_F(KeyboardPlayTest, PicturesOfTheRingAndTheCursor) {
     openSettledTitle({{"selectedBoard-graphics.xml", "board-0"}});
     waitMs(1500);
     key(KeyCode::Tab);
-    key(KeyCode::Tab);
+    key(KeyCode::BackTab);
     EXPECT_EQ(focused(), "sound");
     screenshot("keyboard-title-ring");
     shutDown();
