@@ -21,21 +21,9 @@ cleanup() {
 }
 trap cleanup EXIT
 fail() { echo "idle bench: $*" >&2; exit 1; }
-for tool in Xvfb openbox xdotool; do
-  command -v "$tool" >/dev/null || fail "$tool is missing (Debian's xvfb, openbox, xdotool)"
-done
 [ -x "$game" ] || fail "no game at $game"
-
-exec 3>"$scratch/display"
-Xvfb -displayfd 3 -screen 0 1920x1200x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-for _ in $(seq 100); do [ -s "$scratch/display" ] && break; sleep 0.1; done
-[ -s "$scratch/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(head -n1 "$scratch/display")"
-openbox --startup "touch $scratch/wm-up" >/dev/null 2>&1 &
-wm=$!
-for _ in $(seq 600); do [ -e "$scratch/wm-up" ] && break; sleep 0.1; done
-[ -e "$scratch/wm-up" ] || fail "the window manager did not start"
+. "$(dirname "$0")/../../tools/setup/x-session.sh"
+start_x_session 1920x1200
 
 ticks=$(getconf CLK_TCK)
 cpu_ticks() { # pid or pid/task/tid: user + system clock ticks so far

@@ -216,6 +216,8 @@ const std::vector<Rect>& Director::getRedrawnAreas() const {
 
 void Director::paint(bool part) {
     m_drewPart = part;
+    // What the frame shows, remembered first: the boxes of the items serve the areas below.
+    rememberShown();
     if (!part) {
         m_graphics->beginFrame(m_clearColor);
         for (const DrawItem& item : m_drawItems) item.node->draw(*m_graphics, item);
@@ -226,13 +228,12 @@ void Director::paint(bool part) {
             m_graphics->beginPartialFrame(m_clearColor, area);
         else
             m_graphics->nextPartialArea(m_clearColor, area);
-        for (const DrawItem& item : m_drawItems)
-            if (overlaps(boxOf(item), area)) item.node->draw(*m_graphics, item);
+        for (std::size_t i = 0; i < m_drawItems.size(); ++i)
+            if (overlaps(m_shown[i].box, area)) m_drawItems[i].node->draw(*m_graphics, m_drawItems[i]);
     }
     m_graphics->endFrame();
     ++m_drawnFrames;
     m_needsRedraw = false;
-    rememberShown();
 }
 
 void Director::rememberShown() {

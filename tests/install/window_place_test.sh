@@ -14,22 +14,8 @@ cleanup() {
 }
 trap cleanup EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
-for tool in Xvfb openbox xdotool; do
-  command -v "$tool" >/dev/null || fail "$tool is missing (Debian's xvfb, openbox, xdotool)"
-done
-
-# A display of its own, whose number the server picks.
-exec 3>"$scratch/display"
-Xvfb -displayfd 3 -screen 0 1366x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-for _ in $(seq 100); do [ -s "$scratch/display" ] && break; sleep 0.1; done
-[ -s "$scratch/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(head -n1 "$scratch/display")"
-# Once up, the window manager runs its start-up command, which says so.
-openbox --startup "touch $scratch/wm-up" >/dev/null 2>&1 &
-wm=$!
-for _ in $(seq 600); do [ -e "$scratch/wm-up" ] && break; sleep 0.1; done
-[ -e "$scratch/wm-up" ] || fail "the window manager did not start"
+. "$(dirname "$0")/../../tools/setup/x-session.sh"
+start_x_session 1366x768
 
 # start: one run of the game; prints where its window's inside settled.
 start() {

@@ -172,6 +172,21 @@ void MatchTest::loseOnThreeByThree() {
     ASSERT_TRUE(match().gameOver());
 }
 
+void MatchTest::loseASixthGameToKelvan(const std::map<std::string, std::string>& more) {
+    std::map<std::string, std::string> entries = {{"players", "1"},
+                                                  {"board_size", "3"},
+                                                  {"opponentID", "12"},
+                                                  {"previous_opponentID", "12"},
+                                                  {"3_opponent12_lost", "5"},
+                                                  {"opponent12_lost", "5"},
+                                                  {"3_opponent12_total", "5"}};
+    entries.insert(more.begin(), more.end());
+    beginMatch(entries);
+    loseOnThreeByThree();
+    ASSERT_EQ(match().result(), 1);
+    ASSERT_EQ(match().popupKind(), 3);
+}
+
 void MatchTest::playSimplyToTheEnd() {
     while (!match().gameOver()) {
         ASSERT_TRUE(match().waitsForPerson()) << "state " << match().topState();

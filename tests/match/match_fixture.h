@@ -56,6 +56,9 @@ protected:
     void shutDown();
     // Plays the edges on 3x3 until the game is over (a strong computer then has won).
     void loseOnThreeByThree();
+    // Five earlier losses to Kelvan on 3x3 and one more, with `more` stored besides: the game
+    // over brings Kelvan's suggestion of a weaker character.
+    void loseASixthGameToKelvan(const std::map<std::string, std::string>& more = {});
     // Plays simpleMove for every person's turn until the game is over.
     void playSimplyToTheEnd();
     // Plays 3x3 games against opponent 1 until the player wins one.

@@ -40,24 +40,10 @@ TEST_F(MatchTest, AFirstWinClimbsTheChartAndTheRowsMoveAfterTwoSeconds) {
 }
 
 // Five earlier losses to Kelvan on 3x3 and one more: Kelvan suggests a weaker character.
-class WeakerOpponentTest : public MatchTest {
-protected:
-    void loseTheSixthGame() {
-        beginMatch({{"players", "1"},
-                    {"board_size", "3"},
-                    {"opponentID", "12"},
-                    {"previous_opponentID", "12"},
-                    {"3_opponent12_lost", "5"},
-                    {"opponent12_lost", "5"},
-                    {"3_opponent12_total", "5"}});
-        loseOnThreeByThree();
-        ASSERT_EQ(match().result(), 1);
-        ASSERT_EQ(match().popupKind(), 3);
-    }
-};
+class WeakerOpponentTest : public MatchTest {};
 
 TEST_F(WeakerOpponentTest, TheSuggestionNamesBothCharactersAndPlayStartsAgainstTheWeakerOne) {
-    loseTheSixthGame();
+    loseASixthGameToKelvan();
     EXPECT_EQ(match().popupText(),
               "Kelvan is clearly on a roll. Isolde thinks she can give you a better game.");
     EXPECT_EQ(match().popupPicture(), "character_11");
@@ -86,7 +72,7 @@ TEST_F(WeakerOpponentTest, TheSuggestionNamesBothCharactersAndPlayStartsAgainstT
 
 // The pop-up comes down over the board: a tap there before it stands still is not its Play.
 TEST_F(WeakerOpponentTest, ThePopUpsButtonsAnswerOnlyOnceItStandsStill) {
-    loseTheSixthGame();
+    loseASixthGameToKelvan();
     frame();
     ASSERT_TRUE(shows("play"));
     const stage::Vec2 play = centreOf("play");
@@ -101,7 +87,7 @@ TEST_F(WeakerOpponentTest, ThePopUpsButtonsAnswerOnlyOnceItStandsStill) {
 }
 
 TEST_F(WeakerOpponentTest, SkipChangesNothingStoredAndThePopUpGoes) {
-    loseTheSixthGame();
+    loseASixthGameToKelvan();
     frame();
     waitMs(500);
     const stage::Vec2 play = centreOf("play");
@@ -123,7 +109,7 @@ TEST_F(WeakerOpponentTest, SkipChangesNothingStoredAndThePopUpGoes) {
 }
 
 TEST_F(WeakerOpponentTest, TakingTheLossBackClearsThePopUpForGood) {
-    loseTheSixthGame();
+    loseASixthGameToKelvan();
     waitMs(2100);
     const stage::Vec2 play = centreOf("play");
     tapButton("undo");

@@ -352,16 +352,7 @@ TEST_P(WindowShapes, ThePopUpsAfterAGameLieInsideTheWindow) {
             ADD_FAILURE() << name << " at " << GetParam().name << ": " << fault;
         screenshot(std::string("shape-") + GetParam().name + "-" + name);
     };
-    beginMatch({{"players", "1"},
-                {"board_size", "3"},
-                {"opponentID", "12"},
-                {"previous_opponentID", "12"},
-                {"3_opponent12_lost", "5"},
-                {"opponent12_lost", "5"},
-                {"3_opponent12_total", "5"},
-                {"askedExternal", "1"}});
-    loseOnThreeByThree();
-    ASSERT_EQ(match().popupKind(), 3);
+    loseASixthGameToKelvan({{"askedExternal", "1"}});
     waitMs(1500);
     expectPopUpLaidOut("popup-suggestion");
     shutDown();

@@ -48,6 +48,15 @@ protected:
     static Pixel at(SDL_Surface* surface, int x, int yFromBottom) {
         return stagetest::pixelAt(surface, x, yFromBottom);
     }
+    // The sheet's 4x4 "ground" stretched over the whole 200x300 picture.
+    static Sprite* addGround(Node& scene) {
+        auto ground = Sprite::createWithSpriteFrameName("ground");
+        ground->setAnchorPoint({0, 0});
+        ground->setScale(50, 75);
+        Sprite* made = ground.get();
+        scene.addChild(std::move(ground));
+        return made;
+    }
     static void expectNear(Pixel got, Pixel want, const char* where) {
         EXPECT_NEAR(got.r, want.r, 8) << where;
         EXPECT_NEAR(got.g, want.g, 8) << where;
@@ -66,11 +75,7 @@ TEST_F(OffscreenTest, ScreenshotShowsSpritesInOrderTurnedTintedAndALabel) {
                                               {"ground", 4, 4, {0, 0, 64, 255}, false}}));
     ASSERT_TRUE(SpriteFrameCache::getInstance()->addSpriteFramesWithFile("sheet.plist"));
     auto scene = Scene::create();
-    auto ground = Sprite::createWithSpriteFrameName("ground");
-    ground->setAnchorPoint({0, 0});
-    ground->setScale(50, 75);
-    ground->setSampling(Sampling::Nearest);
-    scene->addChild(ground);
+    addGround(*scene)->setSampling(Sampling::Nearest);
     // Red over green where they overlap, though green was added later: its global z is lower.
     auto red = Sprite::createWithSpriteFrameName("red");
     red->setPosition(40, 250);
@@ -157,10 +162,7 @@ TEST_F(OffscreenTest, RedrawingOnlyWhatChangedLeavesTheWholePicture) {
                                               {"ground", 4, 4, {0, 0, 64, 255}, false}}));
     ASSERT_TRUE(SpriteFrameCache::getInstance()->addSpriteFramesWithFile("sheet.plist"));
     auto scene = Scene::create();
-    auto ground = Sprite::createWithSpriteFrameName("ground");
-    ground->setAnchorPoint({0, 0});
-    ground->setScale(50, 75);
-    scene->addChild(ground);
+    addGround(*scene);
     auto under = Sprite::createWithSpriteFrameName("green");
     under->setPosition(100, 150);
     scene->addChild(under);
