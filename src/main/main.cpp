@@ -4,6 +4,7 @@
 #include "app/desktop/desktop_shell.h"
 #include "app/desktop/desktop_start.h"
 #include "app/desktop/window_state.h"
+#include "base/diagnostics.h"
 #include "main/game_app.h"
 #include "main/game_options.h"
 #include "main/script_recorder.h"
@@ -25,7 +26,7 @@ namespace {
 constexpr const char* kUsage =
     "usage: vavirazav [--board 3|4|5|6|15] [--opponent 1..12 | --two-players] [--size WxH]\n"
     "                 [--data-dir DIR] [--content DIR] [--lang en|ru] [--host-ads]\n"
-    "                 [--host-eu] [--record FILE] [--review RECORD] [--version]\n"
+    "                 [--host-eu] [--record FILE] [--review RECORD] [--verbose] [--version]\n"
     "       vavirazav --offscreen [--size WxH] [--data-dir DIR] [--date DATE] --script FILE\n"
     "Opens on the title. --board, --opponent or --two-players go straight into a match (a match\n"
     "left in progress resumes). --host-ads and --host-eu play a build with adverts, in the EU,\n"
@@ -37,7 +38,8 @@ constexpr const char* kUsage =
     "fault can be replayed. --review RECORD looks back at a finished game: a line of the\n"
     "records file (VavIraZav.records in the data folder), or a file whose newest game it opens.\n"
     "Games are dated by the clock in local time; --date 2026-12-26T18:04:11 starts the game's\n"
-    "calendar at that moment instead (the same records and pictures every run of a script).\n";
+    "calendar at that moment instead (the same records and pictures every run of a script).\n"
+    "--verbose prints the game's log on standard output; it is silent otherwise.\n";
 
 // Messages name what the user typed: "./play" when ./play started the game (VAV_COMMAND).
 const char* typedCommand() {
@@ -94,6 +96,7 @@ int main(int argc, char** argv) {
     } catch (const base::UsageError& error) {
         return fail(std::string(error.what()) + " (try --help)");
     }
+    if (!desktopOptions.verbose) DebugFlag::m_flag |= kDebugSilent;
     const bool scripted = !gameOptions.script.empty();
     if (scripted && !hostOptions.offscreen) return fail("--script runs with --offscreen");
     // Offscreen there is nobody to play: without a script the game would only spin.

@@ -1,6 +1,6 @@
 #include "ui/t_label.h"
 
-#include <cstdio>
+#include "base/diagnostics.h"
 
 std::shared_ptr<TLabel> TLabel::createWithTTF(const std::string& text, const std::string& fontFile,
                                               float size) {
@@ -12,5 +12,5 @@ std::shared_ptr<TLabel> TLabel::createWithTTF(const std::string& text, const std
 }
 
 TLabel::~TLabel() {
-    std::fputs("~TLABEL!!\n", stdout);
+    message("~TLABEL!!");
 }

@@ -11,6 +11,6 @@ public:
     // No fixed dimensions, left/top alignment. Nothing when the font cannot be set up.
     static std::shared_ptr<TLabel> createWithTTF(const std::string& text,
                                                  const std::string& fontFile, float size);
-    // Writes "~TLABEL!!" to standard output, so a run's log shows captions going away.
+    // Writes "~TLABEL!!" to the game's log, so a run's log shows captions going away.
     ~TLabel() override;
 };

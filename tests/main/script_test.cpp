@@ -290,6 +290,23 @@ TEST_F(GameProgram, ClosingTheGameMidMatchKeepsTheMatch) {
     EXPECT_NE(folder.read("data/VavIraZav.stats")->find("playing=1\n"), std::string::npos);
 }
 
+// Started from a desktop menu nobody reads the console: the game's log (here of a stored board
+// the game does not have) is there only when asked for.
+TEST_F(GameProgram, TheConsoleStaysQuietUnlessTheLogIsAskedFor) {
+    const std::string arguments =
+        dataArguments() + " --script " + script("wait 300\ntap-node play\nwait 300\nquit\n");
+    folder.write("data/VavIraZav.stats", "askedExternal=1\nboard_size=42\n");
+    const GameRun quiet = runGame(arguments);
+    ASSERT_EQ(quiet.status, 0) << quiet.output;
+    EXPECT_EQ(quiet.output, "");
+    folder.write("data/VavIraZav.stats", "askedExternal=1\nboard_size=42\n");
+    const GameRun verbose = runGame(arguments + " --verbose");
+    ASSERT_EQ(verbose.status, 0) << verbose.output;
+    EXPECT_NE(verbose.output.find("store: stored board 42 is not one the game has"),
+              std::string::npos)
+        << verbose.output;
+}
+
 TEST_F(GameProgram, AFixedDateDatesTheRecordsTheSameEveryRun) {
     const std::string steps = "wait-turn\ntap-cell b2\nwait-turn\ntap-cell a2\nwait-turn\n"
                               "tap-cell a1\nwait-turn\ntap-cell c3\nwait-turn\ntap-cell c1\n"

@@ -1,3 +1,4 @@
+#include "base/diagnostics.h"
 #include "ui/t_button.h"
 #include "ui/t_label.h"
 #include "ui_fixture.h"
@@ -121,6 +122,12 @@ TEST_F(WidgetTest, LabelIsMadeWithoutDimensionsAlignedLeftAndTop) {
         testing::internal::CaptureStdout();
     }
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "~TLABEL!!\n");
+    // The line is the game's log: a silenced log silences it.
+    DebugFlag::m_flag = kDebugSilent;
+    testing::internal::CaptureStdout();
+    TLabel::createWithTTF("Hello", "comic.ttf", 20).reset();
+    DebugFlag::m_flag = 0;
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
 }
 
 TEST_F(WidgetTest, LabelWithAFontThatCannotBeSetUpIsNothing) {

@@ -47,6 +47,7 @@ std::optional<long long> parseLocalDateTime(std::string_view text) {
 DesktopOptions readDesktopOptions(const base::CommandLine& line) {
     DesktopOptions options;
     options.ads = line.has("host-ads");
+    options.verbose = line.has("verbose");
     options.eu = line.has("host-eu");
     options.dataDir = folderOption(line, "data-dir");
     options.content = folderOption(line, "content");

@@ -17,11 +17,15 @@ struct DesktopOptions {
     // --date YYYY-MM-DDTHH:MM:SS: the local time the game's calendar starts at (records dated
     // the same every run); the wall clock unless given.
     std::optional<long long> date;
+    // --verbose: the game's log on standard output; silent otherwise, as a desktop program
+    // started from a menu has nobody reading it.
+    bool verbose = false;
 };
 
 inline constexpr std::array<std::string_view, 4> kDesktopValueOptions{"data-dir", "content",
                                                                       "host-dpi", "date"};
-inline constexpr std::array<std::string_view, 2> kDesktopFlags{"host-ads", "host-eu"};
+inline constexpr std::array<std::string_view, 3> kDesktopFlags{"host-ads", "host-eu",
+                                                               "verbose"};
 
 // Reads the switches above from a command line that knows them; throws base::UsageError for a
 // bad value.
