@@ -95,6 +95,16 @@ public:
         (void)path;
         (void)reason;
     }
+    // A finished game could not be added to the records at `path` (already logged).
+    virtual void recordNotAdded(const std::string& path, const std::string& reason) {
+        (void)path;
+        (void)reason;
+    }
+    // A damaged file of the player's at `path` was kept aside as `keptAs` (already logged).
+    virtual void damagedFileKept(const std::string& path, const std::string& keptAs) {
+        (void)path;
+        (void)keptAs;
+    }
 
     // The folder of the store and the saved match, ending in '/'; empty until the host sets it.
     const std::string& internalSavePath() const { return m_internalSavePath; }
@@ -121,6 +131,9 @@ private:
         }
         void reportSaveFailure(const std::string& path, const std::string& reason) override {
             m_system.saveFailed(path, reason);
+        }
+        void reportDamagedFileKept(const std::string& path, const std::string& keptAs) override {
+            m_system.damagedFileKept(path, keptAs);
         }
 
     private:

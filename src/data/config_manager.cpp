@@ -129,6 +129,7 @@ bool ConfigManager::keepDamagedFile(const std::string& path) {
         return false;
     }
     logStore("the damaged " + path + " is kept as " + kept);
+    m_locations.reportDamagedFileKept(path, kept);
     m_damagedFiles.erase(path);
     return true;
 }

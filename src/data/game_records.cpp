@@ -5,6 +5,7 @@
 #include "stage/file_utils.h"
 
 #include <algorithm>
+#include <cstring>
 #include <ctime>
 #include <sstream>
 
@@ -104,13 +105,20 @@ std::string withRecordAppended(std::string_view fileText, const GameRecord& reco
     return text + recordLine(record) + '\n';
 }
 
-bool appendRecord(const std::string& path, const GameRecord& record) {
+bool appendRecord(const std::string& path, const GameRecord& record, std::string* reason) {
     stage::FileUtils* files = stage::FileUtils::getInstance();
     // A file that is there but cannot be read is left alone rather than replaced by a new one.
     const stage::FileRead before = files->readFileAt(path, kRecordsFileLimit);
-    if (before.status != stage::ReadStatus::Read && before.status != stage::ReadStatus::Absent)
-        return false;
-    return files->writeStringToFile(withRecordAppended(before.data, record), path);
+    const bool readable =
+        before.status == stage::ReadStatus::Read || before.status == stage::ReadStatus::Absent;
+    int error = before.error;
+    if (readable && files->writeStringToFile(withRecordAppended(before.data, record), path, &error))
+        return true;
+    if (!reason) return false;
+    *reason = readable ? "" : std::string("the file there ") + stage::describe(before.status);
+    if (error != 0) *reason += (reason->empty() ? "" : ": ") + std::string(std::strerror(error));
+    if (reason->empty()) *reason = "it could not be written";
+    return false;
 }
 
 std::string localDateAndTime(long long seconds) {

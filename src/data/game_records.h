@@ -38,8 +38,10 @@ std::optional<GameRecord> newestRecordIn(std::string_view fileText);
 // The file text with the record added last, keeping the newest kRecordsKept lines.
 std::string withRecordAppended(std::string_view fileText, const GameRecord& record);
 
-// Appends to the file at `path`; false (the file as it was) when it could not be written.
-bool appendRecord(const std::string& path, const GameRecord& record);
+// Appends to the file at `path`; false (the file as it was) when it could not be written, with
+// why in `reason` when given.
+bool appendRecord(const std::string& path, const GameRecord& record,
+                  std::string* reason = nullptr);
 
 // "2026-12-26T18:04:11" for seconds since 1970, in local time.
 std::string localDateAndTime(long long seconds);

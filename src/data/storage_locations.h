@@ -1,6 +1,6 @@
 #pragma once
 // The three facts about the device's storage the configuration store needs, and where it tells
-// of a save that failed. The platform services answer them; tests answer them from a table.
+// of a save that failed or of a damaged file. The platform services answer them; tests answer them from a table.
 
 #include <string>
 
@@ -20,5 +20,10 @@ public:
     virtual void reportSaveFailure(const std::string& path, const std::string& reason) {
         (void)path;
         (void)reason;
+    }
+    // A damaged file at `path` was kept aside as `keptAs`; the host may tell the player.
+    virtual void reportDamagedFileKept(const std::string& path, const std::string& keptAs) {
+        (void)path;
+        (void)keptAs;
     }
 };

@@ -17,7 +17,7 @@
 #include "tic_tac_engine.h"
 #include "ui/board_glyphs.h"
 #include "ui/board_look.h"
-#include "ui/catalogue_text.h"
+#include "app/catalogue_text.h"
 #include "ui/frame_sprite.h"
 #include "ui/global_z_tree.h"
 #include "ui/layout_frame.h"

@@ -11,7 +11,7 @@
 #include "stage/label.h"
 #include "stage/transition.h"
 #include "stats/stats_menu.h"
-#include "ui/catalogue_text.h"
+#include "app/catalogue_text.h"
 #include "ui/frame_sprite.h"
 #include "ui/layout_frame.h"
 #include "ui/pop_scene_with_transition.h"

@@ -12,7 +12,7 @@
 #include "stage/label.h"
 #include "stage/menu.h"
 #include "stage/scene.h"
-#include "ui/catalogue_text.h"
+#include "app/catalogue_text.h"
 #include "ui/layout_frame.h"
 
 levelOptionsQuitLayer* g_levelOptionsQuitTLayer = nullptr;

@@ -88,8 +88,13 @@ void level::recordFinishedGame(int testedResult) {
     m_finishedGame = record;
     // Beside the store, in the game's own folder (the host's writable folder).
     const std::string path = m_services.system.internalSavePath() + kRecordsFileName;
-    // The game goes on without its record; the player is not troubled for it.
-    if (!appendRecord(path, record)) message("could not add the game to the records", "VAV: ");
+    // The game goes on without its record; the host tells the player.
+    std::string reason;
+    if (appendRecord(path, record, &reason)) return;
+    message(format("could not add the game to the records in %s: %s", path.c_str(),
+                   reason.c_str()),
+            "VAV: ");
+    m_services.system.recordNotAdded(path, reason);
 }
 
 void level::addGameWeight() {

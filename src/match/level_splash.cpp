@@ -16,7 +16,7 @@
 #include "stage/label.h"
 #include "stage/menu.h"
 #include "stage/sprite.h"
-#include "ui/catalogue_text.h"
+#include "app/catalogue_text.h"
 #include "ui/frame_sprite.h"
 #include "ui/global_z_tree.h"
 #include "ui/t_layer.h"

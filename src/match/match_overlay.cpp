@@ -4,7 +4,7 @@
 #include "stage/event_listener.h"
 #include "stage/label.h"
 #include "ui/button_scale.h"
-#include "ui/catalogue_text.h"
+#include "app/catalogue_text.h"
 #include "ui/frame_sprite.h"
 #include "ui/layout_frame.h"
 #include "ui/render_size.h"

@@ -16,7 +16,7 @@
 #include "stage/scene.h"
 #include "stage/transition.h"
 #include "ui/button_scale.h"
-#include "ui/catalogue_text.h"
+#include "app/catalogue_text.h"
 #include "ui/frame_sprite.h"
 #include "ui/layout_frame.h"
 #include "ui/render_size.h"

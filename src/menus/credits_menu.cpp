@@ -5,7 +5,7 @@
 #include "stage/label.h"
 #include "stage/menu.h"
 #include "stage/scene.h"
-#include "ui/catalogue_text.h"
+#include "app/catalogue_text.h"
 #include "ui/layout_frame.h"
 #include "ui/pop_scene_with_transition.h"
 #include "ui/scene_with.h"

@@ -11,7 +11,7 @@
 #include "stage/scene.h"
 #include "ui/board_look.h"
 #include "ui/button_scale.h"
-#include "ui/catalogue_text.h"
+#include "app/catalogue_text.h"
 #include "ui/layout_frame.h"
 
 #include <algorithm>
@@ -29,19 +29,6 @@ constexpr float kTextZ = 20;
 // one (4:3), so that the board and the texts under it keep their room.
 float layoutWidth(const LayoutFrame& column) {
     return std::min(column.width, column.height * 9 / 16);
-}
-
-// The catalogue's text with each "{name}" replaced.
-std::string filledIn(const std::string& textId,
-                     std::initializer_list<std::pair<const char*, std::string>> values) {
-    std::string text = catalogueText(textId);
-    for (const auto& [name, value] : values) {
-        const std::string marker = std::string("{") + name + "}";
-        for (std::size_t at = text.find(marker); at != std::string::npos;
-             at = text.find(marker, at + value.size()))
-            text.replace(at, marker.size(), value);
-    }
-    return text;
 }
 
 BoardManager& boardsFor(int boardCode) {

@@ -15,7 +15,7 @@
 #include "stats/stats_opener.h"
 #include "stats/stats_reset_menu.h"
 #include "ui/button_scale.h"
-#include "ui/catalogue_text.h"
+#include "app/catalogue_text.h"
 #include "ui/frame_sprite.h"
 #include "ui/layout_frame.h"
 #include "ui/scene_with.h"

@@ -8,7 +8,7 @@
 #include "stage/scene.h"
 #include "stats/stats_menu.h"
 #include "ui/button_scale.h"
-#include "ui/catalogue_text.h"
+#include "app/catalogue_text.h"
 #include "ui/frame_sprite.h"
 #include "ui/layout_frame.h"
 #include "ui/scene_with.h"

@@ -1,6 +1,6 @@
 #include "ui/t_button.h"
 
-#include "ui/catalogue_text.h"
+#include "app/catalogue_text.h"
 #include "ui/frame_sprite.h"
 #include "ui/t_label.h"
 

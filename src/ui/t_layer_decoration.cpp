@@ -1,7 +1,7 @@
 #include "base/diagnostics.h"
 #include "stage/label.h"
 #include "ui/button_scale.h"
-#include "ui/catalogue_text.h"
+#include "app/catalogue_text.h"
 #include "ui/frame_sprite.h"
 #include "ui/render_size.h"
 #include "ui/t_layer.h"

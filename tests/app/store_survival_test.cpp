@@ -212,6 +212,7 @@ TEST_F(StoreSurvivalTest, HostileStoresNeitherStopTheGameNorLoseTheRecord) {
         SCOPED_TRACE(row.name);
         fs::remove_all(run());
         fs::create_directories(run());
+        shell.told.clear();
         row.prepare(*this, store());
         startGame();
         EXPECT_EQ(g_confMan->entries(), row.loaded);
@@ -233,7 +234,15 @@ TEST_F(StoreSurvivalTest, HostileStoresNeitherStopTheGameNorLoseTheRecord) {
         } else {
             EXPECT_EQ(folder.read("run/VavIraZav.stats.bad"), *row.kept);
         }
-        EXPECT_TRUE(shell.told.empty());
+        // A file kept aside is told of, once, naming both of its names.
+        if (!row.kept) {
+            EXPECT_TRUE(shell.told.empty());
+            continue;
+        }
+        ASSERT_EQ(shell.told.size(), 1u);
+        EXPECT_EQ(shell.told[0], "A damaged file was kept aside: " + store() +
+                                     " was damaged. It is kept as " + bad +
+                                     ", and the game goes on with what it could read from it.");
     }
 }
 

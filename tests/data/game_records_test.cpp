@@ -84,7 +84,9 @@ TEST_F(RecordsFileTest, AppendsAndAFailedAppendLeavesTheRecordsAsTheyWere) {
                                          FailingStep::Close, FailingStep::Rename}) {
         FailingStep failing(step);
         stage::FileUtils::getInstance()->setFileOps(&failing);
-        EXPECT_FALSE(appendRecord(path, gomokuGame())) << "step " << step;
+        std::string reason;
+        EXPECT_FALSE(appendRecord(path, gomokuGame(), &reason)) << "step " << step;
+        EXPECT_NE(reason, "") << "step " << step;
         stage::FileUtils::getInstance()->setFileOps(nullptr);
         EXPECT_EQ(folder.read(kRecordsFileName), one) << "step " << step;
     }
@@ -141,7 +143,9 @@ TEST_F(RecordsFileTest, AFileThatCannotBeReadIsNotReplaced) {
     // A folder where the file should be: nothing is read, so nothing is written over it.
     const std::string path = folder.file(kRecordsFileName);
     std::filesystem::create_directory(path);
-    EXPECT_FALSE(appendRecord(path, gomokuGame()));
+    std::string reason;
+    EXPECT_FALSE(appendRecord(path, gomokuGame(), &reason));
+    EXPECT_EQ(reason, "the file there is not a plain file");
     EXPECT_TRUE(std::filesystem::is_directory(path));
 }
 

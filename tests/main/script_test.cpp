@@ -307,6 +307,25 @@ TEST_F(GameProgram, TheConsoleStaysQuietUnlessTheLogIsAskedFor) {
         << verbose.output;
 }
 
+// A folder where the records file should be: the first game that cannot be recorded is told
+// of, the next is not, and the folder is left as it was.
+TEST_F(GameProgram, GamesThatCannotBeRecordedAreToldOfOnce) {
+    const std::string game = "wait-turn\ntap-cell b2\nwait-turn\ntap-cell a2\nwait-turn\n"
+                             "tap-cell a1\nwait-turn\ntap-cell c3\nwait-turn\ntap-cell c1\n"
+                             "wait-turn\ntap-cell b1\nwait-turn\ntap-cell a3\nwait 3000\n";
+    std::filesystem::create_directories(folder.file("data/VavIraZav.records/inside"));
+    const GameRun run = runGame(dataArguments() + " --board 3 --two-players --script " +
+                                script(game + "tap-node replay\n" + game + "quit\n"));
+    ASSERT_EQ(run.status, 0) << run.output;
+    const std::string told = "vavirazav: This game could not be added to your records in " +
+                             folder.file("data/VavIraZav.records") +
+                             " (the file there is not a plain file). The game goes on and tries "
+                             "again after the next game.";
+    EXPECT_EQ(run.output, told + "\n");
+    EXPECT_TRUE(std::filesystem::is_directory(folder.file("data/VavIraZav.records/inside")));
+    EXPECT_EQ(folder.read("data/VavIraZav.stats")->find("playing="), std::string::npos);
+}
+
 TEST_F(GameProgram, AFixedDateDatesTheRecordsTheSameEveryRun) {
     const std::string steps = "wait-turn\ntap-cell b2\nwait-turn\ntap-cell a2\nwait-turn\n"
                               "tap-cell a1\nwait-turn\ntap-cell c3\nwait-turn\ntap-cell c1\n"

@@ -10,7 +10,7 @@
 #include "stage/menu.h"
 #include "stage/sprite.h"
 #include "tic_tac_engine.h"
-#include "ui/catalogue_text.h"
+#include "app/catalogue_text.h"
 
 #include <set>
 

@@ -8,7 +8,7 @@
 #include "menus/hello_world.h"
 #include "stage/director.h"
 #include "stage/label.h"
-#include "ui/catalogue_text.h"
+#include "app/catalogue_text.h"
 
 #include <filesystem>
 #include <fstream>

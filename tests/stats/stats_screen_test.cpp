@@ -16,7 +16,7 @@
 #include "stats/stats_opener.h"
 #include "stats/stats_reset_menu.h"
 #include "tic_tac_engine.h"
-#include "ui/catalogue_text.h"
+#include "app/catalogue_text.h"
 
 #include <algorithm>
 #include <cmath>
