@@ -192,8 +192,15 @@ void level::restartCallback() {
 }
 
 void level::reviewCallback() {
-    if (!m_reviewButton || !m_reviewButton->isEnabled() || topState() != LS_GAME_OVER || m_leaving)
-        return;
+    const bool afterTheGame = gameOver() || topState() == LS_SWAP_SPLASH;
+    if (!m_reviewButton || !m_reviewButton->isEnabled() || !afterTheGame || m_leaving) return;
+    // Whatever the game's end shows, the look back opens: the ranking chart goes as a touch
+    // would end it, and a suggestion stays for the player's answer on the way back.
+    if (topState() != LS_GAME_OVER) {
+        if (m_popupKind == 6) clearSplashes();
+        m_touched = false;
+        setState(LS_GAME_OVER);
+    }
     m_services.system.playSFX("select.mp3");
     stage::Director::getInstance()->pushScene(ReviewLayer::createScene(m_finishedGame));
 }

@@ -114,6 +114,36 @@ TEST_F(ReviewTest, ASwipeAcrossTheBoardStepsAndTheMagnifierOpensIt) {
     EXPECT_EQ(review()->shown(), kMoves);
 }
 
+// A first win against opponent 1 climbs the ranking chart: R while it comes in, and the
+// magnifier once it has settled, open the look back; the chart is gone on the way back.
+TEST_F(ReviewTest, TheRankingChartAtTheGamesEndLeavesTheLookBackOpen) {
+    const struct {
+        const char* name;
+        int waitedMs;
+        int state;
+    } cases[] = {{"R as the chart comes in", 2400, LS_SWAP_SPLASH},
+                 {"the magnifier over the settled chart", 4500, LS_SPLASH_WAIT}};
+    for (const auto& when : cases) {
+        SCOPED_TRACE(when.name);
+        beginMatch({{"players", "1"}, {"board_size", "3"}, {"opponentID", "1"}});
+        playUntilAGameIsNotLost();
+        ASSERT_EQ(match().popupKind(), 6);
+        waitMs(when.waitedMs);
+        ASSERT_EQ(match().topState(), when.state);
+        ASSERT_TRUE(shows("popup"));
+        if (when.state == LS_SWAP_SPLASH) key(KeyCode::R);
+        else tapButton("review");
+        frame();
+        ASSERT_NE(review(), nullptr);
+        key(KeyCode::Back);
+        waitMs(600);
+        EXPECT_EQ(review(), nullptr);
+        EXPECT_EQ(match().topState(), LS_GAME_OVER);
+        EXPECT_FALSE(shows("popup")) << "the chart went as the look back opened";
+        shutDown();
+    }
+}
+
 TEST_F(ReviewTest, TheReadingAidsAreRememberedAndDrawnWithTheDesignsGlyphs) {
     finishGame();
     key(KeyCode::R);
