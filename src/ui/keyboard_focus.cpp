@@ -207,13 +207,44 @@ bool KeyboardFocus::takeKeyPress(KeyCode key) {
             const FocusStop& stop = reach.stops[static_cast<std::size_t>(indexOfTarget(reach))];
             if (!stop.node.expired()) stop.press();
         } else if (!isPress(key)) {
+            const bool vertical = key == KeyCode::Up || key == KeyCode::Down;
             const bool forward =
                 key == KeyCode::Tab || key == KeyCode::Right || key == KeyCode::Down;
-            step(reach, forward ? 1 : -1);
+            if (!vertical || !stepVertically(reach, forward ? -1 : 1)) step(reach, forward ? 1 : -1);
         }
     }
     // Pressing may have changed the screen: the next frame places the ring.
     if (!isPress(key)) placeRing(scene, reach.look);
+    return true;
+}
+
+// In a grid Down goes to the button under this one, not to the next in reading order: the
+// nearest row that way, and in it the button closest across.
+bool KeyboardFocus::stepVertically(const Reach& reach, int upwards) {
+    const auto target = m_target.lock();
+    if (!target) return false;
+    const stage::Rect from = worldBox(*target);
+    const stage::Vec2 middle{from.origin.x + from.size.width / 2,
+                             from.origin.y + from.size.height / 2};
+    const float rowTolerance = from.size.height / 2;
+    std::weak_ptr<stage::Node> best;
+    float bestScore = 0;
+    for (const FocusStop& stop : reach.stops) {
+        const auto node = stop.node.lock();
+        if (!node || node == target) continue;
+        const stage::Rect box = worldBox(*node);
+        const float rise = (box.origin.y + box.size.height / 2 - middle.y) * static_cast<float>(upwards);
+        if (rise <= rowTolerance) continue;
+        const float across = std::fabs(box.origin.x + box.size.width / 2 - middle.x);
+        const float score = rise + 2 * across;
+        if (best.expired() || score < bestScore) {
+            best = stop.node;
+            bestScore = score;
+        }
+    }
+    if (best.expired()) return false;
+    m_target = best;
+    m_targetChosen = true;
     return true;
 }
 

@@ -49,6 +49,8 @@ private:
     int indexOfTarget(const Reach& reach) const;
     void settleTarget(const Reach& reach);
     void step(const Reach& reach, int direction);
+    // To the nearest button above (upwards 1) or below (-1) the ring; false when there is none.
+    bool stepVertically(const Reach& reach, int upwards);
     void placeRing(stage::Scene* scene, const KeyboardLook& look);
 
     bool m_active = false;

@@ -143,6 +143,15 @@ TEST_F(KeyboardPlayTest, EveryScreenHasItsFocusOrder) {
     EXPECT_EQ(tabCycle(), "settings fred opponent2 opponent3 opponent4 opponent5 opponent6 "
                           "opponent7 opponent8 opponent9 opponent10 opponent11 opponent12 "
                           "twoplayer back");
+    // Up and Down go by the grid's columns, Left and Right by its reading order.
+    while (focused() != "opponent2") key(KeyCode::Tab);
+    const std::pair<KeyCode, const char*> walk[] = {
+        {KeyCode::Down, "opponent5"}, {KeyCode::Down, "opponent8"}, {KeyCode::Right, "opponent9"},
+        {KeyCode::Up, "opponent6"},   {KeyCode::Up, "opponent3"},   {KeyCode::Left, "opponent2"}};
+    for (const auto& [step, expected] : walk) {
+        key(step);
+        EXPECT_EQ(focused(), expected) << stage::keyName(step);
+    }
     while (focused() != "settings") key(KeyCode::Tab);
     key(KeyCode::Enter);
     waitMs(1200);
