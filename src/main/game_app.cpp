@@ -15,12 +15,14 @@
 #include "review/review_layer.h"
 #include "stage/director.h"
 #include "stage/scene.h"
+#include "ui/game_keys.h"
 #include "ui/keyboard_focus.h"
 
 namespace keys = statistics_keys;
 
 GameApp::~GameApp() {
     if (!m_started) return;
+    gameKeys().setQuit(nullptr);
     // Closing the window leaves a match as going to the background does: it can be resumed.
     // Nothing may free the engine under a running calculation.
     saveMatchInProgress();
@@ -49,7 +51,12 @@ void GameApp::saveMatchInProgress() {
 bool GameApp::applicationDidFinishLaunching() {
     stage::Director* director = stage::Director::getInstance();
     director->setAnimationInterval(1.0 / 60);
-    director->setKeyboardNavigation(&keyboardFocus());
+    director->setKeyboardNavigation(&gameKeys());
+    // Ctrl+Q leaves as closing the window does: a match on the board is kept to be resumed.
+    gameKeys().setQuit([this] {
+        saveMatchInProgress();
+        stage::Director::getInstance()->end();
+    });
     initRAV();
     m_started = true;
     const bool shortcut = applyShortcuts();

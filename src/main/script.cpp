@@ -63,7 +63,7 @@ std::string parseStep(const std::vector<std::string>& w, ScriptStep& step) {
         step.kind = Kind::Key;
         if (!arguments(1) || stage::keyByName(w[1]) == stage::KeyCode::None)
             return "key takes a key's name: back, enter, space, tab, shift+tab, left, right, up, "
-                   "down, home, end, w, a, s, d, u, h, r, n or c";
+                   "down, home, end, w, a, s, d, u, h, r, n, c, ctrl+n, ctrl+z, ctrl+q or f1";
         step.text = w[1];
     } else if (verb == "resize") {
         step.kind = Kind::Resize;

@@ -60,6 +60,8 @@ int ScriptRunner::run(const ParsedScript& script) {
             std::fprintf(stderr, "vavirazav: script line %d: %s\n", step.line, failure.c_str());
             return 2;
         }
+        // The game ended itself (Ctrl+Q): the steps after it have no game to play.
+        if (stage::Director::getInstance()->isEnded()) break;
     }
     waitForCalcSafePoint();
     return 0;

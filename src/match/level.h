@@ -105,8 +105,11 @@ public:
     // The game is over (then "playing" is removed and, outside the demo, the store saved).
     bool gameComplete();
     BoardManager& boardManager();
-    // The quit or rate dialog has closed.
+    // The quit, new-game or rate dialog has closed.
     void resetAfterSubMenu();
+    // Yes to the new-game question: the game on the board is left unfinished and the next one
+    // starts as Play again starts it.
+    void startAnotherGame();
     // The overline warning has closed.
     void cancelSubMenuLock();
     // Called by the quit dialogs before leaving; sends and stores nothing.
@@ -190,6 +193,8 @@ public:
     void changeBoardCallback();
     void drawCallback();
     void restartCallback();
+    // Ctrl+N: Play again at a game's end; during a game, the question whether to leave it.
+    void newGameKey();
     void returnToMenuCallback();
     // The desktop edition's look back at the game just finished, from game over (R, or the
     // magnifier beside "replay").
@@ -228,6 +233,7 @@ public:
 
     // --- in-match dialogs (level_dialogs.cpp); each false when none was opened ---
     bool openQuitDialog();
+    bool openNewGameDialog();
     bool openRateDialog();
     bool openWarnDialog();
 

@@ -205,6 +205,18 @@ void level::reviewCallback() {
     stage::Director::getInstance()->pushScene(ReviewLayer::createScene(m_finishedGame));
 }
 
+void level::newGameKey() {
+    if (gameOver()) {
+        if (m_restartButton && m_restartButton->isVisibleInTree() && m_restartButton->isEnabled())
+            restartCallback();
+        return;
+    }
+    if (!buttonAllowed() || warnLock() || !openNewGameDialog()) return;
+    m_services.system.playSFX("select.mp3");
+    pushState(LS_CLOSE_DIALOGS);
+    pushState(LS_SUB_MENU);
+}
+
 void level::returnToMenuCallback() {
     // A second tap or key during the slide would pop a second scene.
     if (m_leaving) return;

@@ -3,6 +3,7 @@
 
 #include "match/level.h"
 
+#include "match/level_new_game_layer.h"
 #include "match/level_quit_layer.h"
 #include "match/level_rate_layer.h"
 #include "match/level_warn_layer.h"
@@ -10,6 +11,11 @@
 
 bool level::openQuitDialog() {
     m_layer->addChild(std::make_shared<levelQuitLayer>(), 2, "quitlayer");
+    return true;
+}
+
+bool level::openNewGameDialog() {
+    m_layer->addChild(std::make_shared<levelNewGameLayer>(), 2, "newgamelayer");
     return true;
 }
 

@@ -154,6 +154,17 @@ void level::resetAfterSubMenu() {
         if (button) button->setEnabled(true);
 }
 
+void level::startAnotherGame() {
+    // Off the dialog's states to the game under them, which gives way to the next; the dialog
+    // goes on the next frame.
+    popState();
+    popState();
+    m_services.config.clear(keys::kPlaying);
+    m_services.config.saveToIni();
+    setState(LS_RESTART);
+    pushState(LS_CLOSE_DIALOGS);
+}
+
 void level::cancelSubMenuLock() {
     m_warnLock = false;
     m_layer->removeChildByName("warnlayer");
@@ -401,6 +412,7 @@ void level::stepSettle() {
 
 void level::stepCloseDialogs() {
     m_layer->removeChildByName("quitlayer");
+    m_layer->removeChildByName("newgamelayer");
     m_layer->removeChildByName("ratelayer");
     popState();
 }

@@ -91,7 +91,11 @@ bool level::keyboardKey(KeyCode key) {
         if (cursorShown || !keyboardCursorBelongs()) setTouched(cellOnScreen(m_cursorCell));
         return true;
     case KeyCode::U:
+    case KeyCode::CtrlZ:
         pressIfShown(m_undoButton);
+        return true;
+    case KeyCode::CtrlN:
+        newGameKey();
         return true;
     case KeyCode::H:
         pressIfShown(m_hintButton);

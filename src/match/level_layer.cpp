@@ -56,12 +56,12 @@ void levelLayer::layoutScreen() {
 }
 
 void levelLayer::onKeyReleased(stage::KeyCode key) {
+    if (key != stage::KeyCode::Back) return;
     if (m_level->gameOver()) {
         m_level->returnToMenuCallback();
         return;
     }
-    if (key == stage::KeyCode::Back && m_level->buttonAllowed() && !m_level->warnLock() &&
-        !m_level->isPaused())
+    if (m_level->buttonAllowed() && !m_level->warnLock() && !m_level->isPaused())
         m_level->quitMenuCallback();
 }
 

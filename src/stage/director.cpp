@@ -46,9 +46,11 @@ TreeActivity advanceTree(const std::shared_ptr<Node>& root, float dt,
 }
 
 // Shift may be let go before Tab: the release of either Tab is the release of both.
+// A key pressed with a modifier may be released without it (Shift or Ctrl let go first).
 bool sameKey(KeyCode a, KeyCode b) {
     const auto tab = [](KeyCode k) { return k == KeyCode::Tab || k == KeyCode::BackTab; };
-    return a == b || (tab(a) && tab(b));
+    const auto n = [](KeyCode k) { return k == KeyCode::N || k == KeyCode::CtrlN; };
+    return a == b || (tab(a) && tab(b)) || (n(a) && n(b));
 }
 
 // The window pixels a node's own picture may cover: its content rectangle, transformed.
@@ -229,7 +231,8 @@ void Director::paint(bool part) {
         else
             m_graphics->nextPartialArea(m_clearColor, area);
         for (std::size_t i = 0; i < m_drawItems.size(); ++i)
-            if (overlaps(m_shown[i].box, area)) m_drawItems[i].node->draw(*m_graphics, m_drawItems[i]);
+            if (overlaps(m_shown[i].box, area))
+                m_drawItems[i].node->draw(*m_graphics, m_drawItems[i]);
     }
     m_graphics->endFrame();
     ++m_drawnFrames;
@@ -323,6 +326,7 @@ void Director::touchCancelled(int id) {
 }
 
 void Director::keyPressed(KeyCode key) {
+    if (key == KeyCode::None) return;
     if (m_inputObserver) m_inputObserver({InputEvent::Kind::KeyPressed, {}, key});
     Scene* scene = getInputScene();
     if (!scene) return;
@@ -335,6 +339,7 @@ void Director::keyPressed(KeyCode key) {
 }
 
 void Director::keyReleased(KeyCode key) {
+    if (key == KeyCode::None) return;
     if (m_inputObserver) m_inputObserver({InputEvent::Kind::KeyReleased, {}, key});
     const auto taken = std::find_if(m_takenKeys.begin(), m_takenKeys.end(),
                                     [key](KeyCode k) { return sameKey(k, key); });

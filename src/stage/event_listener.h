@@ -33,6 +33,10 @@ enum class KeyCode : int {
     BackTab = 14, // Shift+Tab
     Home = 15,
     End = 16,
+    CtrlN = 17,
+    CtrlQ = 18,
+    CtrlZ = 19,
+    F1 = 20,
     A = 'A',
     C = 'C',
     D = 'D',

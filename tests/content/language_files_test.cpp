@@ -99,6 +99,9 @@ TEST(LanguageFiles, EachLanguageIsWrittenInItsOwnAlphabet) {
         EXPECT_TRUE(std::none_of(letters.begin(), letters.end(), isCyrillic)) << id;
     }
     for (const auto& [id, text] : language("russian.xml").texts) {
+        // The keys' names in the list of keys are what their caps show, in every language.
+        const bool keyCaps = id.rfind("keys_", 0) == 0 && !id.ends_with("_does");
+        if (keyCaps) continue;
         std::u32string letters = decodeUtf8(text);
         bool hasLatin = std::any_of(letters.begin(), letters.end(), isLatinLetter);
         bool hasCyrillic = std::any_of(letters.begin(), letters.end(), isCyrillic);

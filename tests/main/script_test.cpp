@@ -52,9 +52,11 @@ TEST(Script, NamesTheFirstLineThatIsNoStep) {
         {"tap 1.5 0\n", "line 1: tap takes two fractions of the window, 0 to 1"},
         {"tap-cell z9\n", "line 1: tap-cell takes a cell such as c3"},
         {"key f13\n", "line 1: key takes a key's name: back, enter, space, tab, shift+tab, left, "
-                      "right, up, down, home, end, w, a, s, d, u, h, r, n or c"},
+                      "right, up, down, home, end, w, a, s, d, u, h, r, n, c, ctrl+n, ctrl+z, "
+                      "ctrl+q or f1"},
         {"key\n", "line 1: key takes a key's name: back, enter, space, tab, shift+tab, left, "
-                  "right, up, down, home, end, w, a, s, d, u, h, r, n or c"},
+                  "right, up, down, home, end, w, a, s, d, u, h, r, n, c, ctrl+n, ctrl+z, "
+                  "ctrl+q or f1"},
         {"screenshot\n", "line 1: screenshot takes a file name"},
         {"resize 1366\n", "line 1: resize takes a window size from 80x80 to 4096x4096, such as "
                           "1366x768"},
@@ -326,6 +328,18 @@ TEST_F(GameProgram, GamesThatCannotBeRecordedAreToldOfOnce) {
     EXPECT_EQ(folder.read("data/VavIraZav.stats")->find("playing="), std::string::npos);
 }
 
+// Ctrl+Q leaves as closing the window does: the match is kept, and nothing after it runs.
+TEST_F(GameProgram, CtrlQQuitsKeepingTheMatch) {
+    const GameRun run =
+        runGame(dataArguments() + " --board 4 --two-players --script " +
+                script("wait-turn\ntap-cell b2\nwait-turn\nkey ctrl+q\nscreenshot " +
+                       folder.file("after.png") + "\n"));
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(std::filesystem::file_size(folder.file("data/VavIraZav.resume")), 3648u);
+    EXPECT_NE(folder.read("data/VavIraZav.stats")->find("playing=1\n"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(folder.file("after.png")));
+}
+
 TEST_F(GameProgram, AFixedDateDatesTheRecordsTheSameEveryRun) {
     const std::string steps = "wait-turn\ntap-cell b2\nwait-turn\ntap-cell a2\nwait-turn\n"
                               "tap-cell a1\nwait-turn\ntap-cell c3\nwait-turn\ntap-cell c1\n"
@@ -333,9 +347,9 @@ TEST_F(GameProgram, AFixedDateDatesTheRecordsTheSameEveryRun) {
     std::string when[2];
     for (std::string& dated : when) {
         std::filesystem::remove_all(folder.file("data"));
-        const GameRun run = runGame(dataArguments() +
-                                    " --date 2026-12-26T18:04:11 --board 3 --two-players --script " +
-                                    script(steps));
+        const GameRun run = runGame(
+            dataArguments() + " --date 2026-12-26T18:04:11 --board 3 --two-players --script " +
+            script(steps));
         ASSERT_EQ(run.status, 0) << run.output;
         const std::string records = folder.read("data/VavIraZav.records").value_or("");
         dated = records.substr(0, records.find(' '));

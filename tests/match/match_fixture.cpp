@@ -13,7 +13,7 @@
 #include "stage/sprite_frame_cache.h"
 #include "tic_tac_engine.h"
 #include "ui/button_scale.h"
-#include "ui/keyboard_focus.h"
+#include "ui/game_keys.h"
 
 #include <filesystem>
 #include <fstream>
@@ -95,8 +95,8 @@ void MatchTest::startUp(float width, float height) {
     initRAV();
     fitButtonScaleToScreen();
     // The game's keyboard, as the game installs it; it stays out of sight until a key is pressed.
-    keyboardFocus().reset();
-    stage::Director::getInstance()->setKeyboardNavigation(&keyboardFocus());
+    gameKeys().reset();
+    stage::Director::getInstance()->setKeyboardNavigation(&gameKeys());
     // The engine seeds its draws from the wall clock; the tests play the same games every run.
     g_QorvTicTac->random().Ra_SetRandomSeed(20261226);
 }
@@ -173,13 +173,11 @@ void MatchTest::loseOnThreeByThree() {
 }
 
 void MatchTest::loseASixthGameToKelvan(const std::map<std::string, std::string>& more) {
-    std::map<std::string, std::string> entries = {{"players", "1"},
-                                                  {"board_size", "3"},
-                                                  {"opponentID", "12"},
-                                                  {"previous_opponentID", "12"},
-                                                  {"3_opponent12_lost", "5"},
-                                                  {"opponent12_lost", "5"},
-                                                  {"3_opponent12_total", "5"}};
+    std::map<std::string, std::string> entries = {
+        {"players", "1"},           {"board_size", "3"},
+        {"opponentID", "12"},       {"previous_opponentID", "12"},
+        {"3_opponent12_lost", "5"}, {"opponent12_lost", "5"},
+        {"3_opponent12_total", "5"}};
     entries.insert(more.begin(), more.end());
     beginMatch(entries);
     loseOnThreeByThree();

@@ -9,6 +9,7 @@
 #include "stage/director.h"
 #include "stage/sprite.h"
 #include "tic_tac_engine.h"
+#include "ui/game_keys.h"
 #include "ui/keyboard_focus.h"
 
 namespace menus_test {
@@ -124,6 +125,84 @@ TEST_F(KeyboardPlayTest, UTakesBackAndHAsksForAHintAsTheirButtonsDo) {
     key(KeyCode::H);
     for (int i = 0; i < 600 && !match().hintPiece(); ++i) frame();
     EXPECT_NE(match().hintPiece(), nullptr);
+    // Ctrl+Z is the desktop's own name for taking back.
+    playByKeys("g9");
+    waitTurn();
+    key(KeyCode::CtrlZ);
+    waitTurn();
+    EXPECT_EQ(engineState().currentPly, plies - 2);
+}
+
+// Ctrl+N during a game asks first: no goes on with it, yes leaves it unfinished and uncounted
+// for the next; at a game's end it is Play again. A key nobody takes is no back key there.
+TEST_F(KeyboardPlayTest, CtrlNStartsTheNextGameAskingFirstWhileOneIsOn) {
+    beginMatch({{"players", "2"}, {"board_size", "3"}, {"who_first", "1first"}});
+    tapCell("b2");
+    waitTurn();
+    ASSERT_EQ(engineState().currentPly, 1);
+    key(KeyCode::CtrlN);
+    waitMs(700);
+    ASSERT_TRUE(shows("yes"));
+    EXPECT_EQ(tabCycle(), "yes no") << "the question owns the keyboard";
+    key(KeyCode::Back);
+    waitMs(800);
+    EXPECT_FALSE(shows("yes"));
+    EXPECT_EQ(engineState().currentPly, 1) << "no: the game goes on";
+    EXPECT_TRUE(match().waitsForPerson());
+
+    key(KeyCode::CtrlN);
+    waitMs(700);
+    tapButton("yes");
+    waitMs(800);
+    waitTurn();
+    EXPECT_FALSE(shows("yes"));
+    EXPECT_EQ(screens().back(), "match");
+    EXPECT_EQ(engineState().currentPly, 0) << "yes: an empty board";
+    EXPECT_EQ(match().whoFirst(), 2) << "the other player begins, as after a finished game";
+    EXPECT_EQ(match().player1Score() + match().player2Score(), 0) << "the left game counts not";
+    EXPECT_EQ(g_confMan->getInt("playing"), 1);
+
+    for (const char* cell : {"b2", "a2", "a1", "c3", "c1", "b1", "a3"}) {
+        tapCell(cell);
+        waitTurn();
+    }
+    ASSERT_TRUE(match().gameOver());
+    waitMs(3000);
+    key(KeyCode::Home);
+    waitMs(600);
+    EXPECT_EQ(screens().back(), "match") << "only back leaves the game's end for the menu";
+    key(KeyCode::CtrlN);
+    waitTurn();
+    EXPECT_FALSE(match().gameOver());
+    EXPECT_EQ(engineState().currentPly, 0);
+    EXPECT_EQ(match().player1Score() + match().player2Score(), 1);
+}
+
+// F1 lists the keys over any screen; the next key or touch takes the list away and does
+// nothing else.
+TEST_F(KeyboardPlayTest, F1ListsTheKeysUntilTheNextKeyOrTouch) {
+    openSettledTitle();
+    waitMs(1500);
+    key(KeyCode::F1);
+    ASSERT_NE(gameKeys().help(), nullptr);
+    screenshot("keys-help-title");
+    key(KeyCode::Enter);
+    EXPECT_EQ(gameKeys().help(), nullptr);
+    key(KeyCode::F1);
+    ASSERT_NE(gameKeys().help(), nullptr);
+    tapAt(centreOf("play"));
+    frame();
+    EXPECT_EQ(gameKeys().help(), nullptr);
+    waitMs(1200);
+    EXPECT_EQ(screens(), (std::vector<std::string>{"title"})) << "neither pressed Play";
+    shutDown();
+    // In Russian, on a laptop's window.
+    windowSize = {1366, 768};
+    openSettledTitle({{"language", "5"}});
+    waitMs(1500);
+    key(KeyCode::F1);
+    ASSERT_NE(gameKeys().help(), nullptr);
+    screenshot("keys-help-title-russian-1366x768");
 }
 
 TEST_F(KeyboardPlayTest, EveryScreenHasItsFocusOrder) {

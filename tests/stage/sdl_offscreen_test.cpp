@@ -10,8 +10,8 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
-#include <thread>
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace stage::test {
 namespace {
@@ -427,17 +427,20 @@ TEST_F(OffscreenTest, SdlInputBecomesOneTouchTheBackKeyAndLifeCycleCalls) {
     push(e);
     e.type = SDL_FINGERUP;
     push(e);
-    for (SDL_Keycode key : {SDLK_ESCAPE, SDLK_BACKSPACE, SDLK_AC_BACK, SDLK_a, SDLK_q}) {
+    // Keys the game has no use for (q, Ctrl alone, Ctrl+A) reach nobody; Ctrl with a letter
+    // is a key of its own.
+    const std::pair<SDL_Keycode, Uint16> presses[] = {
+        {SDLK_ESCAPE, KMOD_NONE}, {SDLK_BACKSPACE, KMOD_NONE}, {SDLK_AC_BACK, KMOD_NONE},
+        {SDLK_a, KMOD_NONE},      {SDLK_q, KMOD_NONE},         {SDLK_LCTRL, KMOD_LCTRL},
+        {SDLK_a, KMOD_LCTRL},     {SDLK_n, KMOD_RCTRL},        {SDLK_F1, KMOD_NONE},
+        {SDLK_TAB, KMOD_LSHIFT}};
+    for (const auto& [key, modifiers] : presses) {
         e = {};
         e.type = SDL_KEYUP;
         e.key.keysym.sym = key;
+        e.key.keysym.mod = modifiers;
         push(e);
     }
-    e = {};
-    e.type = SDL_KEYUP;
-    e.key.keysym.sym = SDLK_TAB;
-    e.key.keysym.mod = KMOD_LSHIFT;
-    push(e);
     LifeLog app;
     for (Uint8 change :
          {SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_RESTORED}) {
@@ -454,7 +457,7 @@ TEST_F(OffscreenTest, SdlInputBecomesOneTouchTheBackKeyAndLifeCycleCalls) {
     EXPECT_TRUE(host->pumpEvents(&app));
     EXPECT_EQ(seen, (std::vector<std::string>{"began 10,280", "ended 10,280", "began 100,225",
                                               "ended 100,225", "key 6", "key 6", "key 6", "key 65",
-                                              "key 0", "key 14"}));
+                                              "key 17", "key 20", "key 14"}));
     EXPECT_EQ(app.log,
               (std::vector<std::string>{"background", "foreground", "background", "foreground"}));
     e = {};

@@ -36,9 +36,26 @@ bool isFullscreenKey(const SDL_Keysym& key) {
     return key.sym == SDLK_F11 || (alt && (key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER));
 }
 
+// Ctrl with a letter is a key of its own: Ctrl+N is no N.
+KeyCode translateControlKey(SDL_Keycode key) {
+    switch (key) {
+    case SDLK_n:
+        return KeyCode::CtrlN;
+    case SDLK_q:
+        return KeyCode::CtrlQ;
+    case SDLK_z:
+        return KeyCode::CtrlZ;
+    default:
+        return KeyCode::None;
+    }
+}
+
 KeyCode translateKey(const SDL_Keysym& key) {
     if (isBackKey(key.sym)) return KeyCode::Back;
+    if ((key.mod & KMOD_CTRL) != 0) return translateControlKey(key.sym);
     switch (key.sym) {
+    case SDLK_F1:
+        return KeyCode::F1;
     case SDLK_RETURN:
     case SDLK_KP_ENTER:
         return KeyCode::Enter;
@@ -396,8 +413,9 @@ void SdlHost::handleEvent(const SDL_Event& event, Application* app) {
             0, {event.tfinger.x * render.width, (1 - event.tfinger.y) * render.height});
         break;
     case SDL_KEYDOWN:
-        // A held key repeats its press; the fullscreen keys belong to the window.
-        if (!isFullscreenKey(event.key.keysym))
+        // A held key repeats its press; the fullscreen keys belong to the window, and keys the
+        // game has no use for (Ctrl alone, F5) reach nobody.
+        if (!isFullscreenKey(event.key.keysym) && translateKey(event.key.keysym) != KeyCode::None)
             director->keyPressed(translateKey(event.key.keysym));
         break;
     case SDL_KEYUP:
@@ -405,7 +423,8 @@ void SdlHost::handleEvent(const SDL_Event& event, Application* app) {
             toggleFullscreen();
             break;
         }
-        director->keyReleased(translateKey(event.key.keysym));
+        if (translateKey(event.key.keysym) != KeyCode::None)
+            director->keyReleased(translateKey(event.key.keysym));
         break;
     case SDL_APP_WILLENTERBACKGROUND:
         enterBackground(app);
@@ -493,9 +512,10 @@ bool SdlHost::waitForInput(Application* app) {
                                                 : std::numeric_limits<double>::infinity();
     if (wait <= 0) return true;
     SDL_Event event;
-    const bool woken = std::isinf(wait)
-                           ? SDL_WaitEvent(&event) != 0
-                           : SDL_WaitEventTimeout(&event, static_cast<int>(std::ceil(wait * 1000))) != 0;
+    const bool woken =
+        std::isinf(wait)
+            ? SDL_WaitEvent(&event) != 0
+            : SDL_WaitEventTimeout(&event, static_cast<int>(std::ceil(wait * 1000))) != 0;
     if (!woken) return true;
     if (event.type == SDL_QUIT) return false;
     handleEvent(event, app);
@@ -511,10 +531,9 @@ void SdlHost::present() {
     const float height = m_graphics->renderSize().height;
     m_presentRects.clear();
     for (const Rect& area : areas)
-        m_presentRects.push_back({static_cast<int>(area.minX()),
-                                  static_cast<int>(height - area.maxY()),
-                                  static_cast<int>(area.size.width),
-                                  static_cast<int>(area.size.height)});
+        m_presentRects.push_back(
+            {static_cast<int>(area.minX()), static_cast<int>(height - area.maxY()),
+             static_cast<int>(area.size.width), static_cast<int>(area.size.height)});
     SDL_UpdateWindowSurfaceRects(m_window, m_presentRects.data(),
                                  static_cast<int>(m_presentRects.size()));
 }
