@@ -3,6 +3,7 @@
 #include "app/desktop/desktop_options.h"
 #include "app/desktop/desktop_shell.h"
 #include "app/desktop/desktop_start.h"
+#include "app/desktop/raise_socket.h"
 #include "app/desktop/window_state.h"
 #include "base/diagnostics.h"
 #include "main/game_app.h"
@@ -122,7 +123,16 @@ int main(int argc, char** argv) {
     const DesktopHostStart start =
         scripted ? useDesktopHost(desktopOptions, program, scriptShell, clock.wallClock())
                  : useDesktopHost(desktopOptions, program, desktop);
-    if (!start.error.empty()) return fail(start.error);
+    if (!start.error.empty()) {
+        // Started again from a menu: the window already open comes to the front instead.
+        if (start.runningElsewhere && !scripted && askRunningCopyToRaise(start.folder)) {
+            std::fprintf(stderr,
+                         "%s: VavIraZav is already running; its window comes to the front\n",
+                         typedCommand());
+            return 0;
+        }
+        return fail(start.error);
+    }
 
     // A window comes back where it was, named as the desktop entry is.
     const std::optional<std::string> stateFile =
@@ -137,6 +147,9 @@ int main(int argc, char** argv) {
     GameApp app(gameOptions);
     if (!host.open("VavIraZav", app.glContextAttrs())) return fail(host.error());
     if (scripted) return ScriptRunner(host, app, clock, scriptShell).run(script);
+    // A second start on the same folder asks this window to the front.
+    const RaiseListener raiseListener(start.folder, [] { stage::sdl::SdlHost::requestRaise(); });
+    if (!raiseListener.listening()) message(raiseListener.error().c_str(), "host: ");
     std::ofstream recording;
     std::unique_ptr<ScriptRecorder> recorder;
     if (!gameOptions.record.empty()) {

@@ -14,7 +14,8 @@ DataFolderLock::DataFolderLock(const std::string& folder) {
         return;
     }
     if (::flock(m_fd, LOCK_EX | LOCK_NB) == 0) return;
-    m_error = errno == EWOULDBLOCK
+    m_heldByAnother = errno == EWOULDBLOCK;
+    m_error = m_heldByAnother
                   ? "VavIraZav is already running with its files in " + folder
                   : "cannot lock the game's files in " + folder + ": " + std::strerror(errno);
     ::close(m_fd);

@@ -16,10 +16,13 @@ public:
     DataFolderLock& operator=(const DataFolderLock&) = delete;
 
     bool held() const { return m_fd >= 0; }
+    // Not held because another running copy holds it.
+    bool heldByAnother() const { return m_heldByAnother; }
     // Why the lock is not held, for the player.
     const std::string& error() const { return m_error; }
 
 private:
     int m_fd = -1;
+    bool m_heldByAnother = false;
     std::string m_error;
 };

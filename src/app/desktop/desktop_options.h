@@ -24,8 +24,7 @@ struct DesktopOptions {
 
 inline constexpr std::array<std::string_view, 4> kDesktopValueOptions{"data-dir", "content",
                                                                       "host-dpi", "date"};
-inline constexpr std::array<std::string_view, 3> kDesktopFlags{"host-ads", "host-eu",
-                                                               "verbose"};
+inline constexpr std::array<std::string_view, 3> kDesktopFlags{"host-ads", "host-eu", "verbose"};
 
 // Reads the switches above from a command line that knows them; throws base::UsageError for a
 // bad value.

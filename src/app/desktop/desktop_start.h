@@ -16,6 +16,10 @@ struct DesktopHostStart {
     std::unique_ptr<DataFolderLock> lock;
     // One line for the player when the host cannot start (the program then exits with 2).
     std::string error;
+    // The game's own folder (ending in '/'), once known.
+    std::string folder;
+    // The host cannot start because another copy runs on that folder.
+    bool runningElsewhere = false;
 };
 
 // Looks up content in the content root (`contentRoot` from the program's file), makes the

@@ -128,10 +128,18 @@ bool drawsInSoftwareGl(SDL_Renderer* renderer) {
 // The event that wakes a loop waiting for input; registered when a host opens.
 std::atomic<Uint32> g_wakeEvent{0};
 
-void pushWakeEvent() {
+// The wake event's code when it also asks the window to come to the front.
+constexpr Sint32 kRaiseCode = 1;
+
+void pushWakeEvent(Sint32 code) {
     SDL_Event event{};
     event.type = g_wakeEvent.load(std::memory_order_relaxed);
+    event.user.code = code;
     if (event.type != 0) SDL_PushEvent(&event);
+}
+
+void pushWakeEvent() {
+    pushWakeEvent(0);
 }
 
 } // namespace
@@ -372,9 +380,22 @@ void SdlHost::enterForeground(Application* app) {
     if (app) app->applicationWillEnterForeground();
 }
 
+void SdlHost::requestRaise() {
+    pushWakeEvent(kRaiseCode);
+}
+
+void SdlHost::raiseWindow() {
+    if (!m_window) return;
+    if ((SDL_GetWindowFlags(m_window) & SDL_WINDOW_MINIMIZED) != 0) SDL_RestoreWindow(m_window);
+    SDL_RaiseWindow(m_window);
+}
+
 void SdlHost::handleEvent(const SDL_Event& event, Application* app) {
     Director* director = Director::getInstance();
     const Size render = m_graphics->renderSize();
+    if (event.type == g_wakeEvent.load(std::memory_order_relaxed) && event.type != 0 &&
+        event.user.code == kRaiseCode)
+        return raiseWindow();
     switch (event.type) {
     case SDL_MOUSEBUTTONDOWN:
         if (event.button.button != SDL_BUTTON_LEFT || event.button.which == SDL_TOUCH_MOUSEID)

@@ -57,6 +57,9 @@ public:
     std::optional<WindowPlacement> windowPlacement() const;
     // F11 and Alt+Enter: the whole screen, and back.
     void toggleFullscreen();
+    // Asks the window to come to the front (restored when minimised) on the loop's next turn;
+    // safe on any thread once the host is open.
+    static void requestRaise();
     // The window, or the offscreen picture, takes a new size (in pixels) and the director is told
     // of it as when the player resizes the window. False when no picture of that size could be
     // made; the old one stays.
@@ -70,6 +73,7 @@ private:
     // Offscreen, the scenes are drawn into a picture of the render size, made anew on a resize.
     bool makeCanvas(Size size);
     void handleEvent(const SDL_Event& event, Application* app);
+    void raiseWindow();
     void enterBackground(Application* app);
     void enterForeground(Application* app);
     Vec2 windowToRender(float x, float y) const;
