@@ -129,8 +129,8 @@ bool SdlGraphics::targetKeptPicture() {
         m_kept = nullptr;
     }
     if (!m_kept && width > 0 && height > 0) {
-        m_kept = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888,
-                                   SDL_TEXTUREACCESS_TARGET, width, height);
+        m_kept = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                   width, height);
         if (m_kept) {
             SDL_SetTextureBlendMode(m_kept, SDL_BLENDMODE_NONE);
             SDL_SetTextureScaleMode(m_kept, SDL_ScaleModeNearest);
@@ -173,8 +173,7 @@ void SdlGraphics::nextPartialArea(Color4B clear, Rect area) {
 }
 
 void SdlGraphics::clearArea(Color4B clear, Rect area) {
-    const SDL_Rect clip{static_cast<int>(area.minX()),
-                        static_cast<int>(m_height - area.maxY()),
+    const SDL_Rect clip{static_cast<int>(area.minX()), static_cast<int>(m_height - area.maxY()),
                         static_cast<int>(area.size.width), static_cast<int>(area.size.height)};
     SDL_RenderSetClipRect(m_renderer, &clip);
     SDL_SetRenderDrawColor(m_renderer, clear.r, clear.g, clear.b, clear.a);
@@ -223,10 +222,10 @@ bool SdlGraphics::isMagnified(const Quad& quad, Size texture) {
                                std::abs(c[1].uv.y - c[0].uv.y) * texture.height;
     const float texelsUp = std::abs(c[2].uv.x - c[0].uv.x) * texture.width +
                            std::abs(c[2].uv.y - c[0].uv.y) * texture.height;
-    const float across = std::hypot(c[1].position.x - c[0].position.x,
-                                    c[1].position.y - c[0].position.y);
-    const float up = std::hypot(c[2].position.x - c[0].position.x,
-                                c[2].position.y - c[0].position.y);
+    const float across =
+        std::hypot(c[1].position.x - c[0].position.x, c[1].position.y - c[0].position.y);
+    const float up =
+        std::hypot(c[2].position.x - c[0].position.x, c[2].position.y - c[0].position.y);
     constexpr float kPixelsPerTexel = 4;
     return across > kPixelsPerTexel * texelsAcross || up > kPixelsPerTexel * texelsUp;
 }

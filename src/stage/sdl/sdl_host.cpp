@@ -163,11 +163,18 @@ SdlHost::~SdlHost() {
     if (m_canvas) SDL_DestroyTexture(m_canvas);
     if (m_renderer) SDL_DestroyRenderer(m_renderer);
     if (m_surface) SDL_FreeSurface(m_surface);
-    if (m_window) SDL_DestroyWindow(m_window);
+    // A window destroyed from outside is left alone: SDL would wait for ever to see it hidden.
+    // The rest of SDL shuts down; its video part would do the same wait, and ends with the
+    // process instead.
+    const bool lost = windowLost();
+    if (m_window && !lost) SDL_DestroyWindow(m_window);
     if (m_sdlStarted) {
         TTF_Quit();
         IMG_Quit();
-        SDL_Quit();
+        if (lost)
+            SDL_QuitSubSystem(SDL_INIT_AUDIO | SDL_INIT_TIMER);
+        else
+            SDL_Quit();
     }
 }
 
@@ -239,6 +246,7 @@ bool SdlHost::openWindow(const std::string& title, const GLContextAttrs& attribu
         m_error = std::string("no window: ") + SDL_GetError();
         return false;
     }
+    m_windowWatch = std::make_unique<X11WindowWatch>(m_window);
     if (place.x != static_cast<int>(SDL_WINDOWPOS_CENTERED) && !place.fullscreen)
         m_placeToKeep = place;
     if (!m_options.iconFile.empty())
@@ -380,6 +388,16 @@ void SdlHost::enterForeground(Application* app) {
     if (app) app->applicationWillEnterForeground();
 }
 
+bool SdlHost::windowLost(const SDL_Event& event) {
+    if (!m_windowWatch) return false;
+    m_windowWatch->see(event);
+    return m_windowWatch->windowGone();
+}
+
+bool SdlHost::windowLost() const {
+    return m_windowWatch && m_windowWatch->windowGone();
+}
+
 void SdlHost::requestRaise() {
     pushWakeEvent(kRaiseCode);
 }
@@ -491,12 +509,12 @@ bool SdlHost::pumpEvents(Application* app) {
     SDL_Event event;
     bool open = true;
     while (SDL_PollEvent(&event)) {
-        if (event.type == SDL_QUIT)
+        if (event.type == SDL_QUIT || windowLost(event))
             open = false;
         else
             handleEvent(event, app);
     }
-    return open;
+    return open && !windowLost();
 }
 
 bool SdlHost::saveScreenshot(const std::string& path) {
@@ -537,8 +555,8 @@ bool SdlHost::waitForInput(Application* app) {
         std::isinf(wait)
             ? SDL_WaitEvent(&event) != 0
             : SDL_WaitEventTimeout(&event, static_cast<int>(std::ceil(wait * 1000))) != 0;
-    if (!woken) return true;
-    if (event.type == SDL_QUIT) return false;
+    if (!woken) return !windowLost();
+    if (event.type == SDL_QUIT || windowLost(event)) return false;
     handleEvent(event, app);
     return true;
 }
@@ -569,6 +587,8 @@ int SdlHost::run(Application& app) {
     while (true) {
         // A window waits while nothing moves; offscreen, every frame is stepped on the clock.
         const bool idle = !m_options.offscreen && director->timeUntilNextStep() > 0;
+        // Destroyed from outside, the window is left as a close leaves it.
+        if (windowLost()) break;
         if (!m_options.offscreen && !waitForInput(&app)) break;
         if (!pumpEvents(&app)) break;
         const double interval = director->getAnimationInterval();

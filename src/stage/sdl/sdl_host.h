@@ -2,6 +2,7 @@
 
 #include "stage/application.h"
 #include "stage/sdl/host_options.h"
+#include "stage/sdl/x11_window_watch.h"
 
 #include <SDL.h>
 #include <memory>
@@ -74,6 +75,9 @@ private:
     bool makeCanvas(Size size);
     void handleEvent(const SDL_Event& event, Application* app);
     void raiseWindow();
+    // The window was destroyed by another program (seen in this event, or already known).
+    bool windowLost(const SDL_Event& event);
+    bool windowLost() const;
     void enterBackground(Application* app);
     void enterForeground(Application* app);
     Vec2 windowToRender(float x, float y) const;
@@ -100,6 +104,7 @@ private:
     SDL_Surface* m_surface = nullptr;
     SDL_Texture* m_canvas = nullptr;
     SDL_Renderer* m_renderer = nullptr;
+    std::unique_ptr<X11WindowWatch> m_windowWatch;
     std::unique_ptr<SdlGraphics> m_graphics;
     std::unique_ptr<SdlFonts> m_fonts;
     std::unique_ptr<AudioBackend> m_audio;
