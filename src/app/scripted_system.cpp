@@ -66,6 +66,12 @@ void ScriptedSystem::showAskEXternalPermission() {
     m_answers.answeredExternalPermission = false;
 }
 
+void ScriptedSystem::answerExternalPermission(bool allowed) {
+    record(allowed ? "answerExternalPermission(allow)" : "answerExternalPermission(deny)");
+    m_answers.answeredExternalPermission = true;
+    m_answers.hasExternalPermission = allowed;
+}
+
 bool ScriptedSystem::isFirstBoot() {
     record("isFirstBoot");
     return m_answers.isFirstBoot;

@@ -19,6 +19,8 @@ struct ScriptedAnswers {
     bool rewardReady = false;
     int screenDpi = 160;
     int preferredLanguage = 0; // the device's language: 0 English, 5 Russian
+    // The desktop program run headless; false plays a phone's host.
+    bool desktopEdition = true;
 };
 
 class ScriptedSystem : public System {
@@ -46,8 +48,9 @@ public:
     void retrieveExternalDir() override;
     std::string getExternalSavePathPrefix() override;
     int preferredLanguage() override { return m_answers.preferredLanguage; }
-    // The desktop program, run headless.
-    bool desktopEdition() const override { return true; }
+    bool desktopEdition() const override { return m_answers.desktopEdition; }
+    // The answer the game's own panel took: it stands as the host's from then on.
+    void answerExternalPermission(bool allowed) override;
     virtual void startRewardVideo();
     virtual bool rewardReady();
 

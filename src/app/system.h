@@ -89,6 +89,9 @@ public:
     virtual void retrieveExternalDir() = 0;
     virtual std::string getExternalSavePathPrefix() = 0;
 
+    // Beyond the host's operations: the desktop edition asks about its outside copy in the
+    // game's own panel and hands the player's answer here; a phone's own dialog answers there.
+    virtual void answerExternalPermission(bool allowed) { (void)allowed; }
     // Beyond the host's operations: a save of the player's data to `path` failed (already
     // logged); a host with a screen tells the player.
     virtual void saveFailed(const std::string& path, const std::string& reason) {

@@ -33,7 +33,7 @@ constexpr const char* kUsage =
     "left in progress resumes). --host-ads and --host-eu play a build with adverts, in the EU,\n"
     "which asks for consent first. With --offscreen --script the game runs without a window,\n"
     "following FILE line by line (wait MS, wait-turn, tap X Y, tap-cell c3, tap-node NAME,\n"
-    "key NAME, resize WxH, permission allow|deny, background, foreground, screenshot FILE.png,\n"
+    "key NAME, resize WxH, background, foreground, screenshot FILE.png,\n"
     "quit). --size takes any shape: 540x960, 1366x768, 1920x1080.\n"
     "--record FILE writes what the player does in the window as such a script, so that a\n"
     "fault can be replayed. --review RECORD looks back at a finished game: a line of the\n"
@@ -146,7 +146,7 @@ int main(int argc, char** argv) {
     stage::sdl::SdlHost host(hostOptions);
     GameApp app(gameOptions);
     if (!host.open("VavIraZav", app.glContextAttrs())) return fail(host.error());
-    if (scripted) return ScriptRunner(host, app, clock, scriptShell).run(script);
+    if (scripted) return ScriptRunner(host, app, clock).run(script);
     // A second start on the same folder asks this window to the front.
     const RaiseListener raiseListener(start.folder, [] { stage::sdl::SdlHost::requestRaise(); });
     if (!raiseListener.listening()) message(raiseListener.error().c_str(), "host: ");

@@ -73,11 +73,6 @@ std::string parseStep(const std::vector<std::string>& w, ScriptStep& step) {
             return "resize takes a window size from 80x80 to 4096x4096, such as 1366x768";
         step.width = static_cast<int>(size->width);
         step.height = static_cast<int>(size->height);
-    } else if (verb == "permission") {
-        step.kind = Kind::Permission;
-        if (!arguments(1) || (w[1] != "allow" && w[1] != "deny"))
-            return "permission takes allow or deny";
-        step.text = w[1];
     } else if (verb == "background" && arguments(0)) {
         step.kind = Kind::Background;
     } else if (verb == "foreground" && arguments(0)) {

@@ -6,9 +6,9 @@
 //   tap-cell c3      a touch at the centre of that cell of the running match
 //   tap-node NAME    a touch at the centre of the visible node of that name
 //   key NAME         a key pressed and released: back, enter, space, tab, shift+tab, left,
-//                    right, up, down, home, end, or the letters w, a, s, d, u, h, r, n, c
+//                    right, up, down, home, end, the letters w, a, s, d, u, h, r, n, c, or
+//                    ctrl+n, ctrl+z, ctrl+q, f1
 //   resize WxH       the window takes that size, as when the player resizes it (80..4096 each)
-//   permission allow|deny   the answer the next storage-permission question gets
 //   background, foreground, screenshot FILE.png, quit
 // Empty lines and lines starting with '#' are skipped.
 
@@ -24,7 +24,6 @@ struct ScriptStep {
         TapNode,
         Key,
         Resize,
-        Permission,
         Background,
         Foreground,
         Screenshot,
@@ -35,7 +34,7 @@ struct ScriptStep {
     int milliseconds = 0;
     float x = 0, y = 0;
     int width = 0, height = 0; // of a resize
-    std::string text; // the cell, the node's name, the key, the file or the permission's answer
+    std::string text; // the cell, the node's name, the key or the file
 };
 
 struct ParsedScript {

@@ -135,9 +135,6 @@ std::string ScriptRunner::runStep(const ScriptStep& step) {
             return "the window could not take the size " + std::to_string(step.width) + "x" +
                    std::to_string(step.height);
         return {};
-    case Kind::Permission:
-        m_shell.answerNextQuestion(step.text == "allow");
-        return {};
     case Kind::Key: {
         const stage::KeyCode key = stage::keyByName(step.text);
         director->keyPressed(key);

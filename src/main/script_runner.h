@@ -6,7 +6,6 @@
 
 #include "app/system.h"
 #include "main/script.h"
-#include "main/script_shell.h"
 
 #include <atomic>
 #include <cstdint>
@@ -33,9 +32,8 @@ private:
 
 class ScriptRunner {
 public:
-    ScriptRunner(stage::sdl::SdlHost& host, stage::Application& app, VirtualClock& clock,
-                 ScriptShell& shell)
-        : m_host(host), m_app(app), m_clock(clock), m_shell(shell) {}
+    ScriptRunner(stage::sdl::SdlHost& host, stage::Application& app, VirtualClock& clock)
+        : m_host(host), m_app(app), m_clock(clock) {}
     // 0 when every step ran; otherwise prints "script line N: why" on stderr and gives 2.
     int run(const ParsedScript& script);
 
@@ -49,5 +47,4 @@ private:
     stage::sdl::SdlHost& m_host;
     stage::Application& m_app;
     VirtualClock& m_clock;
-    ScriptShell& m_shell;
 };

@@ -7,12 +7,6 @@ bool ScriptShell::openURL(const std::string& url) {
     return true;
 }
 
-std::optional<bool> ScriptShell::askStoragePermission() {
-    const std::optional<bool> answer = m_answer;
-    m_answer.reset();
-    return answer;
-}
-
 void ScriptShell::tellPlayer(const std::string&, const std::string& text) {
     std::fprintf(stderr, "vavirazav: %s\n", text.c_str());
 }

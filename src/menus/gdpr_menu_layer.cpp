@@ -1,5 +1,6 @@
 #include "menus/gdpr_menu_layer.h"
 
+#include "app/catalogue_text.h"
 #include "app/globals.h"
 #include "app/system.h"
 #include "data/config_manager.h"
@@ -26,9 +27,16 @@ GDPRMenuLayer* g_GDPRLayer = nullptr;
 namespace {
 
 constexpr int kCentred = -1;
+constexpr stage::Color4B kLinkColour{110, 170, 255, 255};
 
 float heightOf(const stage::Node* node) {
     return node ? node->getContentSize().height : 0;
+}
+
+// A page's sentence: in the desktop edition the catalogue's, in the player's language; on a
+// phone the fixed English one.
+std::string pageText(const char* textId, const char* phoneText) {
+    return g_system->desktopEdition() ? catalogueText(textId) : phoneText;
 }
 
 } // namespace
@@ -143,7 +151,7 @@ void GDPRMenuLayer::drawMenu() {
     keepButtonsUnderTexts();
 }
 
-stage::Node* GDPRMenuLayer::addText(const char* name, const char* text, int size, float y) {
+stage::Node* GDPRMenuLayer::addText(const char* name, const std::string& text, int size, float y) {
     auto label = stage::Label::createWithTTF(text, "arial.ttf", static_cast<float>(size));
     if (!label) return nullptr;
     label->setMaxLineWidth(m_lineWidth);
@@ -175,16 +183,20 @@ void GDPRMenuLayer::addButton(const char* name, const char* caption,
 void GDPRMenuLayer::render_GDPR_pro_intro() {
     stage::Node* first = addText(
         "label1",
-        "This game includes advertising to fund its development and to allow it to be played "
-        "for free.",
+        pageText("consent_adverts",
+                 "This game includes advertising to fund its development and to allow it to be "
+                 "played for free."),
         m_large, m_top);
     const float h1 = heightOf(first);
-    stage::Node* second = addText("label2", "I have read and agree to the Privacy Policy", m_small,
-                                  m_top - 1.7f * h1);
+    stage::Node* second =
+        addText("label2",
+                pageText("consent_agree", "I have read and agree to the Privacy Policy"),
+                m_small, m_top - 1.7f * h1);
     const float h2 = heightOf(second);
-    if (auto link = stage::Label::createWithTTF("Privacy Policy", "arial.ttf",
-                                                static_cast<float>(m_large))) {
-        link->setTextColor({0, 0, 255, 255});
+    if (auto link = stage::Label::createWithTTF(pageText("privacy_policy", "Privacy Policy"),
+                                                "arial.ttf", static_cast<float>(m_large))) {
+        // A light blue: a link must be read on the dark panel.
+        link->setTextColor(kLinkColour);
         link->setName("label3");
         auto item = stage::MenuItemLabel::create(link, [this](stage::MenuItem*) {
             g_system->playSFX("select.mp3");
@@ -201,16 +213,21 @@ void GDPRMenuLayer::render_GDPR_pro_intro() {
 }
 
 void GDPRMenuLayer::render_GDPR_pro_decline() {
-    stage::Node* first =
-        addText("label1", "To play this game for free you need to agree to the privacy policy.",
-                m_large, m_top);
-    addText("label2", "Alternately the paid version can be played without privacy acceptance.",
+    stage::Node* first = addText(
+        "label1",
+        pageText("consent_needed",
+                 "To play this game for free you need to agree to the privacy policy."),
+        m_large, m_top);
+    addText("label2",
+            pageText("consent_paid",
+                     "Alternately the paid version can be played without privacy acceptance."),
             m_small, m_top - 2.7f * heightOf(first));
     addButton("left", "view_paid", &GDPRMenuLayer::viewpaidCallback, LEFT_OF_CENTRE);
     addButton("right", "back", &GDPRMenuLayer::backCallback, RIGHT_OF_CENTRE);
 }
 
 void GDPRMenuLayer::render_external_1() {
+    if (g_system->desktopEdition()) return renderDesktopStorageQuestion();
     renderStorageQuestion(
         "Important: This app requires 'Photos, media and files' permission to allow ANY previous "
         "progress in the game to be recovered. Ads may also be cached outside of the app space "
@@ -233,6 +250,24 @@ void GDPRMenuLayer::renderStorageQuestion(const char* first, const char* second,
     stage::Node* top = addText("label1", first, m_large, m_top);
     addText("label2", second, m_large, m_top - 1.5f * heightOf(top));
     addButton("left", "okay", okay, kCentred);
+}
+
+void GDPRMenuLayer::renderDesktopStorageQuestion() {
+    stage::Node* top = addText("label1", catalogueText("storage_copy"), m_large, m_top);
+    addText("label2", catalogueText("storage_copy_question"), m_large,
+            m_top - 1.5f * heightOf(top));
+    addButton("left", "dont_allow", &GDPRMenuLayer::storageRefusedCallback, LEFT_OF_CENTRE);
+    addButton("right", "allow", &GDPRMenuLayer::storageAllowedCallback, RIGHT_OF_CENTRE);
+}
+
+void GDPRMenuLayer::storageAllowedCallback() {
+    g_system->answerExternalPermission(true);
+    completeWithExternalPermission();
+}
+
+void GDPRMenuLayer::storageRefusedCallback() {
+    g_system->answerExternalPermission(false);
+    completeWithoutExternalPermission();
 }
 
 void GDPRMenuLayer::gdprURLCallback() {

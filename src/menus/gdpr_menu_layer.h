@@ -1,12 +1,15 @@
 #pragma once
 // GDPRMenuLayer: the panel over the title that settles, before the first game, the consent to
 // the privacy policy (builds with adverts, in the EU) and the storage permission the game needs
-// to recover progress kept outside its own folder. Its texts are fixed English sentences; only
-// the button captions come from the text files.
+// to recover progress kept outside its own folder. On a phone its texts are fixed English
+// sentences and only the button captions come from the text files; the desktop edition says
+// everything in the player's language, and asks about its copy in the Documents folder itself,
+// with an answer on each of two buttons.
 
 #include "ui/t_layer.h"
 
 #include <memory>
+#include <string>
 
 namespace stage {
 class Scene;
@@ -46,6 +49,9 @@ public:
     void backCallback();
     void render_external_1_okay_Callback();
     void render_external_2_okay_Callback();
+    // The desktop's answers to its own question.
+    void storageAllowedCallback();
+    void storageRefusedCallback();
 
 private:
     void layoutScreen() override;
@@ -53,7 +59,7 @@ private:
     stage::Sprite* m_panel = nullptr;
 
     // A label of the screen's text, centred, wrapped to the line width, its top at y.
-    stage::Node* addText(const char* name, const char* text, int size, float y);
+    stage::Node* addText(const char* name, const std::string& text, int size, float y);
     // A big button; "left"/"right" sit beside the middle, a single one in the middle.
     void addButton(const char* name, const char* caption, void (GDPRMenuLayer::*callback)(),
                    int side);
@@ -61,6 +67,8 @@ private:
     // A storage screen: two texts in the large size and one centred "okay".
     void renderStorageQuestion(const char* first, const char* second,
                                void (GDPRMenuLayer::*okay)());
+    // The desktop's question: what the copy is for, and Don't allow and Allow.
+    void renderDesktopStorageQuestion();
 
     stage::Menu* m_menu = nullptr;
     bool m_declinedOnce = false;

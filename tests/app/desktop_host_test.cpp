@@ -323,9 +323,10 @@ TEST_F(DesktopHostTest, PermissionAnswerIsRememberedAcrossRuns) {
         EXPECT_FALSE(host.answeredExternalPermission());
         EXPECT_FALSE(host.hasExternalPermission());
         EXPECT_EQ(host.getExternalSavePathPrefix(), "");
-        shell.answer = true;
+        // The game's own panel asks; the host only keeps the answer.
         host.showAskEXternalPermission();
-        EXPECT_EQ(shell.questions, 1);
+        EXPECT_FALSE(host.answeredExternalPermission());
+        host.answerExternalPermission(true);
         EXPECT_TRUE(host.answeredExternalPermission());
         EXPECT_TRUE(host.hasExternalPermission());
         EXPECT_EQ(host.getExternalSavePathPrefix(), "") << "the flow fetches the folder itself";
@@ -339,25 +340,16 @@ TEST_F(DesktopHostTest, PermissionAnswerIsRememberedAcrossRuns) {
     EXPECT_TRUE(again.hasExternalPermission());
     EXPECT_EQ(again.getExternalSavePathPrefix(), external()) << "prepared at construction";
     EXPECT_TRUE(std::filesystem::is_directory(external()));
-    EXPECT_EQ(shell.questions, 1);
 }
 
 TEST_F(DesktopHostTest, RefusalIsRememberedToo) {
-    shell.answer = false;
-    makeHost().showAskEXternalPermission();
+    makeHost().answerExternalPermission(false);
+    EXPECT_EQ(folder.read("run/storage-permission"), "refused\n");
     SystemDesktop again = makeHost();
     EXPECT_TRUE(again.answeredExternalPermission());
     EXPECT_FALSE(again.hasExternalPermission());
     EXPECT_EQ(again.getExternalSavePathPrefix(), "");
     EXPECT_FALSE(std::filesystem::exists(folder.path() + "run/Documents"));
-}
-
-TEST_F(DesktopHostTest, QuestionWithoutAnAnswerLeavesItUnanswered) {
-    SystemDesktop host = makeHost();
-    host.showAskEXternalPermission();
-    EXPECT_EQ(shell.questions, 1);
-    EXPECT_FALSE(host.answeredExternalPermission());
-    EXPECT_FALSE(makeHost().answeredExternalPermission());
 }
 
 TEST_F(DesktopHostTest, UnreadablePermissionFileCountsAsUnanswered) {
@@ -369,9 +361,8 @@ TEST_F(DesktopHostTest, UnreadablePermissionFileCountsAsUnanswered) {
 
 TEST_F(DesktopHostTest, ExternalFolderThatCannotBeMadeStillGivesThePrefix) {
     folder.write("run/Documents", "a file where the folder should be");
-    shell.answer = true;
     SystemDesktop host = makeHost();
-    host.showAskEXternalPermission();
+    host.answerExternalPermission(true);
     host.retrieveExternalDir();
     EXPECT_EQ(host.getExternalSavePathPrefix(), external());
     EXPECT_FALSE(std::filesystem::exists(external()));
@@ -404,11 +395,6 @@ TEST_F(DesktopStartUpTest, GameStartsAndSavesBesideTheDesktopHost) {
     EXPECT_EQ(folder.read("run/VavIraZav.stats"),
               "GamesPlayedWeight=0\navatar=male\navatar2=female\ncurrentThresholdLevel=0\n"
               "interCount=0\nrated=0\n");
-}
-
-TEST(SdlShell, QuestionWithoutADisplayHasNoAnswer) {
-    SdlDesktopShell shell;
-    EXPECT_EQ(shell.askStoragePermission(), std::nullopt);
 }
 
 } // namespace

@@ -185,10 +185,10 @@ TEST_F(GameProgram, AMatchLeftDuringTheComputersMoveResumesWhereItWas) {
     const auto first = folder.read("data/VavIraZav.resume");
     ASSERT_TRUE(first);
     EXPECT_NE(folder.read("data/VavIraZav.stats")->find("playing=1\n"), std::string::npos);
-    // The next start is on the title: the storage question (refused twice), then Play.
+    // The next start is on the title: the storage question (not allowed), then Play.
     run = runGame(dataArguments() + " --script " +
-                  script("wait 50\npermission deny\ntap-node left\nwait 50\npermission deny\n"
-                         "tap-node left\nwait 100\ntap-node play\nwait-turn\nbackground\nquit\n"));
+                  script("wait 50\ntap-node left\nwait 100\ntap-node play\nwait-turn\n"
+                         "background\nquit\n"));
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_EQ(folder.read("data/VavIraZav.resume"), first)
         << "the same two stones, and player one to move";

@@ -1,4 +1,6 @@
-// The consent and storage-permission panel over the title, every path with the scripted host.
+// The consent and storage-permission panel over the title, every path with the scripted host:
+// a phone's, whose own dialog answers the storage question, and the desktop's, which asks it
+// itself in the player's language.
 
 #include "menus_fixture.h"
 
@@ -23,9 +25,16 @@ std::string leftCaption() {
     return caption ? caption->getString() : "";
 }
 
+std::string textOf(const char* name) {
+    auto* text = g_GDPRLayer ? dynamic_cast<stage::Label*>(g_GDPRLayer->getChildByName(name))
+                             : nullptr;
+    return text ? text->getString() : "";
+}
+
 class ConsentTest : public MenusTest {
 protected:
     void openEuTitleWithAds() {
+        answers.desktopEdition = false;
         answers.hasAds = true;
         answers.isEU = true;
         openTitle();
@@ -141,6 +150,7 @@ TEST_F(ConsentTest, OutsideTheEuWithThePermissionTheDemoStartsAtOnce) {
 }
 
 TEST_F(ConsentTest, WithoutAdvertsTheStorageQuestionComesFirst) {
+    answers.desktopEdition = false;
     openTitle();
     ASSERT_NE(g_GDPRLayer, nullptr);
     EXPECT_EQ(m_gdprPhase, GDPR_EXTERNAL_1);
@@ -154,6 +164,55 @@ TEST_F(ConsentTest, WithoutAdvertsTheStorageQuestionComesFirst) {
     EXPECT_EQ(callsOf("showMopubPopup"), 0) << "no consent was given, so no advert popup";
     EXPECT_FALSE(storedFile().contains("agreedGDPR"));
     EXPECT_EQ(storedFile().at("askedExternal"), "1");
+}
+
+// The desktop asks itself, in the player's language, what is true on a desktop; one answer
+// settles it, and the host keeps it.
+TEST_F(ConsentTest, TheDesktopAsksAboutItsCopyItselfAndOneAnswerSettlesIt) {
+    const struct {
+        const char* language;
+        const char* button;
+        bool allowed;
+    } cases[] = {{"0", "right", true}, {"5", "left", false}};
+    for (const auto& answer : cases) {
+        SCOPED_TRACE(answer.button);
+        store({{"language", answer.language}});
+        openTitle();
+        ASSERT_NE(g_GDPRLayer, nullptr);
+        EXPECT_EQ(m_gdprPhase, GDPR_EXTERNAL_1);
+        EXPECT_EQ(textOf("label1"), catalogueText("storage_copy"));
+        EXPECT_EQ(textOf("label2"), catalogueText("storage_copy_question"));
+        EXPECT_EQ(leftCaption(), catalogueText("dont_allow"));
+        screenshot(std::string("desktop-storage-question-") + answer.language);
+        tapNode(answer.button);
+        frame();
+        frame();
+        EXPECT_EQ(g_GDPRLayer, nullptr) << "one answer settles it";
+        EXPECT_EQ(callsOf("showAskEXternalPermission"), 0) << "no dialog of the system's";
+        EXPECT_EQ(callsOf(answer.allowed ? "answerExternalPermission(allow)"
+                                         : "answerExternalPermission(deny)"),
+                  1);
+        EXPECT_EQ(callsOf("retrieveExternalDir"), answer.allowed ? 1 : 0);
+        EXPECT_EQ(storedFile().at("askedExternal"), "1");
+        shutDown();
+    }
+}
+
+// The consent page of a desktop build with adverts in the EU reads in the player's language,
+// its link light enough to read on the dark panel.
+TEST_F(ConsentTest, TheDesktopsConsentPageIsInThePlayersLanguage) {
+    answers.hasAds = true;
+    answers.isEU = true;
+    store({{"language", "5"}});
+    openTitle();
+    frame();
+    ASSERT_EQ(m_gdprPhase, GDPR_INTRO);
+    EXPECT_EQ(textOf("label1"), catalogueText("consent_adverts"));
+    auto* link = dynamic_cast<stage::Label*>(
+        g_GDPRLayer->getChildByName("menu")->getChildByName("urlButton")->getChildByName("label3"));
+    ASSERT_NE(link, nullptr);
+    EXPECT_EQ(link->getString(), "Политика конфиденциальности");
+    screenshot("desktop-consent-russian");
 }
 
 } // namespace

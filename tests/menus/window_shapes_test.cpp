@@ -416,7 +416,7 @@ TEST_P(WindowShapes, TheStorageQuestionLiesInsideTheWindowThroughAResize) {
     expectLaidOut("storage-question-resized", nothingMeant, panel());
     tapNode("left");
     waitMs(500);
-    EXPECT_EQ(panel()->getChildByName("gdprMenu"), nullptr);
+    EXPECT_EQ(panel(), nullptr) << "don't allow: the question is settled";
 }
 
 // The window changes while the screens move: each lays itself out again, the screens under the

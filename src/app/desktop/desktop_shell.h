@@ -1,9 +1,8 @@
 #pragma once
-// What the desktop host asks of the desktop itself: opening a link and asking the player a
-// question. The SDL implementation is the only application code that talks to SDL; tests use
+// What the desktop host asks of the desktop itself: opening a link and telling the player of a
+// trouble. The SDL implementation is the only application code that talks to SDL; tests use
 // a scripted one.
 
-#include <optional>
 #include <string>
 
 class DesktopShell {
@@ -11,9 +10,6 @@ public:
     virtual ~DesktopShell() = default;
     // Opens the link in the desktop's browser; false when that failed.
     virtual bool openURL(const std::string& url) = 0;
-    // Asks whether the game may keep a copy of its data in the Documents folder: true for
-    // Allow, false for Don't allow, nothing when no answer could be had (no display).
-    virtual std::optional<bool> askStoragePermission() = 0;
     // Tells the player something went wrong: a line on the error stream, and a message box
     // when there is a window to show it over.
     virtual void tellPlayer(const std::string& title, const std::string& text) = 0;
@@ -24,7 +20,6 @@ public:
     // Offscreen, the player is told on the error stream only.
     explicit SdlDesktopShell(bool windowed = true) : m_windowed(windowed) {}
     bool openURL(const std::string& url) override;
-    std::optional<bool> askStoragePermission() override;
     void tellPlayer(const std::string& title, const std::string& text) override;
 
 private:

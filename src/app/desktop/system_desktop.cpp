@@ -41,14 +41,13 @@ void SystemDesktop::loadPermission() {
 }
 
 void SystemDesktop::showAskEXternalPermission() {
-    // An answer counts only for the latest request: a dialog closed without one leaves the
-    // question open.
-    m_answered = false;
-    const std::optional<bool> answer = m_shell.askStoragePermission();
-    if (!answer) return;
+    // The desktop asks in the game's own panel, which answers through answerExternalPermission.
+}
+
+void SystemDesktop::answerExternalPermission(bool allowed) {
     m_answered = true;
-    m_permission = answer;
-    stage::FileUtils::getInstance()->writeStringToFile(*answer ? kAllowed : kRefused,
+    m_permission = allowed;
+    stage::FileUtils::getInstance()->writeStringToFile(allowed ? kAllowed : kRefused,
                                                        internalSavePath() + kPermissionFileName);
 }
 

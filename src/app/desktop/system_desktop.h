@@ -36,6 +36,8 @@ public:
     void showMopubPopup() override {}
     // Asks with a dialog now; the answer is there for the two queries below at once.
     void showAskEXternalPermission() override;
+    // The answer to the question the game's own panel asks; remembered across runs.
+    void answerExternalPermission(bool allowed) override;
     bool isFirstBoot() override { return false; }
     // The game's own keys remember that the first-run questions are done.
     void setFirstBoot() override {}
