@@ -11,9 +11,11 @@ const std::string& catalogueText(const std::string& textId) {
     return g_text ? g_text->findString(textId) : none;
 }
 
-std::string filledIn(const std::string& textId,
-                     std::initializer_list<std::pair<const char*, std::string>> values) {
-    const std::string& text = catalogueText(textId);
+std::string filledIn(const std::string& textId, TextValues values) {
+    return fillIn(catalogueText(textId), values);
+}
+
+std::string fillIn(const std::string& text, TextValues values) {
     std::string filled;
     // One pass over the catalogue's text, so that what a value holds is never looked at.
     for (std::size_t at = 0; at < text.size();) {
@@ -27,8 +29,10 @@ std::string filledIn(const std::string& textId,
         const std::string_view name(text.data() + open + 1, close - open - 1);
         const auto* value = std::find_if(values.begin(), values.end(),
                                          [name](const auto& entry) { return entry.first == name; });
-        if (value == values.end()) filled.append(text, open, close + 1 - open);
-        else filled += value->second;
+        if (value == values.end())
+            filled.append(text, open, close + 1 - open);
+        else
+            filled += value->second;
         at = close + 1;
     }
     return filled;

@@ -8,7 +8,10 @@
 // The catalogue's text for a text id; empty for an unknown id or before the catalogue exists.
 const std::string& catalogueText(const std::string& textId);
 
-// The catalogue's text with each "{name}" replaced by its value. The values are put in as they
-// are: a "{" inside one is never read as a marker.
-std::string filledIn(const std::string& textId,
-                     std::initializer_list<std::pair<const char*, std::string>> values);
+using TextValues = std::initializer_list<std::pair<const char*, std::string>>;
+
+// The text with each "{name}" replaced by its value; a marker without a value stays as it is.
+// The values are put in as they are: a "{" inside one is never read as a marker.
+std::string fillIn(const std::string& text, TextValues values);
+// The same for the catalogue's text for a text id.
+std::string filledIn(const std::string& textId, TextValues values);

@@ -5,87 +5,88 @@
 
 #include "match/level.h"
 
+#include "app/catalogue_text.h"
 #include "app/globals.h"
+#include "app/system.h"
 #include "base/diagnostics.h"
 #include "data/config_manager.h"
 #include "data/people.h"
 #include "data/statistics_keys.h"
 #include "match/suggestion_rules.h"
 
-#include <cstdarg>
-#include <cstdio>
 #include <cstdlib>
+#include <string>
 
 namespace keys = statistics_keys;
 
 namespace {
 
-// printf into a buffer of 255 bytes, cut at the last whole character that fits: names come
-// from the text files and may be of any length.
-std::string format255(const char* pattern, ...) {
-    char buffer[255];
-    va_list args;
-    va_start(args, pattern);
-    const int length = std::vsnprintf(buffer, sizeof buffer, pattern, args);
-    va_end(args);
-    if (length < 0) return {};
-    std::string text(buffer);
-    if (static_cast<std::size_t>(length) >= sizeof buffer) {
-        // Drop a character the cut left incomplete.
-        std::size_t end = text.size();
-        std::size_t start = end;
-        while (start > 0 && (static_cast<unsigned char>(text[start - 1]) & 0xC0) == 0x80) --start;
-        if (start > 0) {
-            const auto lead = static_cast<unsigned char>(text[start - 1]);
-            const std::size_t need = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-            if (end - (start - 1) < need) text.resize(start - 1);
-        }
-    }
+// A pop-up's text is kept within 255 bytes, cut at the last whole character that fits: names
+// come from the text files and may be of any length.
+std::string cutTo255(std::string text) {
+    constexpr std::size_t kLongest = 254;
+    if (text.size() <= kLongest) return text;
+    std::size_t end = kLongest;
+    // Back to the start of the character the cut would split.
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    text.resize(end);
     return text;
 }
 
-const char* const kStrongerOpenings[] = {
-    "Wow! You\u2019ve clearly got the better of %s! ",
-    "Doing well! You\u2019ve got the measure of %s! ",
-    "Awesome! %s is no longer competition! ",
-    "Awesome! You\u2019ve clearly got the better of %s! ",
-    "Wow! You\u2019ve got the measure of %s! ",
-    "Doing well! You\u2019ve clearly got the better of %s! ",
-};
-
-std::string strongerOpponentText(const People& people, int id) {
-    const std::string opening =
-        format255(kStrongerOpenings[std::rand() % 6], people.oppName().c_str());
-    const std::string higher = people.higherOppName();
-    const char* he = People::heShe(id + 1);
-    const char* him = People::himHer(id + 1);
-    switch (std::rand() % 4) {
-    case 0:
-        return format255("%s Why not try %s, who looks a better match for you? Play %s now?",
-                         opening.c_str(), higher.c_str(), him);
-    case 1:
-        return format255("%s %s thinks %s can give you a better game. Play %s now?",
-                         opening.c_str(), higher.c_str(), he, him);
-    case 2:
-        return format255("%s %s looks like a better match for you. Play %s now?", opening.c_str(),
-                         higher.c_str(), him);
-    default:
-        return format255(
-            "%s Why not try %s, who thinks %s can give you a better game? Play %s now?",
-            opening.c_str(), higher.c_str(), he, him);
-    }
+// A pop-up's words: in the desktop edition the catalogue's for textId, in the player's
+// language; on a phone the fixed English ones.
+std::string popupWords(const std::string& textId, const char* english, TextValues values) {
+    const bool desktop = g_system && g_system->desktopEdition();
+    return cutTo255(fillIn(desktop ? catalogueText(textId) : english, values));
 }
 
-const char* biggerBoardText(int board) {
+const char* const kStrongerOpenings[] = {
+    "Wow! You\u2019ve clearly got the better of {name}! ",
+    "Doing well! You\u2019ve got the measure of {name}! ",
+    "Awesome! {name} is no longer competition! ",
+    "Awesome! You\u2019ve clearly got the better of {name}! ",
+    "Wow! You\u2019ve got the measure of {name}! ",
+    "Doing well! You\u2019ve clearly got the better of {name}! ",
+};
+
+const char* const kStrongerSuggestions[] = {
+    "{opening} Why not try {higher}, who looks a better match for you? Play {him} now?",
+    "{opening} {higher} thinks {he} can give you a better game. Play {him} now?",
+    "{opening} {higher} looks like a better match for you. Play {him} now?",
+    "{opening} Why not try {higher}, who thinks {he} can give you a better game? Play {him} now?",
+};
+
+std::string numbered(const char* stem, int n) {
+    return stem + std::to_string(n);
+}
+
+std::string strongerOpponentText(const People& people, int id) {
+    const int opening = std::rand() % 6;
+    const std::string openingText =
+        popupWords(numbered("suggest_opening", opening + 1), kStrongerOpenings[opening],
+                   {{"name", people.oppName()}});
+    const int way = std::rand() % 4;
+    return popupWords(numbered("suggest_stronger", way + 1), kStrongerSuggestions[way],
+                      {{"opening", openingText},
+                       {"higher", people.higherOppName()},
+                       {"he", People::heShe(id + 1)},
+                       {"him", People::himHer(id + 1)}});
+}
+
+std::string biggerBoardText(int board) {
     switch (board) {
     case 3:
-        return "Wow! You\u2019ve clearly mastered 3x3, why not try 4x4!";
+        return popupWords("suggest_bigger3",
+                          "Wow! You\u2019ve clearly mastered 3x3, why not try 4x4!", {});
     case 4:
-        return "Wow! You\u2019ve clearly mastered 4x4, why not try 5x5!";
+        return popupWords("suggest_bigger4",
+                          "Wow! You\u2019ve clearly mastered 4x4, why not try 5x5!", {});
     case 5:
-        return "Wow! You\u2019ve clearly mastered 5x5, why not try 6x6!";
+        return popupWords("suggest_bigger5",
+                          "Wow! You\u2019ve clearly mastered 5x5, why not try 6x6!", {});
     case 6:
-        return "Wow! You\u2019ve clearly mastered 6x6, why not try Go-Moku!";
+        return popupWords("suggest_bigger6",
+                          "Wow! You\u2019ve clearly mastered 6x6, why not try Go-Moku!", {});
     default:
         halt("wrong board");
     }
@@ -106,16 +107,16 @@ const char* biggerBoardPicture(int board) {
     }
 }
 
-const char* smallerBoardText(int board) {
+std::string smallerBoardText(int board) {
     switch (board) {
     case 4:
-        return "Want to try 3x3?";
+        return popupWords("suggest_smaller4", "Want to try 3x3?", {});
     case 5:
-        return "Want to try 4x4?";
+        return popupWords("suggest_smaller5", "Want to try 4x4?", {});
     case 6:
-        return "Want to try 5x5?";
+        return popupWords("suggest_smaller6", "Want to try 5x5?", {});
     case 15:
-        return "Want to try 6x6?";
+        return popupWords("suggest_smaller15", "Want to try 6x6?", {});
     default:
         halt("wrong board");
     }
@@ -137,16 +138,17 @@ const char* smallerBoardPicture(int board) {
 }
 
 // Three ways each to say the rate went up; r = rand() % 3.
-const char* winRateText(int r, bool atLeastHalf) {
-    static const char* const kHigh[] = {"Hey! You are now at %d%% win rate against %s",
-                                        "Wow! You are now at %d%% win rate against %s",
-                                        "Awesome! You are now at %d%% win rate against %s"};
+std::string winRateText(int r, bool atLeastHalf, TextValues values) {
+    static const char* const kHigh[] = {"Hey! You are now at {rate}% win rate against {name}",
+                                        "Wow! You are now at {rate}% win rate against {name}",
+                                        "Awesome! You are now at {rate}% win rate against {name}"};
     static const char* const kMiddle[] = {
-        "Progress! You are now at %d%% win rate against %s",
-        "Getting there! You are now at %d%% win rate against %s",
-        "Getting better! You are now at %d%% win rate against %s"};
+        "Progress! You are now at {rate}% win rate against {name}",
+        "Getting there! You are now at {rate}% win rate against {name}",
+        "Getting better! You are now at {rate}% win rate against {name}"};
     if (r < 0 || r > 2) halt("illegal rand in level::isPopup");
-    return atLeastHalf ? kHigh[r] : kMiddle[r];
+    return atLeastHalf ? popupWords(numbered("winrate_high", r + 1), kHigh[r], values)
+                       : popupWords(numbered("winrate_middle", r + 1), kMiddle[r], values);
 }
 
 } // namespace
@@ -221,9 +223,12 @@ void level::writeSuggestion(int kind) {
         m_popupPicture = biggerBoardPicture(m_boardSize);
         break;
     case 3:
-        m_popupText = format255("%s is clearly on a roll. %s thinks %s can give you a better game.",
-                                g_people->oppName().c_str(), g_people->lowerOppName().c_str(),
-                                People::heShe(id - 1));
+        m_popupText = popupWords("suggest_weaker",
+                                 "{name} is clearly on a roll. {lower} thinks {he} can give you a "
+                                 "better game.",
+                                 {{"name", g_people->oppName()},
+                                  {"lower", g_people->lowerOppName()},
+                                  {"he", People::heShe(id - 1)}});
         m_popupPicture = "character_" + std::to_string(id - 1);
         break;
     default:
@@ -235,9 +240,11 @@ void level::writeSuggestion(int kind) {
 
 void level::writeWinRateMessage(suggestion_rules::RateWords words) {
     using suggestion_rules::RateWords;
-    const char* pattern = words == RateWords::FirstRate
-                              ? "You have a %d%% win rate against %s"
-                              : winRateText(std::rand() % 3, words == RateWords::AtLeastHalf);
-    m_popupText = format255(pattern, m_progressAfter.winRate, g_people->oppName().c_str());
+    const TextValues values = {{"rate", std::to_string(m_progressAfter.winRate)},
+                               {"name", g_people->oppName()}};
+    m_popupText =
+        words == RateWords::FirstRate
+            ? popupWords("winrate_first", "You have a {rate}% win rate against {name}", values)
+            : winRateText(std::rand() % 3, words == RateWords::AtLeastHalf, values);
     m_popupPicture = "character_" + std::to_string(g_people->player2id());
 }

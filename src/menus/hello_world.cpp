@@ -1,5 +1,6 @@
 #include "menus/hello_world.h"
 
+#include "app/catalogue_text.h"
 #include "app/globals.h"
 #include "app/system.h"
 #include "data/board_manager.h"
@@ -17,7 +18,6 @@
 #include "stage/scene.h"
 #include "stage/transition.h"
 #include "ui/button_scale.h"
-#include "app/catalogue_text.h"
 #include "ui/frame_sprite.h"
 #include "ui/render_size.h"
 
@@ -153,7 +153,10 @@ void HelloWorld::addCopyrightAndPrivacy() {
     copyright->enableOutline({0, 0, 0, 255}, 1);
     copyrightQorv = copyright.get();
     addChild(copyright);
-    auto privacy = stage::Label::createWithTTF("Privacy Policy", "comic.ttf", 10);
+    // The desktop edition says it in the player's language.
+    auto privacy = stage::Label::createWithTTF(
+        g_system->desktopEdition() ? catalogueText("privacy_policy") : "Privacy Policy",
+        "comic.ttf", 10);
     privacy->setAlignment(stage::TextHAlignment::Right, stage::TextVAlignment::Center);
     privacy->setTextColor(kBlue);
     m_privacyLabel = privacy.get();

@@ -2,6 +2,7 @@
 
 #include "board_tables.h"
 
+#include "app/catalogue_text.h"
 #include "app/globals.h"
 #include "app/system.h"
 #include "data/config_manager.h"
@@ -15,14 +16,13 @@
 #include "stats/stats_opener.h"
 #include "stats/stats_reset_menu.h"
 #include "ui/button_scale.h"
-#include "app/catalogue_text.h"
 #include "ui/frame_sprite.h"
 #include "ui/layout_frame.h"
 #include "ui/scene_with.h"
 
-#include <array>
-
 #include <algorithm>
+#include <array>
+#include <vector>
 
 namespace keys = statistics_keys;
 
@@ -251,12 +251,20 @@ void statsMenu::buildStatsDisplay(bool) {
         y -= m_rowHeight;
     }
     if (!playerDrawn) renderPlayerStat(nameX, y);
-    // The header over the columns.
+    // The header over the columns, all in one size that keeps a gap between neighbours (the
+    // words of another language may be longer).
     const char* const headers[] = {"success", "won", "lost", "drawn"};
-    float headerY = firstRowY;
-    for (int column = 0; column < 4; ++column) {
-        auto header = rowLabel(catalogueText(headers[column]), {0.5f, 0.5f}, kYellow);
-        if (column == 0) headerY = firstRowY + 2 * header->getContentSize().height;
+    std::vector<std::shared_ptr<stage::Label>> labels;
+    float fit = 1;
+    for (const char* id : headers) {
+        labels.push_back(rowLabel(catalogueText(id), {0.5f, 0.5f}, kYellow));
+        const float width = labels.back()->getContentSize().width;
+        if (width > 0) fit = std::min(fit, 0.9f * m_columnStep / width);
+    }
+    const float headerY = firstRowY + 2 * labels.front()->getContentSize().height;
+    for (std::size_t column = 0; column < labels.size(); ++column) {
+        auto& header = labels[column];
+        if (fit < 1) header->setFontSize(header->getFontSize() * fit);
         header->setPosition(m_firstColumnX + static_cast<float>(column) * m_columnStep, headerY);
         addRowNode(header);
     }

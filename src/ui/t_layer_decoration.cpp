@@ -1,7 +1,10 @@
+#include "app/catalogue_text.h"
+#include "app/globals.h"
+#include "app/system.h"
 #include "base/diagnostics.h"
+#include "data/zanty_text.h"
 #include "stage/label.h"
 #include "ui/button_scale.h"
-#include "app/catalogue_text.h"
 #include "ui/frame_sprite.h"
 #include "ui/render_size.h"
 #include "ui/t_layer.h"
@@ -35,29 +38,35 @@ float widestWord(const std::string& text, float fontSize) {
 
 // The captions' outline; a line keeps room for it on both sides.
 constexpr int kCaptionOutline = 1;
-// A button's caption: its letters half the button's height, its lines at most 0.8 of its width.
+// A button's caption: its letters half the button's height, its lines at most 0.8 of its width,
+// and all of them within 0.85 of its height.
 constexpr float kCaptionHeight = 0.5f;
 constexpr float kCaptionWidth = 0.8f;
+constexpr float kCaptionRoom = 0.85f;
 
-void keepWordsWhole(stage::Label& caption, float lineWidth) {
-    const float room = lineWidth - 2.0f * kCaptionOutline;
+// Smaller letters until every word fits a line whole and the lines fit on the button (a longer
+// text in another language).
+void fitCaption(stage::Label& caption, stage::Size button) {
+    const float room = kCaptionWidth * button.width - 2.0f * kCaptionOutline;
     if (room <= 0) return;
     float size = caption.getFontSize();
     for (int step = 0; step < 20 && widestWord(caption.getString(), size) > room; ++step)
         size *= 0.95f;
     if (size != caption.getFontSize()) caption.setFontSize(size);
+    for (int step = 0; step < 20 && caption.getContentSize().height > kCaptionRoom * button.height;
+         ++step)
+        caption.setFontSize(caption.getFontSize() * 0.95f);
 }
 
 // The black caption with a light outline that custom buttons and button-shaped sprites carry.
 std::shared_ptr<stage::Label> blackCaption(const std::string& textId, stage::Size owner,
                                            float labelOffset) {
-    auto label = stage::Label::createWithTTF(catalogueText(textId), "comic.ttf",
-                                             owner.height * kCaptionHeight, {},
-                                             stage::TextHAlignment::Center,
-                                             stage::TextVAlignment::Center);
+    auto label = stage::Label::createWithTTF(
+        catalogueText(textId), "comic.ttf", owner.height * kCaptionHeight, {},
+        stage::TextHAlignment::Center, stage::TextVAlignment::Center);
     if (!label) return nullptr;
     label->setMaxLineWidth(owner.width * kCaptionWidth);
-    keepWordsWhole(*label, owner.width * kCaptionWidth);
+    fitCaption(*label, owner);
     label->setTag(0);
     label->setPosition(owner.width * labelOffset + owner.width / 2, owner.height / 2);
     label->setTextColor({0, 0, 0, 255});
@@ -72,7 +81,11 @@ float TLayer::addGameLogo() {
     logo->setAnchorPoint({0.5f, 1.0f});
     addChild(logo);
     m_gameLogo = logo.get();
-    auto subtitle = frameSprite("universe");
+    // The desktop edition says it in the player's language too.
+    const bool russian =
+        g_system && g_system->desktopEdition() && g_text && g_text->languageId() == kRussian;
+    auto subtitle = frameSprite(russian ? "universe_ru" : "universe");
+    subtitle->setName("universe");
     subtitle->setAnchorPoint({0.5f, 1.0f});
     addChild(subtitle);
     m_subtitleLogo = subtitle.get();
@@ -193,5 +206,5 @@ void TLayer::resetLabel(stage::Node* node, const std::string& textId) {
     const stage::Size button = node->getContentSize();
     caption->setFontSize(kCaptionHeight * button.height);
     caption->setString(catalogueText(textId));
-    keepWordsWhole(*caption, kCaptionWidth * button.width);
+    fitCaption(*caption, button);
 }

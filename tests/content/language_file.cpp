@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <string_view>
 
 namespace {
 
@@ -63,12 +64,26 @@ std::vector<std::string> formatSpecifiers(const std::string& text) {
     std::vector<std::string> specifiers;
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] != '%') continue;
-        std::size_t end = text.find_first_of("diouxXeEfgGcspn%", i + 1);
-        if (end == std::string::npos) end = text.size() - 1;
+        // Flags, width, precision and length, then the conversion; "50% won" holds none.
+        const std::size_t end = text.find_first_not_of("-+ #0123456789.hlLqjzt", i + 1);
+        if (end == std::string::npos) break;
+        if (std::string_view("diouxXeEfgGcspn%").find(text[end]) == std::string_view::npos)
+            continue;
         specifiers.push_back(text.substr(i, end - i + 1));
         i = end;
     }
     return specifiers;
+}
+
+std::set<std::string> markers(const std::string& text) {
+    std::set<std::string> names;
+    for (std::size_t open = text.find('{'); open != std::string::npos;
+         open = text.find('{', open + 1)) {
+        const std::size_t close = text.find('}', open);
+        if (close == std::string::npos) break;
+        names.insert(text.substr(open, close - open + 1));
+    }
+    return names;
 }
 
 namespace {

@@ -25,6 +25,8 @@ std::set<std::string> readIdList(const std::string& path);
 
 // The printf conversions of a text in order, e.g. "%d%% of %s" gives {"%d", "%%", "%s"}.
 std::vector<std::string> formatSpecifiers(const std::string& text);
+// The "{name}" markers a text holds, braces included.
+std::set<std::string> markers(const std::string& text);
 
 bool isValidUtf8(const std::string& text);
 std::u32string decodeUtf8(const std::string& text); // only for valid UTF-8

@@ -82,6 +82,11 @@ TEST(LanguageFiles, TranslationsKeepTheFormatSpecifiers) {
         auto translation = russian.find(id);
         if (translation == russian.end()) continue;
         EXPECT_EQ(formatSpecifiers(text), formatSpecifiers(translation->second)) << id;
+        // A translation may leave out a value it has no use for ("he" in a language that says
+        // it otherwise), never ask for one the game does not give.
+        const std::set<std::string> given = markers(text);
+        for (const std::string& marker : markers(translation->second))
+            EXPECT_TRUE(given.contains(marker)) << id << " asks for " << marker;
     }
 }
 

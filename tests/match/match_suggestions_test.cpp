@@ -70,6 +70,21 @@ TEST_F(WeakerOpponentTest, TheSuggestionNamesBothCharactersAndPlayStartsAgainstT
     EXPECT_EQ(g_confMan->getInt("opponentID"), 11);
 }
 
+// In Russian the pop-up says it in Russian, the game's own words for its characters in it; a
+// phone's pop-ups keep their English words.
+TEST_F(WeakerOpponentTest, ThePopUpSpeaksThePlayersLanguageOnTheDesktop) {
+    loseASixthGameToKelvan({{"language", "5"}});
+    EXPECT_EQ(match().popupText(),
+              "Кельван сегодня в ударе. Изольда может предложить вам игру поровнее.");
+    waitMs(1000);
+    screenshot("suggestion-weaker-opponent-russian");
+    shutDown();
+    answers.desktopEdition = false;
+    loseASixthGameToKelvan({{"language", "5"}});
+    EXPECT_EQ(match().popupText(), "Кельван is clearly on a roll. "
+                                   "Изольда thinks she can give you a better game.");
+}
+
 // The pop-up comes down over the board: a tap there before it stands still is not its Play.
 TEST_F(WeakerOpponentTest, ThePopUpsButtonsAnswerOnlyOnceItStandsStill) {
     loseASixthGameToKelvan();

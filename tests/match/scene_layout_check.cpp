@@ -70,6 +70,11 @@ bool sameBox(const stage::Rect& a, const stage::Rect& b) {
            std::fabs(a.maxX() - b.maxX()) < kSlack && std::fabs(a.maxY() - b.maxY()) < kSlack;
 }
 
+bool inside(const stage::Rect& inner, const stage::Rect& outer) {
+    return inner.minX() >= outer.minX() - kSlack && inner.minY() >= outer.minY() - kSlack &&
+           inner.maxX() <= outer.maxX() + kSlack && inner.maxY() <= outer.maxY() + kSlack;
+}
+
 bool onScreen(const stage::Rect& r, stage::Size window) {
     return r.maxX() >= 0 && r.maxY() >= 0 && r.minX() <= window.width && r.minY() <= window.height;
 }
@@ -97,6 +102,17 @@ std::vector<std::string> faults(const std::vector<Piece>& pieces, stage::Size wi
         if (r.minX() < -kSlack || r.minY() < -kSlack || r.maxX() > window.width + kSlack ||
             r.maxY() > window.height + kSlack)
             found.push_back(p.name + " " + boxText(r) + " reaches outside the window");
+    }
+    // A caption on its own button stays on it (a longer text in another language must fit it
+    // too); one set beside its button is the button's name, not its caption.
+    for (const Piece& text : pieces) {
+        const stage::MenuItem* button = owningButton(text.node);
+        if (text.button || !button || !onScreen(text.box, window)) continue;
+        for (const Piece& owner : pieces)
+            if (owner.node == button && overlap(text.box, owner.box) &&
+                !inside(text.box, owner.box))
+                found.push_back(text.name + " " + boxText(text.box) + " spills over its button " +
+                                owner.name + " " + boxText(owner.box));
     }
     for (std::size_t i = 0; i < pieces.size(); ++i) {
         for (std::size_t j = i + 1; j < pieces.size(); ++j) {

@@ -1,7 +1,7 @@
 #pragma once
 // What a player sees of a screen, checked for shape: every text, button and logo inside the
-// window and on no other one. A caption on its own button, and the parts of one button, are one
-// thing.
+// window and on no other one, every caption on its button. A caption on its own button, and the
+// parts of one button, are one thing.
 
 #include "stage/geometry.h"
 
@@ -28,7 +28,8 @@ std::vector<Piece> visiblePieces(const stage::Node* root);
 // Two pieces a screen's design lays one on the other.
 using Overlap = std::function<bool(const Piece&, const Piece&)>;
 
-// A line per fault: a piece reaching outside the window, or two pieces on one another.
+// A line per fault: a piece reaching outside the window, a caption spilling over its button, or
+// two pieces on one another.
 std::vector<std::string> faults(const std::vector<Piece>& pieces, stage::Size window,
                                 const Overlap& meant = {});
 

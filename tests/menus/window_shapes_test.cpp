@@ -89,27 +89,37 @@ protected:
     }
 };
 
+// In English and in Russian, whose words run longer.
+const struct {
+    const char* store; // the stored language
+    const char* tag;   // in the screens' names
+} kLanguages[] = {{"0", ""}, {"5", "-russian"}};
+
 TEST_P(WindowShapes, TheMenusLieInsideTheWindowAndOnNothingElse) {
-    openSettledTitle();
-    waitMs(3000);
-    expectLaidOut("title", titleMeans);
-    tapNode("credits");
-    waitMs(500);
-    expectLaidOut("credits", nothingMeant);
-    pressBack();
-    waitMs(400);
-    tapNode("play");
-    waitMs(900);
-    expectLaidOut("boards", nothingMeant);
-    tapNode("board3");
-    waitMs(1200);
-    expectLaidOut("opponents", opponentsMean);
-    tapNode("settings");
-    waitMs(1200);
-    expectLaidOut("options", nothingMeant);
-    tapNode("stats");
-    waitMs(1500);
-    expectLaidOut("statistics", nothingMeant);
+    for (const auto& language : kLanguages) {
+        const std::string tag = language.tag;
+        openSettledTitle({{"language", language.store}});
+        waitMs(3000);
+        expectLaidOut("title" + tag, titleMeans);
+        tapNode("credits");
+        waitMs(500);
+        expectLaidOut("credits" + tag, nothingMeant);
+        pressBack();
+        waitMs(400);
+        tapNode("play");
+        waitMs(900);
+        expectLaidOut("boards" + tag, nothingMeant);
+        tapNode("board3");
+        waitMs(1200);
+        expectLaidOut("opponents" + tag, opponentsMean);
+        tapNode("settings");
+        waitMs(1200);
+        expectLaidOut("options" + tag, nothingMeant);
+        tapNode("stats");
+        waitMs(1500);
+        expectLaidOut("statistics" + tag, nothingMeant);
+        shutDown();
+    }
 }
 
 // The board's decorations, in window pixels.
@@ -291,30 +301,35 @@ TEST_F(ShapesTest, AMatchFollowsTheWindowWithItsPositionScoresAndTurn) {
 
 // The screens a match opens: its options, leaving from them, its statistics and erasing them.
 TEST_P(WindowShapes, TheMatchesScreensLieInsideTheWindow) {
-    beginMatch({{"players", "2"},
-                {"board_size", "3"},
-                {"askedExternal", "1"},
-                {"3_opponent4_beat", "2"},
-                {"opponent4_beat", "2"},
-                {"3_opponent4_total", "2"}});
-    tapButton("settings");
-    waitMs(1200);
-    expectLaidOut("match-options", nothingMeant);
-    tapNode("stats");
-    waitMs(1500);
-    expectLaidOut("match-statistics", nothingMeant);
-    tapNode("reset");
-    waitMs(700);
-    ASSERT_NE(g_statsResetLayer, nullptr);
-    expectLaidOut("statistics-erase", nothingMeant, g_statsResetLayer);
-    tapNode("no");
-    waitMs(700);
-    pressBack();
-    waitMs(1200);
-    tapNode("quit");
-    waitMs(900);
-    ASSERT_NE(g_levelOptionsQuitTLayer, nullptr);
-    expectLaidOut("match-options-leave", nothingMeant);
+    for (const auto& language : kLanguages) {
+        const std::string tag = language.tag;
+        beginMatch({{"players", "2"},
+                    {"board_size", "3"},
+                    {"askedExternal", "1"},
+                    {"language", language.store},
+                    {"3_opponent4_beat", "2"},
+                    {"opponent4_beat", "2"},
+                    {"3_opponent4_total", "2"}});
+        tapButton("settings");
+        waitMs(1200);
+        expectLaidOut("match-options" + tag, nothingMeant);
+        tapNode("stats");
+        waitMs(1500);
+        expectLaidOut("match-statistics" + tag, nothingMeant);
+        tapNode("reset");
+        waitMs(700);
+        ASSERT_NE(g_statsResetLayer, nullptr);
+        expectLaidOut("statistics-erase" + tag, nothingMeant, g_statsResetLayer);
+        tapNode("no");
+        waitMs(700);
+        pressBack();
+        waitMs(1200);
+        tapNode("quit");
+        waitMs(900);
+        ASSERT_NE(g_levelOptionsQuitTLayer, nullptr);
+        expectLaidOut("match-options-leave" + tag, nothingMeant);
+        shutDown();
+    }
 }
 
 // The pieces that lie on a match's pop-up, and the pop-up's own box.
@@ -352,10 +367,12 @@ TEST_P(WindowShapes, ThePopUpsAfterAGameLieInsideTheWindow) {
             ADD_FAILURE() << name << " at " << GetParam().name << ": " << fault;
         screenshot(std::string("shape-") + GetParam().name + "-" + name);
     };
-    loseASixthGameToKelvan({{"askedExternal", "1"}});
-    waitMs(1500);
-    expectPopUpLaidOut("popup-suggestion");
-    shutDown();
+    for (const auto& language : kLanguages) {
+        loseASixthGameToKelvan({{"askedExternal", "1"}, {"language", language.store}});
+        waitMs(1500);
+        expectPopUpLaidOut(std::string("popup-suggestion") + language.tag);
+        shutDown();
+    }
     beginMatch(
         {{"players", "1"}, {"board_size", "3"}, {"opponentID", "1"}, {"askedExternal", "1"}});
     playUntilAGameIsNotLost();

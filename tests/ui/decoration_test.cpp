@@ -169,12 +169,15 @@ INSTANTIATE_TEST_SUITE_P(Variants, CustomButton,
                          [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(DecorationTest, CaptionWrapsAtEightTenthsOfTheButtonBetweenWordsAndIsOutlined) {
-    // With the fake font a character is half the size wide: at 36 px, "Two players" is 198 px,
-    // wider than 0.8 x 216 = 172.8, and wraps between its words; "Statistics" (180 px) is one
-    // word and is drawn a little smaller instead of being cut.
+    // With the fake font a character is half the size wide and a line as tall as the size. At
+    // 36 px on a 216 x 72 button, "Two players" is 198 px, wider than 0.8 x 216 = 172.8: it
+    // would wrap between its words, but two lines of 36 px stand taller than the button, so it
+    // is drawn smaller, on one line. "Statistics" (180 px) is one word, drawn a little smaller
+    // instead of being cut; "Play" keeps its size.
     const std::pair<const char*, std::vector<std::string>> cases[] = {
-        {"twoplayer", {"Two", "players"}},
+        {"twoplayer", {"Two players"}},
         {"stats", {"Statistics"}},
+        {"play", {"Play"}},
     };
     for (const auto& [id, lines] : cases) {
         SCOPED_TRACE(id);
@@ -194,6 +197,9 @@ TEST_F(DecorationTest, CaptionWrapsAtEightTenthsOfTheButtonBetweenWordsAndIsOutl
         std::vector<std::string> shown;
         for (const auto& line : raster.lines) shown.push_back(line.text);
         EXPECT_EQ(shown, lines) << id;
+        const stage::Label* caption = captionOf(*item);
+        EXPECT_LE(caption->getContentSize().height, 0.85f * 72) << "on the button";
+        EXPECT_EQ(caption->getFontSize() < 36, std::string(id) != "play") << id;
     }
 }
 

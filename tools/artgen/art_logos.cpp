@@ -99,9 +99,9 @@ void candyTitle(Canvas& c, double margin) {
     }
 }
 
-void universe(Canvas& c) {
+// The subtitle under the game's name, in a language's words.
+void universe(Canvas& c, const char* text) {
     cairo_t* cr = c.cr;
-    const char* text = "TIC  TAC  TOE  UNIVERSE";
     cairo_font_face_t* face = c.fonts->sans;
     const double size = fitSize(c, face, text, c.w - 40, c.h * 0.62);
     textPath(c, face, size, text, c.w / 2, c.h * 0.7);
@@ -254,7 +254,8 @@ void gomokuTitle(Canvas& c) {
 void registerLogos(PainterRegistry& registry) {
     registry.add("logo", [](Canvas& c) { candyTitle(c, 8); });
     registry.add("logo_p", [](Canvas& c) { candyTitle(c, 10); });
-    registry.add("universe", universe);
+    registry.add("universe", [](Canvas& c) { universe(c, "TIC  TAC  TOE  UNIVERSE"); });
+    registry.add("universe_ru", [](Canvas& c) { universe(c, "ВСЕЛЕННАЯ  КРЕСТИКОВ-НОЛИКОВ"); });
     registry.add("qorv_logo", studioMark);
     registry.add("logo_chalk_p", chalkTitle);
     registry.add("logo_neon_p", neonTitle);
