@@ -7,6 +7,7 @@ function(add_headless_game_tests name prefix library)
     ${PROJECT_SOURCE_DIR}/tests/data/temp_folder.cpp
     ${PROJECT_SOURCE_DIR}/tests/match/match_fixture.cpp
     ${PROJECT_SOURCE_DIR}/tests/match/scene_layout_check.cpp
+    ${PROJECT_SOURCE_DIR}/tests/match/text_contrast.cpp
     ${ARGN})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/data
     ${PROJECT_SOURCE_DIR}/tests/match)

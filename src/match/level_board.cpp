@@ -6,6 +6,7 @@
 #include "match/level.h"
 #include "match/level_state.h"
 
+#include "app/catalogue_text.h"
 #include "app/system.h"
 #include "data/board_manager.h"
 #include "stage/actions.h"
@@ -17,7 +18,6 @@
 #include "tic_tac_engine.h"
 #include "ui/board_glyphs.h"
 #include "ui/board_look.h"
-#include "app/catalogue_text.h"
 #include "ui/frame_sprite.h"
 #include "ui/global_z_tree.h"
 #include "ui/layout_frame.h"
@@ -209,7 +209,8 @@ void level::createButtons(bool animate) {
     if (stage::Node* caption = draw->getChildByTag(0)) caption->setScale(0.8f);
     if (auto noWin = stage::Label::createWithTTF(catalogueText("offer_draw_no_win"), "comic.ttf",
                                                  rw * 0.1f)) {
-        noWin->enableOutline({0, 0, 0, 255}, 1);
+        // White on the light designs is carried by its dark rim.
+        noWin->enableOutline({0, 0, 0, 255}, 3);
         noWin->setHorizontalAlignment(stage::TextHAlignment::Center);
         noWin->setAnchorPoint({0.5f, 1});
         noWin->setPosition(0.5f * draw->getContentSize().width,
@@ -584,7 +585,7 @@ void level::addMoveNumber(stage::Sprite& piece, int number) {
     const float scale = m_pieceScale > 0 ? m_pieceScale : 1;
     addGlyphWord(piece, givePieceTextures(), std::to_string(number),
                  {size.width / 2, size.height / 2}, moveNumberHeight(number, m_cellSize) / scale,
-                 kReadingAidZ);
+                 kReadingAidZ, moveNumberInk(givePieceTextures(), number));
 }
 
 void level::initNewPieceAnimation() {

@@ -4,6 +4,7 @@
 
 #include "match/level.h"
 
+#include "app/catalogue_text.h"
 #include "app/globals.h"
 #include "app/system.h"
 #include "data/config_manager.h"
@@ -12,7 +13,6 @@
 #include "stage/label.h"
 #include "stage/scene.h"
 #include "stage/sprite.h"
-#include "app/catalogue_text.h"
 #include "ui/frame_sprite.h"
 #include "ui/t_layer.h"
 
@@ -22,9 +22,10 @@ namespace keys = statistics_keys;
 
 namespace {
 
-constexpr stage::Color3B kNameColour{227, 193, 29};
+// Light enough to read on the panel of every design.
+constexpr stage::Color3B kNameColour{250, 215, 60};
 constexpr stage::Color3B kPlayerOneScore{97, 207, 0};
-constexpr stage::Color3B kPlayerTwoScore{239, 69, 5};
+constexpr stage::Color3B kPlayerTwoScore{255, 110, 80};
 
 std::string avatarFrame(ConfigManager& config, const char* key) {
     return "avatar_" + keys::storedAvatar(config, key);

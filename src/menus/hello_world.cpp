@@ -40,8 +40,10 @@ namespace {
 
 constexpr stage::Color4B kYellow{255, 255, 0, 255};
 constexpr stage::Color4B kBlue{0, 0, 255, 255};
-constexpr stage::Color4B kGrey{160, 160, 160, 255};
-constexpr stage::Color4B kGreen{0, 255, 0, 255};
+// The version's two colours (high- and low-resolution pictures), light enough for the dark
+// designs.
+constexpr stage::Color4B kGrey{215, 215, 215, 255};
+constexpr stage::Color4B kGreen{170, 255, 170, 255};
 constexpr const char* kVersion = "1.61";
 constexpr const char* kBuild = "06R";
 
@@ -126,7 +128,8 @@ void HelloWorld::buildButtons() {
     sfxButtonName = soundIsOff() ? "sound_off" : "sound_on";
     auto caption = stage::Label::createWithTTF(catalogueText("audioFXon"), "comic.ttf", 10);
     caption->setAnchorPoint({1, 0.5f});
-    caption->enableOutline({0, 0, 0, 255}, 1);
+    // Yellow on the light designs is carried by its dark rim.
+    caption->enableOutline({0, 0, 0, 255}, 2);
     caption->setTextColor(kYellow);
     m_soundCaption = caption.get();
     addChild(caption);
@@ -141,6 +144,8 @@ void HelloWorld::buildButtons() {
     auto version =
         stage::Label::createWithTTF(std::string("v") + kVersion + " " + kBuild, "comic.ttf", 10);
     version->setAnchorPoint({0, 1});
+    // Its colour tells the pictures' size; a dark rim makes it readable on any design.
+    version->enableOutline({0, 0, 0, 255}, 2);
     version->setName("version");
     m_version = version.get();
     addChild(version);
@@ -159,6 +164,8 @@ void HelloWorld::addCopyrightAndPrivacy() {
         "comic.ttf", 10);
     privacy->setAlignment(stage::TextHAlignment::Right, stage::TextVAlignment::Center);
     privacy->setTextColor(kBlue);
+    // A light rim keeps the blue link readable on the dark designs too.
+    privacy->enableOutline({255, 255, 255, 255}, 2);
     m_privacyLabel = privacy.get();
     auto item =
         stage::MenuItemLabel::create(privacy, [this](stage::MenuItem*) { gdprURLCallback(); });

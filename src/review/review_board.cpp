@@ -124,7 +124,8 @@ void ReviewBoard::addMoveNumbers(const std::vector<int>& moves, int shown,
         if (!aids.numbered(ply, shown)) continue;
         addGlyphWord(*m_root, m_design.pieceSheet, std::to_string(ply + 1),
                      cellCentre(moves[static_cast<std::size_t>(ply)]),
-                     moveNumberHeight(ply + 1, m_cell), kGlyphZ);
+                     moveNumberHeight(ply + 1, m_cell), kGlyphZ,
+                     moveNumberInk(m_design.pieceSheet, ply + 1));
     }
 }
 

@@ -13,7 +13,7 @@ constexpr float kGlyphAdvance = 0.55f;
 } // namespace
 
 void addGlyphWord(stage::Node& parent, const std::string& pieceSheet, const std::string& word,
-                  stage::Vec2 at, float height, float globalZ) {
+                  stage::Vec2 at, float height, float globalZ, stage::Color3B ink) {
     const float scale = height / drawnFrameSize(pieceSheet + "_glyph_0").height;
     const float advance = height * kGlyphAdvance;
     float x = at.x - advance * static_cast<float>(word.size() - 1) / 2;
@@ -23,9 +23,16 @@ void addGlyphWord(stage::Node& parent, const std::string& pieceSheet, const std:
         glyph->setScale(scale);
         glyph->setGlobalZOrder(globalZ);
         glyph->setName("glyph");
+        glyph->setColor(ink);
         parent.addChild(glyph);
         x += advance;
     }
+}
+
+stage::Color3B moveNumberInk(const std::string& pieceSheet, int number) {
+    // The second player's stones are the white ones.
+    const bool whiteStone = pieceSheet == "OX-gomoku" && number % 2 == 0;
+    return whiteStone ? stage::Color3B{40, 40, 40} : stage::Color3B{255, 255, 255};
 }
 
 float moveNumberHeight(int number, float cellSize) {

@@ -9,9 +9,15 @@
 #include <functional>
 #include <string>
 
-// A word of glyphs centred on `at` in `parent`'s space, each glyph's frame `height` high there.
+// A word of glyphs centred on `at` in `parent`'s space, each glyph's frame `height` high there;
+// their white lines take the colour `ink` (the dark rim stays dark).
 void addGlyphWord(stage::Node& parent, const std::string& pieceSheet, const std::string& word,
-                  stage::Vec2 at, float height, float globalZ);
+                  stage::Vec2 at, float height, float globalZ,
+                  stage::Color3B ink = {255, 255, 255});
+
+// The ink of the number of move `number` (from 1) on its piece: dark on the white stones of
+// the designs of stones, where white lines would be lost; white on every other piece.
+stage::Color3B moveNumberInk(const std::string& pieceSheet, int number);
 
 // The height of a move number's glyphs on a stone in a cell `cellSize` wide: three digits still
 // fit on the stone.

@@ -22,7 +22,8 @@ void addCaption(TButton& button, const std::string& text, float labelOffset, boo
     caption->setPosition(picture.width * labelOffset + 2 + picture.width / 2,
                          picture.height / 2 - 1);
     caption->setTextColor({255, 168, 0, 255});
-    caption->enableOutline({0, 0, 100, 150}, static_cast<int>(fontSize * 0.15f));
+    // An opaque rim: the orange alone is lost on the light button.
+    caption->enableOutline({0, 0, 100, 255}, static_cast<int>(fontSize * 0.15f));
     button.addChild(caption);
 }
 

@@ -249,7 +249,7 @@ TEST_F(ShapesTest, ThePicturesFollowTheWindowsPixels) {
     EXPECT_EQ(logo->getContentSize().width, logoSize.width) << "the same size in points";
     const auto* version = dynamic_cast<const stage::Label*>(topNode("version"));
     ASSERT_NE(version, nullptr);
-    EXPECT_EQ(version->getTextColor().r, 160) << "grey: the large pictures";
+    EXPECT_EQ(version->getTextColor().r, 215) << "grey: the large pictures";
     expectLaidOut("title-large-pictures", titleMeans);
     resize(540, 960);
     frame();

@@ -76,7 +76,7 @@ TEST_F(WidgetTest, ButtonCaptionIsOrangeOutlinedAndShrunkIntoThePicture) {
     EXPECT_LT(caption->getRenderedFontSize(), caption->getFontSize());
 
     const stage::TextRaster raster = drawnCaption(*this, fonts, button);
-    EXPECT_EQ(raster.outlineColor, (stage::Color4B{0, 0, 100, 150}));
+    EXPECT_EQ(raster.outlineColor, (stage::Color4B{0, 0, 100, 255})) << "an opaque dark rim";
     EXPECT_NE(raster.fontPath.find("comic.ttf"), std::string::npos);
 }
 
