@@ -79,25 +79,49 @@ std::string upper(std::string_view word) {
     return text;
 }
 
-// Whether the stones of a board hold five or more in a row of one colour.
-bool holdsFive(const std::vector<int>& owner) {
+// The length of the run of `mine` through `cell` along a step, the cell counted as one.
+int runThrough(const std::vector<bool>& mine, int cell, int dx, int dy) {
+    int run = 1;
+    for (const int sign : {1, -1})
+        for (int x = cell % kSize + sign * dx, y = cell / kSize + sign * dy;
+             onBoard(x, y) && mine[static_cast<std::size_t>(y * kSize + x)];
+             x += sign * dx, y += sign * dy)
+            ++run;
+    return run;
+}
+
+// Whether a stone at `cell` (on a board of kSize cells a side) makes exactly five in a row
+// with `mine`: the only line that wins under rule 1; a longer one does not.
+bool makesExactlyFive(const std::vector<bool>& mine, int cell) {
     const int steps[4][2] = {{1, 0}, {0, 1}, {1, 1}, {1, -1}};
-    for (int y = 0; y < kSize; ++y)
-        for (int x = 0; x < kSize; ++x) {
-            const int who = owner[static_cast<std::size_t>(y * kSize + x)];
-            if (who == 0) continue;
-            for (const auto& step : steps) {
-                int run = 1;
-                for (int k = 1; k < 5; ++k) {
-                    const int cx = x + step[0] * k, cy = y + step[1] * k;
-                    if (!onBoard(cx, cy) || owner[static_cast<std::size_t>(cy * kSize + cx)] != who)
-                        break;
-                    ++run;
-                }
-                if (run >= 5) return true;
-            }
-        }
+    for (const auto& step : steps)
+        if (runThrough(mine, cell, step[0], step[1]) == 5) return true;
     return false;
+}
+
+// One colour's stones (cells on the kSize board) in an order in which none makes exactly five
+// with those before it: a six on the board, which wins nothing, must not pass through a five on
+// the way. Nothing when every order does (the stones hold a five).
+std::optional<std::vector<int>> withoutAFiveOnTheWay(std::vector<int> stones) {
+    std::vector<bool> mine(kSize * kSize, false);
+    std::vector<int> order;
+    while (!stones.empty()) {
+        const auto next = std::find_if(stones.begin(), stones.end(),
+                                       [&](int cell) { return !makesExactlyFive(mine, cell); });
+        if (next == stones.end()) return std::nullopt;
+        mine[static_cast<std::size_t>(*next)] = true;
+        order.push_back(*next);
+        stones.erase(next);
+    }
+    return order;
+}
+
+int boardCell(int gridCell) {
+    return gridCell / kGridWidth * kSize + gridCell % kGridWidth;
+}
+
+int gridCell(int boardCell) {
+    return boardCell / kSize * kGridWidth + boardCell % kSize;
 }
 
 } // namespace
@@ -211,24 +235,27 @@ std::vector<std::string> GomocupBrain::boardDone() {
     std::vector<int> owner(kSize * kSize, 0);
     for (const BoardStone& stone : m_board) {
         if (stone.cell < 0) return {"ERROR BOARD lines are x,y,1 for own and x,y,2 for theirs"};
-        int& at = owner[static_cast<std::size_t>(stone.cell / kGridWidth * kSize +
-                                                 stone.cell % kGridWidth)];
+        int& at = owner[static_cast<std::size_t>(boardCell(stone.cell))];
         if (at != 0) return {"ERROR BOARD names " + moveText(stone.cell) + " twice"};
         at = stone.field;
-        (stone.field == 1 ? own : theirs).push_back(stone.cell);
+        (stone.field == 1 ? own : theirs).push_back(boardCell(stone.cell));
     }
     // The brain is to move: it began when both have as many stones, else the opponent did.
     const bool brainBegan = own.size() == theirs.size();
     if (!brainBegan && theirs.size() != own.size() + 1)
         return {"ERROR impossible position: " + std::to_string(own.size()) + " own and " +
                 std::to_string(theirs.size()) + " opposing stones"};
-    if (holdsFive(owner)) return {"ERROR the position holds five or more in a row"};
+    // The game is played to this position, each side's stones in an order that wins nothing
+    // before the end; a position whose stones hold a five is already over.
+    const auto ownOrder = withoutAFiveOnTheWay(own);
+    const auto theirOrder = withoutAFiveOnTheWay(theirs);
+    if (!ownOrder || !theirOrder) return {"ERROR the position holds exactly five in a row"};
     std::vector<int> moves;
-    const std::vector<int>& first = brainBegan ? own : theirs;
-    const std::vector<int>& second = brainBegan ? theirs : own;
+    const std::vector<int>& first = brainBegan ? *ownOrder : *theirOrder;
+    const std::vector<int>& second = brainBegan ? *theirOrder : *ownOrder;
     for (std::size_t i = 0; i < first.size(); ++i) {
-        moves.push_back(first[i]);
-        if (i < second.size()) moves.push_back(second[i]);
+        moves.push_back(gridCell(first[i]));
+        if (i < second.size()) moves.push_back(gridCell(second[i]));
     }
     bool over = false;
     if (!playable(moves, over) || over) return {"ERROR impossible position"};

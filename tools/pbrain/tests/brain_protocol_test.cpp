@@ -104,6 +104,21 @@ TEST(BrainProtocol, Transcripts) {
                                                                       {"7,7,1", kNothing},
                                                                       {"8,8,2", kNothing},
                                                                       {"done", kMoveAnswer}});
+    // Six in a row wins nothing under exactly five: the game goes on from that board.
+    runTranscript("board holding an opponent's six", {{"START 15", kOk},
+                                                      {"BOARD", kNothing},
+                                                      {"0,0,2", kNothing},
+                                                      {"1,0,2", kNothing},
+                                                      {"2,0,2", kNothing},
+                                                      {"3,0,2", kNothing},
+                                                      {"4,0,2", kNothing},
+                                                      {"5,0,2", kNothing},
+                                                      {"7,7,1", kNothing},
+                                                      {"9,9,1", kNothing},
+                                                      {"11,7,1", kNothing},
+                                                      {"7,11,1", kNothing},
+                                                      {"12,12,1", kNothing},
+                                                      {"DONE", kMoveAnswer}});
     runTranscript("takeback and restart", {{"START 15", kOk},
                                            {"TURN 7,7", kMoveAnswer},
                                            {"TAKEBACK 7,7", kOk},
@@ -138,7 +153,7 @@ TEST(BrainProtocol, EveryRefusalSaysWhyAndTheBrainGoesOn) {
          "ERROR BOARD lines are x,y,1 for own and x,y,2 for theirs"},
         {{"START 15", "BOARD", "0,0,2", "1,0,2", "2,0,2", "3,0,2", "4,0,2", "0,5,1", "1,5,1",
           "2,5,1", "3,5,1", "DONE"},
-         "ERROR the position holds five or more in a row"},
+         "ERROR the position holds exactly five in a row"},
         {{"START 15", "TAKEBACK 3,3"}, "ERROR no stone at 3,3"},
         {{"START 15", "FLY 3"}, "UNKNOWN FLY is not a command of this brain"},
     };
@@ -187,10 +202,9 @@ TEST(BrainProtocol, PlaysTheCharactersMovesAsTheCalcCommandDoes) {
             }
             const SCharacter character = *cli::opponentCharacter(15, opponent);
             const std::string command = data_test::shellQuoted(VAV_CLI_PATH) +
-                                        " calc --board 15 --moves " +
-                                        position + " --level " + std::to_string(character.level) +
-                                        " --code " + std::to_string(character.code) +
-                                        " --seed 77 --game-seed 5";
+                                        " calc --board 15 --moves " + position + " --level " +
+                                        std::to_string(character.level) + " --code " +
+                                        std::to_string(character.code) + " --seed 77 --game-seed 5";
             FILE* pipe = popen(command.c_str(), "r");
             ASSERT_NE(pipe, nullptr);
             char line[256] = {};
