@@ -4,7 +4,8 @@
 //   brain-bench strength [--games N] [--turn-ms T] [--jobs J]
 //                                           --think at T ms a move against the plain opponent 12,
 //                                           N games (60), the first move alternating, from a
-//                                           fixed set of balanced openings; the score
+//                                           fixed set of balanced openings; the score and
+//                                           how many stones the games end with
 // Games run side by side, J at a time (default: the cores less one).
 #include "base/command_line.h"
 #include "referee.h"
@@ -43,6 +44,7 @@ struct Outcome {
     bool fault = false;
     std::string faultText;
     std::vector<double> thinkerAnswers;
+    double stones = 0; // on the board at the game's end
 };
 
 Outcome playOne(int game, int turnMs) {
@@ -58,6 +60,7 @@ Outcome playOne(int game, int turnMs) {
     Outcome outcome;
     const int thinkerSide = thinkerFirst ? 0 : 1;
     outcome.thinkerAnswers = played.answerMilliseconds[thinkerSide];
+    outcome.stones = static_cast<double>(played.moves.size());
     using End = RefereedGame::End;
     switch (played.end) {
     case End::FirstWon:
@@ -119,8 +122,9 @@ void timeReport(int jobs) {
 void strengthReport(int games, int turnMs, int jobs) {
     double score = 0;
     int wins = 0, draws = 0, losses = 0, faults = 0;
-    std::vector<double> answers;
+    std::vector<double> answers, lengths;
     for (const Outcome& o : playAll(games, turnMs, jobs)) {
+        lengths.push_back(o.stones);
         if (o.fault) {
             ++faults;
             std::printf("fault: %s\n", o.faultText.c_str());
@@ -131,9 +135,11 @@ void strengthReport(int games, int turnMs, int jobs) {
         answers.insert(answers.end(), o.thinkerAnswers.begin(), o.thinkerAnswers.end());
     }
     std::printf("--think at %d ms against opponent 12: %d games, %d won, %d drawn, %d lost, "
-                "%d faults: %.1f%%; answers median %.0f ms\n",
+                "%d faults: %.1f%%; answers median %.0f ms; games end after %.0f stones "
+                "(median), %.0f at most\n",
                 turnMs, games, wins, draws, losses, faults,
-                100.0 * score / std::max(1, games - faults), median(answers));
+                100.0 * score / std::max(1, games - faults), median(answers), median(lengths),
+                *std::max_element(lengths.begin(), lengths.end()));
 }
 
 } // namespace

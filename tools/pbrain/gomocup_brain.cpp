@@ -21,11 +21,12 @@ constexpr int kSize = 15;
 constexpr int kGomokuCode = 15;
 // INFO rule 1: exactly five in a row wins, as on the game's Gomoku board.
 constexpr long kExactlyFive = 1;
-// The share of the thinking time kept for the guard against wins by fours, in per cent, and how
-// many positions those searches may visit for each millisecond allowed (at least 200, at most
-// 4000: a tenth to a fifth of the time for each search).
+// The share of the thinking time kept for the guard against wins by fours, in per cent; the
+// most positions one of its searches visits; those of the search for a win when there is no
+// time (some 3 ms).
 constexpr std::int64_t kGuardShare = 15;
-constexpr std::int64_t kPositionsPerMillisecond = 5;
+constexpr int kGuardPositions = 4000;
+constexpr int kQuickPositions = 150;
 // What the brain needs besides its engine: the program, its libraries and the streams.
 constexpr long kProgramBytes = 16L << 20;
 
@@ -328,16 +329,15 @@ std::vector<std::string> GomocupBrain::play() {
 }
 
 // A win by continuous fours at once; otherwise opponent 12's search for the time allowed, its
-// choice exchanged when it would let the opponent win by fours.
+// choice exchanged when it would let the opponent win by fours. Every search ends by the
+// deadline; with no time to search, the answer comes at once.
 int GomocupBrain::thinkingMove(std::vector<std::string>& debug) {
     using Clock = std::chrono::steady_clock;
     const std::int64_t allowed = thinkMilliseconds(m_clock, static_cast<int>(m_moves.size()));
+    if (allowed == 0) return quickMove(debug);
     const auto deadline = Clock::now() + std::chrono::milliseconds(allowed);
-    // The searches for fours take a share of the time that grows with it.
-    const int positions =
-        static_cast<int>(std::clamp<std::int64_t>(allowed * kPositionsPerMillisecond, 200, 4000));
     const ThreatBoard board = threatBoardOf(m_moves);
-    if (const auto win = winByFours(board, positions)) {
+    if (const auto win = winByFours(board, positionsBefore(deadline, 0.1, kGuardPositions))) {
         debug.push_back("DEBUG a win by continuous fours");
         return *win;
     }
@@ -353,10 +353,28 @@ int GomocupBrain::thinkingMove(std::vector<std::string>& debug) {
     debug.push_back(figures.str());
     if (!computed.found) return -1;
     const int chosen = computed.move.cell;
-    if (Clock::now() >= deadline || !letsOpponentWinByFours(board, chosen, positions))
-        return chosen;
-    const int safe = firstSafeMove(board, guardCandidates(board, chosen), positions, deadline);
+    const int positions = positionsBefore(deadline, 0.5, kGuardPositions);
+    if (positions == 0 || !letsOpponentWinByFours(board, chosen, positions)) return chosen;
+    const int safe =
+        firstSafeMove(board, guardCandidates(board, chosen), kGuardPositions, deadline);
     if (safe < 0) return chosen;
     debug.push_back("DEBUG " + moveText(chosen) + " let the opponent win by fours");
     return safe;
+}
+
+// With no time to search: a win by fours a short search finds, else the engine's most
+// plausible move.
+int GomocupBrain::quickMove(std::vector<std::string>& debug) {
+    const ThreatBoard board = threatBoardOf(m_moves);
+    if (const auto win = winByFours(board, kQuickPositions)) {
+        debug.push_back("DEBUG a win by continuous fours");
+        return *win;
+    }
+    const auto player = cli::opponentCharacter(kGomokuCode, kOpponentCount);
+    m_engine->Kv_ReadyForCalculateMove(player->level, player->code, nullptr, kCalculationFlags);
+    CGameSpecificMove moves[kGridCells];
+    CGameSpecificMove* list = moves;
+    const int count = m_engine->Kv_GeneratePlausibleMoves(&list);
+    debug.push_back("DEBUG no time to search: the most plausible move");
+    return count > 0 ? list[0].cell : -1;
 }

@@ -8,7 +8,8 @@
 // Who plays: a character of the game (opponent 1..12), with the same moves as the command-line
 // tool's calc for the same position and seeds; or, thinking, opponent 12's profile searching
 // until its share of the manager's clock is used, playing a win by continuous fours when it
-// has one and keeping clear of moves that give the opponent one.
+// has one and keeping clear of moves that give the opponent one, every search inside the
+// share; with no time for a search it answers at once.
 
 #include "think_budget.h"
 #include "threat_search.h"
@@ -62,6 +63,8 @@ private:
     std::vector<int> guardCandidates(const ThreatBoard& board, int chosen);
     // The thinking brain's move (-1 for none), with DEBUG lines of how it was found.
     int thinkingMove(std::vector<std::string>& debug);
+    // The thinking brain's move when there is no time to search.
+    int quickMove(std::vector<std::string>& debug);
 
     BrainOptions m_options;
     std::unique_ptr<CTicTacEngine> m_engine;

@@ -11,9 +11,10 @@ constexpr double kKeptBack = 0.1;
 } // namespace
 
 int expectedMovesLeft(int stonesOnBoard) {
-    // Games between strong players rarely go past forty moves each; the estimate never drops
-    // below ten, so that a long game still has time at its end.
-    return std::max(10, 40 - stonesOnBoard / 2);
+    // This brain's games against the strongest character end after some 42 stones, 21 moves
+    // each (brain-bench strength: the median of 28 games at 100 ms); a few go on past 130. The
+    // estimate never drops below ten, so that a long game still has time at its end.
+    return std::max(10, 24 - stonesOnBoard / 2);
 }
 
 std::int64_t thinkMilliseconds(const ClockLimits& limits, int stonesOnBoard) {

@@ -1,10 +1,25 @@
 #include "threat_guard.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kFours = 10;
+// What one position of the searches for fours costs at most, on a slow machine.
+constexpr double kMicrosecondsPerPosition = 40;
+// Below this a search for fours could find nothing worth the time.
+constexpr int kFewestPositions = 40;
 
 } // namespace
+
+int positionsBefore(std::chrono::steady_clock::time_point deadline, double share, int cap) {
+    const auto left = std::chrono::duration_cast<std::chrono::microseconds>(
+                          deadline - std::chrono::steady_clock::now())
+                          .count();
+    if (left <= 0) return 0;
+    const double positions = static_cast<double>(left) * share / kMicrosecondsPerPosition;
+    return positions < kFewestPositions ? 0 : std::min(cap, static_cast<int>(positions));
+}
 
 ThreatBoard threatBoardOf(const std::vector<int>& moves) {
     ThreatBoard board;
@@ -29,9 +44,10 @@ bool letsOpponentWinByFours(const ThreatBoard& board, int cell, int positions) {
 int firstSafeMove(const ThreatBoard& board, const std::vector<int>& candidates, int positions,
                   std::chrono::steady_clock::time_point deadline) {
     for (const int cell : candidates) {
-        if (std::chrono::steady_clock::now() >= deadline) return -1;
+        const int allowed = positionsBefore(deadline, 0.5, positions);
+        if (allowed == 0) return -1;
         if (board.onBoard(cell) && board.owner[cell] == 0 &&
-            !letsOpponentWinByFours(board, cell, positions))
+            !letsOpponentWinByFours(board, cell, allowed))
             return cell;
     }
     return -1;

@@ -14,6 +14,10 @@ ThreatBoard threatBoardOf(const std::vector<int>& moves);
 
 // Every search below visits at most `positions` positions (some 20 microseconds each).
 
+// The positions a search may visit spending at most `share` of the time left before
+// `deadline`, and at most `cap`; 0 once the deadline has come.
+int positionsBefore(std::chrono::steady_clock::time_point deadline, double share, int cap);
+
 // The first move of a win by continuous fours for the side to move, if one is found.
 std::optional<int> winByFours(const ThreatBoard& board, int positions);
 
@@ -21,6 +25,7 @@ std::optional<int> winByFours(const ThreatBoard& board, int positions);
 bool letsOpponentWinByFours(const ThreatBoard& board, int cell, int positions);
 
 // The first of `candidates` (free cells) that does not let the opponent win by continuous
-// fours; -1 when every one does, or when the deadline came first.
+// fours; -1 when every one does, or when the deadline came first. Each search spends at most
+// half the time left, and at most `positions` positions.
 int firstSafeMove(const ThreatBoard& board, const std::vector<int>& candidates, int positions,
                   std::chrono::steady_clock::time_point deadline);

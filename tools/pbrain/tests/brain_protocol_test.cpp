@@ -256,4 +256,33 @@ TEST(ThinkingBrain, PlaysAWinByFoursAndStopsTheOpponentsOne) {
         << "past the deadline nothing more is tried";
 }
 
+// The searches for fours fit the time left: a share of it, never past the deadline.
+TEST(ThinkingBrain, TheGuardsSearchesFitTheTimeLeft) {
+    const auto now = std::chrono::steady_clock::now();
+    EXPECT_EQ(positionsBefore(now - std::chrono::milliseconds(1), 0.5, 4000), 0);
+    EXPECT_EQ(positionsBefore(now + std::chrono::hours(1), 0.5, 4000), 4000);
+    const int tenth = positionsBefore(now + std::chrono::milliseconds(100), 0.1, 4000);
+    const int half = positionsBefore(now + std::chrono::milliseconds(100), 0.5, 4000);
+    EXPECT_GT(tenth, 0);
+    EXPECT_LE(tenth * 40, 10'000) << "a tenth of 100 ms at 40 us a position at most";
+    EXPECT_GT(half, 4 * tenth);
+    EXPECT_EQ(positionsBefore(now + std::chrono::microseconds(500), 0.5, 4000), 0)
+        << "too little time for a search worth making";
+}
+
+// Short of time (under 50 ms on the match clock) the brain answers without a search.
+TEST(ThinkingBrain, ShortOfTimeItAnswersWithoutASearch) {
+    BrainOptions options;
+    options.think = true;
+    GomocupBrain brain(options);
+    brain.handle("START 15");
+    brain.handle("INFO timeout_match 60000");
+    brain.handle("INFO time_left 30");
+    const auto answer = brain.handle("TURN 7,7");
+    ASSERT_EQ(answer.size(), 2u);
+    EXPECT_EQ(answer[0], "DEBUG no time to search: the most plausible move");
+    EXPECT_TRUE(std::regex_match(answer[1], kMove)) << answer[1];
+    EXPECT_EQ(brain.moves().size(), 2u);
+}
+
 } // namespace

@@ -15,7 +15,7 @@ TEST(ThinkBudget, TakesTheSmallerOfTheTurnAndTheMatchShareLessAMargin) {
     const Case cases[] = {
         {"turn only", {1000, 0, -1}, 0, 1000 - 100 - 30},
         {"plenty of match time", {1000, 180000, 180000}, 0, 870},
-        {"match time short: its share", {5000, 180000, 20000}, 0, 500 - 50 - 30},
+        {"match time short: its share", {5000, 180000, 20000}, 0, 833 - 83 - 30},
         {"late in the game the share never counts fewer than ten moves",
          {5000, 0, 10000},
          200,
@@ -25,7 +25,8 @@ TEST(ThinkBudget, TakesTheSmallerOfTheTurnAndTheMatchShareLessAMargin) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(thinkMilliseconds(c.limits, c.stones), c.expected) << c.title;
-    EXPECT_EQ(expectedMovesLeft(0), 40);
+    EXPECT_EQ(expectedMovesLeft(0), 24);
+    EXPECT_EQ(expectedMovesLeft(20), 14);
     EXPECT_EQ(expectedMovesLeft(200), 10);
 }
 
