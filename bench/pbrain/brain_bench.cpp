@@ -1,6 +1,8 @@
 // brain-bench: the thinking brain measured through the referee.
-//   brain-bench time [--jobs J]             answer times of --think at turn limits of 100 ms, 1 s
-//                                           and 5 s: median and worst, over whole games
+//   brain-bench time [--games N] [--jobs J] answer times of --think at turn limits of 100 ms, 1 s
+//                                           and 5 s: median and worst, over N whole games at
+//                                           each (4, and 2 at 5 s); and
+//                                           under a 20 s match clock, the time left at the end
 //   brain-bench strength [--games N] [--turn-ms T] [--jobs J]
 //                                           --think at T ms a move against the plain opponent 12,
 //                                           N games (60), the first move alternating, from a
@@ -44,12 +46,14 @@ struct Outcome {
     bool fault = false;
     std::string faultText;
     std::vector<double> thinkerAnswers;
-    double stones = 0; // on the board at the game's end
+    double stones = 0;   // on the board at the game's end
+    double timeLeft = 0; // of the thinker's match clock at the end
 };
 
-Outcome playOne(int game, int turnMs) {
+Outcome playOne(int game, int turnMs, int matchMs) {
     RefereeRules rules;
     rules.turnMilliseconds = turnMs;
+    rules.matchMilliseconds = matchMs;
     rules.opening = kOpenings[static_cast<std::size_t>(game / 2) % kOpenings.size()];
     // The thinker takes the first stone in even games, the second in odd ones.
     const bool thinkerFirst = game % 2 == 0;
@@ -61,6 +65,7 @@ Outcome playOne(int game, int turnMs) {
     const int thinkerSide = thinkerFirst ? 0 : 1;
     outcome.thinkerAnswers = played.answerMilliseconds[thinkerSide];
     outcome.stones = static_cast<double>(played.moves.size());
+    outcome.timeLeft = played.timeLeftMilliseconds[thinkerSide];
     using End = RefereedGame::End;
     switch (played.end) {
     case End::FirstWon:
@@ -80,7 +85,7 @@ Outcome playOne(int game, int turnMs) {
     return outcome;
 }
 
-std::vector<Outcome> playAll(int games, int turnMs, int jobs) {
+std::vector<Outcome> playAll(int games, int turnMs, int jobs, int matchMs = 0) {
     std::vector<Outcome> outcomes(static_cast<std::size_t>(games));
     std::atomic<int> next{0};
     std::mutex print;
@@ -88,7 +93,7 @@ std::vector<Outcome> playAll(int games, int turnMs, int jobs) {
     for (int j = 0; j < jobs; ++j)
         workers.emplace_back([&] {
             for (int g = next++; g < games; g = next++) {
-                outcomes[static_cast<std::size_t>(g)] = playOne(g, turnMs);
+                outcomes[static_cast<std::size_t>(g)] = playOne(g, turnMs, matchMs);
                 const std::lock_guard lock(print);
                 std::fprintf(stderr, "\rgame %d of %d done", g + 1, games);
             }
@@ -104,10 +109,10 @@ double median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
-void timeReport(int jobs) {
+void timeReport(int gamesEach, int jobs) {
     for (const int turnMs : {100, 1000, 5000}) {
-        // Fewer games at the long limits: the answers, not the games, are counted.
-        const int games = turnMs >= 5000 ? 2 : 4;
+        // Fewer games at the long limits unless asked: the answers, not the games, count.
+        const int games = gamesEach > 0 ? gamesEach : turnMs >= 5000 ? 2 : 4;
         std::vector<double> answers;
         for (const Outcome& o : playAll(games, turnMs, jobs))
             answers.insert(answers.end(), o.thinkerAnswers.begin(), o.thinkerAnswers.end());
@@ -117,6 +122,21 @@ void timeReport(int jobs) {
                     answers.size(), median(answers), worst,
                     worst > turnMs ? "  OVER THE LIMIT" : "");
     }
+    // A match clock shorter than the turns allow: the time is spread over the game, and some
+    // of it is left at the end.
+    constexpr int kMatchMs = 20000, kTurnMs = 5000;
+    std::vector<double> left;
+    int faults = 0;
+    double worst = 0;
+    for (const Outcome& o : playAll(4, kTurnMs, jobs, kMatchMs)) {
+        faults += o.fault ? 1 : 0;
+        left.push_back(o.timeLeft);
+        for (const double answer : o.thinkerAnswers) worst = std::max(worst, answer);
+    }
+    std::printf("match clock %d ms, turn limit %d ms: %zu games, %d faults, worst answer %.1f ms, "
+                "time left at the end median %.0f ms, least %.0f ms\n",
+                kMatchMs, kTurnMs, left.size(), faults, worst, median(left),
+                *std::min_element(left.begin(), left.end()));
 }
 
 void strengthReport(int games, int turnMs, int jobs) {
@@ -157,7 +177,7 @@ int main(int argc, char** argv) {
         const int cores = static_cast<int>(std::max(2u, std::thread::hardware_concurrency()));
         const int jobs = static_cast<int>(line.integer("jobs", 1, 64, cores - 1));
         if (words[0] == "time")
-            timeReport(jobs);
+            timeReport(static_cast<int>(line.integer("games", 0, 1000, 0)), jobs);
         else
             strengthReport(static_cast<int>(line.integer("games", 2, 1000, 60)),
                            static_cast<int>(line.integer("turn-ms", 10, 60000, 1000)), jobs);

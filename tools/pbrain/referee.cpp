@@ -2,6 +2,7 @@
 
 #include "engine_types.h"
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 
@@ -42,6 +43,9 @@ public:
         bool seen[2] = {false, false};
         for (;;) {
             const int mover = static_cast<int>(m_game.moves.size() % 2);
+            if (m_rules.matchMilliseconds > 0)
+                m_brains[mover]->send("INFO time_left " +
+                                      std::to_string(static_cast<long>(timeLeft(mover))));
             if (!seen[mover]) {
                 sendBoard(mover);
                 seen[mover] = true;
@@ -69,7 +73,7 @@ private:
         const auto ok = m_brains[b]->answer(std::chrono::milliseconds(5000));
         if (!ok || *ok != "OK") return fault(b, "answered START with " + ok.value_or("nothing"));
         m_brains[b]->send("INFO timeout_turn " + std::to_string(m_rules.turnMilliseconds));
-        m_brains[b]->send("INFO timeout_match 0");
+        m_brains[b]->send("INFO timeout_match " + std::to_string(m_rules.matchMilliseconds));
         m_brains[b]->send("INFO rule 1");
         return true;
     }
@@ -82,15 +86,26 @@ private:
         brain.send("DONE");
     }
 
+    // What is left of the brain's match clock (its turn limit's worth without one).
+    double timeLeft(int brain) const {
+        if (m_rules.matchMilliseconds <= 0) return m_rules.turnMilliseconds;
+        return m_rules.matchMilliseconds - m_used[brain];
+    }
+
     bool awaitMove(int mover, int& cell) {
         const auto start = std::chrono::steady_clock::now();
+        const double limit = std::min<double>(m_rules.turnMilliseconds, timeLeft(mover));
         const auto text = m_brains[mover]->answer(
-            std::chrono::milliseconds(m_rules.turnMilliseconds + kGraceMilliseconds));
+            std::chrono::milliseconds(static_cast<long>(limit) + kGraceMilliseconds));
         const double ms =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
                 .count();
         m_game.answerMilliseconds[mover].push_back(ms);
+        m_used[mover] += ms;
+        m_game.timeLeftMilliseconds[mover] = timeLeft(mover);
         if (!text) return fault(mover, "gave no move");
+        if (m_rules.matchMilliseconds > 0 && timeLeft(mover) < 0)
+            return fault(mover, "ran out of its match time");
         if (!readMove(*text, cell)) return fault(mover, "answered '" + text->substr(0, 40) + "'");
         if (m_owner[static_cast<std::size_t>(cell)] != 0)
             return fault(mover, "played the taken cell " + *text);
@@ -112,6 +127,7 @@ private:
     BrainProcess* m_brains[2];
     const RefereeRules& m_rules;
     std::vector<int> m_owner;
+    double m_used[2] = {0, 0}; // of the match clock, by brain
     RefereedGame m_game;
 };
 

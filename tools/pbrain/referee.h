@@ -11,6 +11,7 @@
 
 struct RefereeRules {
     int turnMilliseconds = 1000; // INFO timeout_turn
+    int matchMilliseconds = 0;   // INFO timeout_match, each brain's; 0: no match clock
     std::vector<int> opening;    // cells (row * 20 + column), played in turn from the first
 };
 
@@ -20,6 +21,7 @@ struct RefereedGame {
     std::vector<int> moves;                    // the opening, then every move the brains answered
     std::string fault;                         // what the faulting brain did
     std::vector<double> answerMilliseconds[2]; // by brain, first then second
+    double timeLeftMilliseconds[2] = {0, 0};   // of the match clock at the end, by brain
 };
 
 // `first` plays the first stone of the opening (black).

@@ -56,6 +56,19 @@ TEST(Referee, ABrainThatAnswersWronglyLosesTheGame) {
     EXPECT_EQ(game.fault, "answered START with START 15");
 }
 
+TEST(Referee, ABrainPastItsMatchClockLosesOnTime) {
+    // A brain that takes half a second for every move, against a match clock of 100 ms.
+    BrainProcess slow("/bin/sh", {"-c", "while read line; do case \"$line\" in START*) echo OK;; "
+                                        "DONE|TURN*) sleep 0.5; echo 7,7;; esac; done"});
+    BrainProcess brain(VAV_BRAIN_PATH, {});
+    RefereeRules rules;
+    rules.matchMilliseconds = 100;
+    const RefereedGame game = refereeGame(slow, brain, rules);
+    EXPECT_EQ(game.end, RefereedGame::End::FirstFaulted);
+    EXPECT_EQ(game.fault, "ran out of its match time");
+    EXPECT_LT(game.timeLeftMilliseconds[0], 0);
+}
+
 TEST(Referee, OnlyAnExactFiveWins) {
     std::vector<int> owner(400, 0);
     for (int x = 0; x < 4; ++x) owner[static_cast<std::size_t>(cell(x, 3))] = 1;
