@@ -30,9 +30,10 @@ std::unique_ptr<CTicTacEngine> makeEngine() {
     return std::make_unique<CTicTacEngine>();
 }
 
-void startGame(CTicTacEngine& engine, int boardCode, std::uint32_t gameSeed) {
+void startGame(CTicTacEngine& engine, int boardCode, std::uint32_t gameSeed,
+               std::int32_t ruleFlags) {
     CNewGameSettings settings(gameSeed == 0 ? 1 : gameSeed, boardTypeFor(boardCode).value_or(0),
-                              kRuleDoubleThreeBan);
+                              ruleFlags);
     engine.Kv_InitialiseNewGame(kLiveState, &settings);
 }
 

@@ -23,9 +23,10 @@ std::optional<SCharacter> opponentCharacter(int boardCode, int opponentId);
 // The engine is about 4 MB: always on the heap.
 std::unique_ptr<CTicTacEngine> makeEngine();
 
-// A new game on a known board code, rule flags 1. gameSeed 0 is replaced by 1, since the
-// engine refuses a new game without a seed.
-void startGame(CTicTacEngine& engine, int boardCode, std::uint32_t gameSeed);
+// A new game on a known board code, with the game's own rule flags unless given. gameSeed 0 is
+// replaced by 1, since the engine refuses a new game without a seed.
+void startGame(CTicTacEngine& engine, int boardCode, std::uint32_t gameSeed,
+               std::int32_t ruleFlags = kRuleDoubleThreeBan);
 
 // Plays a real move for the side to move (the caller has checked the cell is free).
 bool playRealMove(CTicTacEngine& engine, int cellOrPush);

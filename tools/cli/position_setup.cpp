@@ -22,7 +22,7 @@ Position positionOptions(const base::CommandLine& args) {
 }
 
 int setUpPosition(CTicTacEngine& engine, const Position& position) {
-    startGame(engine, position.boardCode, position.gameSeed);
+    startGame(engine, position.boardCode, position.gameSeed, position.ruleFlags);
     for (std::size_t i = 0; i < position.moves.size(); ++i) {
         const int move = position.moves[i];
         if (gameResult(engine) != GameResult::InProgress ||

@@ -15,6 +15,7 @@ struct Position {
     std::vector<int> moves; // cells, or push numbers on the push variant
     std::uint32_t randomSeed = 1;
     std::uint32_t gameSeed = 1;
+    std::int32_t ruleFlags = kRuleDoubleThreeBan; // the game's own rules unless given
 };
 
 // Reads --board, --moves, --seed and --game-seed.

@@ -19,8 +19,10 @@ namespace {
 
 constexpr int kSize = 15;
 constexpr int kGomokuCode = 15;
-// INFO rule 1: exactly five in a row wins, as on the game's Gomoku board.
+// INFO rule 1: exactly five in a row wins, as on the game's Gomoku board; rule 0, freestyle:
+// five or more.
 constexpr long kExactlyFive = 1;
+constexpr long kFreestyle = 0;
 // The share of the thinking time kept for the guard against wins by fours, in per cent; the
 // most positions one of its searches visits; those of the search for a win when there is no
 // time (some 3 ms).
@@ -91,24 +93,26 @@ int runThrough(const std::vector<bool>& mine, int cell, int dx, int dy) {
     return run;
 }
 
-// Whether a stone at `cell` (on a board of kSize cells a side) makes exactly five in a row
-// with `mine`: the only line that wins under rule 1; a longer one does not.
-bool makesExactlyFive(const std::vector<bool>& mine, int cell) {
+// Whether a stone at `cell` (on a board of kSize cells a side) makes a winning line with
+// `mine`: exactly five under rule 1 (a longer line wins nothing), five or more in freestyle.
+bool makesFive(const std::vector<bool>& mine, int cell, bool exactly) {
     const int steps[4][2] = {{1, 0}, {0, 1}, {1, 1}, {1, -1}};
-    for (const auto& step : steps)
-        if (runThrough(mine, cell, step[0], step[1]) == 5) return true;
+    for (const auto& step : steps) {
+        const int run = runThrough(mine, cell, step[0], step[1]);
+        if (exactly ? run == 5 : run >= 5) return true;
+    }
     return false;
 }
 
-// One colour's stones (cells on the kSize board) in an order in which none makes exactly five
-// with those before it: a six on the board, which wins nothing, must not pass through a five on
-// the way. Nothing when every order does (the stones hold a five).
-std::optional<std::vector<int>> withoutAFiveOnTheWay(std::vector<int> stones) {
+// One colour's stones (cells on the kSize board) in an order in which none makes a winning line
+// with those before it: a six on the board, which wins nothing under rule 1, must not pass
+// through a five on the way. Nothing when every order does (the stones hold a win).
+std::optional<std::vector<int>> withoutAFiveOnTheWay(std::vector<int> stones, bool exactly) {
     std::vector<bool> mine(kSize * kSize, false);
     std::vector<int> order;
     while (!stones.empty()) {
         const auto next = std::find_if(stones.begin(), stones.end(),
-                                       [&](int cell) { return !makesExactlyFive(mine, cell); });
+                                       [&](int cell) { return !makesFive(mine, cell, exactly); });
         if (next == stones.end()) return std::nullopt;
         mine[static_cast<std::size_t>(*next)] = true;
         order.push_back(*next);
@@ -174,8 +178,8 @@ std::vector<std::string> GomocupBrain::start(std::string_view rest) {
     const auto size = number(rest);
     if (!size) return {"ERROR START needs the board size"};
     if (*size != kSize)
-        return {"ERROR only 15x15 boards with exactly five in a row are played, not " +
-                std::to_string(*size) + "x" + std::to_string(*size)};
+        return {"ERROR only 15x15 boards are played, not " + std::to_string(*size) + "x" +
+                std::to_string(*size)};
     m_started = true;
     m_moves.clear();
     return {"OK"};
@@ -192,9 +196,11 @@ std::vector<std::string> GomocupBrain::info(std::string_view rest) {
         if (key == "timeout_turn") m_clock.turn = *n;
         if (key == "timeout_match") m_clock.match = *n;
         if (key == "time_left") m_clock.timeLeft = *n;
-        if (key == "rule" && *n != kExactlyFive)
-            return {"ERROR only rule 1 (exactly five in a row) is played, not rule " +
+        if (key == "rule" && *n != kExactlyFive && *n != kFreestyle)
+            return {"ERROR only rule 1 (exactly five in a row) and rule 0 (five or more) are "
+                    "played, not rule " +
                     std::to_string(*n)};
+        if (key == "rule") m_freestyle = *n == kFreestyle;
         const long needed = static_cast<long>(sizeof(CTicTacEngine)) + kProgramBytes;
         if (key == "max_memory" && *n != 0 && *n < needed)
             return {"ERROR this brain needs " + std::to_string(needed) + " bytes of memory"};
@@ -248,9 +254,11 @@ std::vector<std::string> GomocupBrain::boardDone() {
                 std::to_string(theirs.size()) + " opposing stones"};
     // The game is played to this position, each side's stones in an order that wins nothing
     // before the end; a position whose stones hold a five is already over.
-    const auto ownOrder = withoutAFiveOnTheWay(own);
-    const auto theirOrder = withoutAFiveOnTheWay(theirs);
-    if (!ownOrder || !theirOrder) return {"ERROR the position holds exactly five in a row"};
+    const auto ownOrder = withoutAFiveOnTheWay(own, !m_freestyle);
+    const auto theirOrder = withoutAFiveOnTheWay(theirs, !m_freestyle);
+    if (!ownOrder || !theirOrder)
+        return {m_freestyle ? "ERROR the position holds five or more in a row"
+                            : "ERROR the position holds exactly five in a row"};
     std::vector<int> moves;
     const std::vector<int>& first = brainBegan ? *ownOrder : *theirOrder;
     const std::vector<int>& second = brainBegan ? *theirOrder : *ownOrder;
@@ -281,7 +289,8 @@ std::vector<std::string> GomocupBrain::takeBack(std::string_view rest) {
 
 std::vector<std::string> GomocupBrain::about() const {
     return {std::string("name=\"VavIraZav\", version=\"") + kVavVersion +
-            "\", author=\"Quenra\", country=\"EU\", www=\"https://quenra.example/vavirazav\""};
+            "\", author=\"Quenra\", country=\"EU\", www=\"https://quenra.example/vavirazav\", "
+            "rules=\"1 exactly five, 0 freestyle\""};
 }
 
 // The moves that may stop the opponent's win by fours: the cells of that win, then the
@@ -302,7 +311,8 @@ std::vector<int> GomocupBrain::guardCandidates(const ThreatBoard& board, int cho
 }
 
 bool GomocupBrain::playable(const std::vector<int>& moves, bool& over) {
-    const cli::Position position{kGomokuCode, moves, m_options.seed, m_options.gameSeed};
+    const cli::Position position{kGomokuCode, moves, m_options.seed, m_options.gameSeed,
+                                 kRuleDoubleThreeBan | (m_freestyle ? kRuleOverlinesWin : 0)};
     if (cli::setUpPosition(*m_engine, position) >= 0) return false;
     over = cli::gameResult(*m_engine) != cli::GameResult::InProgress;
     return true;
@@ -336,7 +346,7 @@ int GomocupBrain::thinkingMove(std::vector<std::string>& debug) {
     const std::int64_t allowed = thinkMilliseconds(m_clock, static_cast<int>(m_moves.size()));
     if (allowed == 0) return quickMove(debug);
     const auto deadline = Clock::now() + std::chrono::milliseconds(allowed);
-    const ThreatBoard board = threatBoardOf(m_moves);
+    const ThreatBoard board = threatBoardOf(m_moves, !m_freestyle);
     if (const auto win = winByFours(board, positionsBefore(deadline, 0.1, kGuardPositions))) {
         debug.push_back("DEBUG a win by continuous fours");
         return *win;
@@ -365,7 +375,7 @@ int GomocupBrain::thinkingMove(std::vector<std::string>& debug) {
 // With no time to search: a win by fours a short search finds, else the engine's most
 // plausible move.
 int GomocupBrain::quickMove(std::vector<std::string>& debug) {
-    const ThreatBoard board = threatBoardOf(m_moves);
+    const ThreatBoard board = threatBoardOf(m_moves, !m_freestyle);
     if (const auto win = winByFours(board, kQuickPositions)) {
         debug.push_back("DEBUG a win by continuous fours");
         return *win;

@@ -2,8 +2,9 @@
 // GomocupBrain: the engine as a Gomocup brain. It reads the protocol one line at a time and
 // answers each line with the lines to send back (none for INFO and for the lines of a BOARD
 // before DONE): OK, a move "x,y" (x the column, y the row, both from 0 at the top-left), ERROR
-// or UNKNOWN with the reason, DEBUG figures of a search. Only 15x15 with exactly five in a row
-// (rule 1) is played; anything it refuses leaves the game as it was.
+// or UNKNOWN with the reason, DEBUG figures of a search. It plays 15x15, with exactly five in a
+// row (rule 1, the game's own Gomoku) or five or more (rule 0, freestyle), its own moves kept
+// clear of double threes as in the game; anything it refuses leaves the game as it was.
 //
 // Who plays: a character of the game (opponent 1..12), with the same moves as the command-line
 // tool's calc for the same position and seeds; or, thinking, opponent 12's profile searching
@@ -72,6 +73,7 @@ private:
     bool m_started = false;
     bool m_ended = false;
     bool m_inBoard = false;
+    bool m_freestyle = false; // INFO rule 0: five or more in a row wins, not exactly five
     std::vector<BoardStone> m_board;
     std::vector<int> m_moves;
 };

@@ -21,8 +21,9 @@ int positionsBefore(std::chrono::steady_clock::time_point deadline, double share
     return positions < kFewestPositions ? 0 : std::min(cap, static_cast<int>(positions));
 }
 
-ThreatBoard threatBoardOf(const std::vector<int>& moves) {
+ThreatBoard threatBoardOf(const std::vector<int>& moves, bool exactlyFive) {
     ThreatBoard board;
+    board.exactLength = exactlyFive;
     const std::size_t mover = moves.size() % 2;
     for (std::size_t i = 0; i < moves.size(); ++i)
         board.owner[moves[i]] = static_cast<std::uint8_t>(i % 2 == mover ? 1 : 2);

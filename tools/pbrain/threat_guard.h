@@ -9,8 +9,9 @@
 #include <optional>
 #include <vector>
 
-// The board of a game's moves (cells, black first), the side to move's stones as 1.
-ThreatBoard threatBoardOf(const std::vector<int>& moves);
+// The board of a game's moves (cells, black first), the side to move's stones as 1; a line
+// longer than five wins too unless `exactlyFive`.
+ThreatBoard threatBoardOf(const std::vector<int>& moves, bool exactlyFive = true);
 
 // Every search below visits at most `positions` positions (some 20 microseconds each).
 

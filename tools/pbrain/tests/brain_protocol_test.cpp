@@ -128,19 +128,39 @@ TEST(BrainProtocol, Transcripts) {
     runTranscript("about", {{"ABOUT",
                              {"name=\"VavIraZav\", version=\"" + std::string(kVavVersion) +
                               "\", author=\"Quenra\", country=\"EU\", "
-                              "www=\"https://quenra.example/vavirazav\""}}});
+                              "www=\"https://quenra.example/vavirazav\", "
+                              "rules=\"1 exactly five, 0 freestyle\""}}});
+}
+
+// Freestyle (rule 0): five or more wins, so a six is the brain's win; under rule 1 the same
+// stone would win nothing.
+TEST(BrainProtocol, InFreestyleASixWins) {
+    GomocupBrain brain({});
+    EXPECT_EQ(brain.handle("START 15"), kOk);
+    EXPECT_EQ(brain.handle("INFO rule 0"), kNothing);
+    for (const char* line : {"BOARD", "0,0,1", "1,0,1", "2,0,1", "4,0,1", "5,0,1", "7,7,2", "9,9,2",
+                             "11,7,2", "7,11,2", "12,12,2", "13,5,2"})
+        EXPECT_EQ(brain.handle(line), kNothing) << line;
+    EXPECT_EQ(brain.handle("DONE"), (std::vector<std::string>{"3,0"}));
+    EXPECT_EQ(brain.handle("TURN 9,10"), (std::vector<std::string>{"ERROR the game is over"}));
+    // Five or more on a BOARD is a game already over.
+    EXPECT_EQ(brain.handle("START 15"), kOk);
+    for (const char* line : {"BOARD", "0,0,2", "1,0,2", "2,0,2", "3,0,2", "4,0,2", "5,0,2", "7,7,1",
+                             "9,9,1", "11,7,1", "7,11,1", "12,12,1"})
+        brain.handle(line);
+    EXPECT_EQ(brain.handle("DONE"),
+              (std::vector<std::string>{"ERROR the position holds five or more in a row"}));
 }
 
 TEST(BrainProtocol, EveryRefusalSaysWhyAndTheBrainGoesOn) {
     const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
-        {{"START 20"}, "ERROR only 15x15 boards with exactly five in a row are played, not 20x20"},
+        {{"START 20"}, "ERROR only 15x15 boards are played, not 20x20"},
         {{"START"}, "ERROR START needs the board size"},
         {{"RECTSTART 15,20"}, "ERROR only square 15x15 boards are played"},
         {{"TURN 7,7"}, "ERROR no game: START 15 first"},
-        {{"START 15", "INFO rule 0"},
-         "ERROR only rule 1 (exactly five in a row) is played, not rule 0"},
         {{"START 15", "INFO rule 4"},
-         "ERROR only rule 1 (exactly five in a row) is played, not rule 4"},
+         "ERROR only rule 1 (exactly five in a row) and rule 0 (five or more) are played, not "
+         "rule 4"},
         {{"START 15", "INFO timeout_turn soon"}, "ERROR INFO timeout_turn needs a whole number"},
         {{"START 15", "INFO max_memory 1000"}, ""}, // checked by prefix below
         {{"START 15", "TURN 15,3"}, "ERROR 15,3 is off the board"},
