@@ -12,9 +12,9 @@ namespace {
 constexpr const char* kUsage =
     "usage: pbrain-vavirazav [--opponent 1..12 | --think] [--seed N] [--game-seed N]\n"
     "A Gomocup brain: 15x15, exactly five in a row (rule 1) or five or more (rule 0,\n"
-    "freestyle). It plays opponent N of the game (default\n"
-    "12, the strongest), or with --think opponent 12's way of searching for as long as the\n"
-    "manager's clock allows. --seed and --game-seed set the engine's random generators (1).\n";
+    "freestyle). It plays opponent N of the game (default 12, the strongest), or with\n"
+    "--think opponent 12's way of searching for as long as the manager's clock allows.\n"
+    "--seed and --game-seed set the engine's random generators (1).\n";
 
 } // namespace
 
