@@ -98,12 +98,12 @@ void registerReadingMarks(PainterRegistry& registry, const std::string& sheet,
     for (const char* g = kReadingGlyphs; *g != 0; ++g) {
         const char character = *g;
         registry.add(sheet + "_glyph_" + character, [stroke, character](Canvas& c) {
-            const double width = c.h * 0.13;
-            // The widest tool (a lit tube's bloom) reaches nearly twice the width out, and the
-            // rim 3 beyond the line.
-            const Strokes strokes = placed(glyphs().at(character), c, 1.6 * width + 3);
+            // The lines are bold and their dark rim wide, so that a number reads on a bright
+            // piece too; the glyph keeps the size the thinner tool's bloom left it room for.
+            const double width = c.h * 0.12;
+            const Strokes strokes = placed(glyphs().at(character), c, 1.6 * c.h * 0.09 + 1.5);
             // Every rim first, so that no rim crosses a white line drawn before it.
-            for (const std::vector<Pt>& s : strokes) stroke(c, s, kit::hex(0x141414), width + 6);
+            for (const std::vector<Pt>& s : strokes) stroke(c, s, kit::hex(0x141414), width + 5);
             for (const std::vector<Pt>& s : strokes) stroke(c, s, kit::hex(0xFFFFFF), width);
         });
     }
