@@ -147,9 +147,12 @@ void describe(ReviewFinding& f, int boardCode, const std::vector<int>& moves) {
         f.text = "After move " + std::to_string(f.ply + 1) + " (" +
                  moveName(moves[static_cast<std::size_t>(f.ply)], boardCode) + ") " + winner +
                  " could force a win" + by + ": " + moveNames(f.line, boardCode, ", ") + ".";
+        // Only the exact search proves a move held; the threat search claims no more than it
+        // looked at.
         if (f.heldBy >= 0)
-            f.text += " " + moveName(f.heldBy, boardCode) +
-                      (f.exact ? " would have held." : " would have left no win by threats.");
+            f.text += f.exact ? " " + moveName(f.heldBy, boardCode) + " would have held."
+                              : " No forced win was found after " + moveName(f.heldBy, boardCode) +
+                                    " within the search.";
         break;
     case ReviewFinding::Kind::LostEarlier:
         f.text = f.exact

@@ -117,8 +117,11 @@ TEST(GameReview, OnGomokuAnIgnoredOpenThreeIsWhereTheGameWasLost) {
     instead.owner[finding.heldBy] = 2;
     EXPECT_FALSE(findThreatWin(instead, 1, 1, 3000).win);
     EXPECT_NE(finding.text.find("could force a win by threats"), std::string::npos);
-    EXPECT_NE(finding.text.find("would have left no win by threats."), std::string::npos)
-        << "no claim beyond the search";
+    EXPECT_NE(finding.text.find(". No forced win was found after " + moveName(finding.heldBy, 15) +
+                                " within the search."),
+              std::string::npos)
+        << "no claim beyond the search: " << finding.text;
+    EXPECT_EQ(finding.text.find("would have"), std::string::npos) << finding.text;
 }
 
 } // namespace
