@@ -7,7 +7,6 @@
 #include "app/catalogue_text.h"
 #include "ui/frame_sprite.h"
 #include "ui/layout_frame.h"
-#include "ui/render_size.h"
 
 namespace {
 
@@ -21,15 +20,10 @@ constexpr float kVeilFade = 0.5f;
 
 MatchOverlay::MatchOverlay() {
     setGlobalZOrder(kVeilZ);
-    const float w = render::width();
-    const float h = render::height();
     m_pane = layout::middlePane();
     auto veil = frameSprite("black_square");
     veil->setAnchorPoint({0, 0});
-    const stage::Size size = veil->getContentSize();
-    veil->setScale(size.width > 0 ? 1.1f * w / size.width : 1,
-                   size.height > 0 ? 1.1f * h / size.height : 1);
-    veil->setPosition(-0.05f * w, -0.05f * h);
+    coverWindow(*veil);
     veil->setGlobalZOrder(kVeilZ);
     veil->setOpacity(0);
     m_veil = veil.get();
@@ -72,12 +66,7 @@ void MatchOverlay::layoutScreen() {
         child->placeAt({now.centreX() + (at.x - was.centreX()) * sx, now.y + (at.y - was.y) * sy});
         child->setScale(child->getScaleX() * sx, child->getScaleY() * sx);
     }
-    const float w = render::width();
-    const float h = render::height();
-    const stage::Size size = m_veil->getContentSize();
-    m_veil->setScale(size.width > 0 ? 1.1f * w / size.width : 1,
-                     size.height > 0 ? 1.1f * h / size.height : 1);
-    m_veil->setPosition(-0.05f * w, -0.05f * h);
+    coverWindow(*m_veil);
 }
 
 void MatchOverlay::onKeyReleased(stage::KeyCode key) {

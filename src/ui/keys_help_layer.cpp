@@ -5,7 +5,6 @@
 #include "stage/label.h"
 #include "ui/frame_sprite.h"
 #include "ui/layout_frame.h"
-#include "ui/render_size.h"
 
 #include <algorithm>
 #include <string>
@@ -62,12 +61,7 @@ KeysHelpLayer::KeysHelpLayer() {
 }
 
 void KeysHelpLayer::layoutScreen() {
-    const float w = render::width();
-    const float h = render::height();
-    const stage::Size veil = m_veil->getContentSize();
-    m_veil->setScale(veil.width > 0 ? 1.1f * w / veil.width : 1,
-                     veil.height > 0 ? 1.1f * h / veil.height : 1);
-    m_veil->setPosition(-0.05f * w, -0.05f * h);
+    coverWindow(*m_veil);
     // A table in the window's middle column, as a phone of its height would show it: the keys
     // right-aligned up to a little left of the middle, what they do from just right of it.
     const LayoutFrame pane = layout::middlePane();
