@@ -1,25 +1,14 @@
 #pragma once
 // levelNewGameLayer: "start a new game?" over a game that is on, opened by Ctrl+N. Yes leaves
 // the game on the board unfinished and starts the next one against the same opponent, as Play
-// again does at a game's end; no, or the back key, goes on with it. A touch that ends on the
-// left half of the screen says yes.
+// again does at a game's end; no, or the back key, goes on with it.
 
-#include "match/match_overlay.h"
+#include "match/match_question.h"
 
-class levelNewGameLayer : public MatchOverlay {
+class levelNewGameLayer : public MatchQuestion {
 public:
-    levelNewGameLayer();
-
-    void yesCallback();
-    void noCallback();
+    levelNewGameLayer() : MatchQuestion("newgame") {}
 
 protected:
-    void answerTouch(stage::Vec2 at) override;
-    void answerBack() override { noCallback(); }
-
-private:
-    void hide();
-    stage::Node* m_yes = nullptr;
-    stage::Node* m_no = nullptr;
-    stage::Node* m_title = nullptr;
+    void answerYes() override;
 };

@@ -1,27 +1,16 @@
 #pragma once
 // levelQuitLayer: "leave the match?" over the match, opened by the exit button or the back key
-// in play. A touch that ends on the left half of the screen leaves; anywhere else, or the back
-// key, stays.
+// in play. Yes leaves for the opponent menu; no, or the back key, stays.
 
-#include "match/match_overlay.h"
+#include "match/match_question.h"
 
-class levelQuitLayer : public MatchOverlay {
+class levelQuitLayer : public MatchQuestion {
 public:
     levelQuitLayer();
     ~levelQuitLayer() override;
 
-    void quitMenuYesCallback();
-    void quitMenuNoCallback();
-
 protected:
-    void answerTouch(stage::Vec2 at) override;
-    void answerBack() override { quitMenuNoCallback(); }
-
-private:
-    void leave();
-    stage::Node* m_yes = nullptr;
-    stage::Node* m_no = nullptr;
-    stage::Node* m_title = nullptr;
+    void answerYes() override;
 };
 
 // The quit dialog while it is open; null otherwise.
