@@ -11,15 +11,6 @@ game=${1:-build/release/src/main/vavirazav}
 seconds=${2:-30}
 settle=8
 think_seconds=1.5
-scratch=$(mktemp -d)
-xvfb="" wm="" pid=""
-cleanup() {
-  [ -n "$pid" ] && kill "$pid" 2>/dev/null
-  [ -n "$wm" ] && kill "$wm" 2>/dev/null
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
-  rm -rf "$scratch"
-}
-trap cleanup EXIT
 fail() { echo "idle bench: $*" >&2; exit 1; }
 [ -x "$game" ] || fail "no game at $game"
 . "$(dirname "$0")/../../tools/setup/x-session.sh"
@@ -59,6 +50,7 @@ measure() {
   printf 'askedExternal=1\n' >"$data/VavIraZav.stats"
   SDL_AUDIODRIVER=dummy "$game" --data-dir "$data" "$@" >"$scratch/output" 2>&1 &
   pid=$!
+  stop_at_exit "$pid"
   local window
   window=$(timeout 60 xdotool search --sync --onlyvisible --pid "$pid" 2>/dev/null | head -n1)
   [ -n "$window" ] || fail "$name: the window did not show: $(tr '\n' ' ' <"$scratch/output")"

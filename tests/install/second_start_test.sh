@@ -5,15 +5,6 @@
 #   second_start_test.sh GAME
 set -u
 game=$1
-scratch=$(mktemp -d)
-xvfb="" wm="" first=""
-cleanup() {
-  [ -n "$first" ] && kill "$first" 2>/dev/null
-  [ -n "$wm" ] && kill "$wm" 2>/dev/null
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
-  rm -rf "$scratch"
-}
-trap cleanup EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 . "$(dirname "$0")/../../tools/setup/x-session.sh"
 start_x_session 1366x768
@@ -21,6 +12,7 @@ export XDG_STATE_HOME="$scratch/state" XDG_DATA_HOME="$scratch/data" SDL_AUDIODR
 
 "$game" >"$scratch/first" 2>&1 &
 first=$!
+stop_at_exit "$first"
 window=$(timeout 60 xdotool search --sync --onlyvisible --pid "$first" 2>/dev/null | head -n1)
 [ -n "$window" ] || fail "the game's window did not show: $(tr '\n' ' ' <"$scratch/first")"
 xdotool windowminimize --sync "$window" || fail "the window could not be minimised"
@@ -41,5 +33,4 @@ xdotool search --onlyvisible --pid "$first" 2>/dev/null | grep -qx "$window" ||
 kill -0 "$first" 2>/dev/null || fail "the first copy ended"
 kill -TERM "$first"
 wait "$first"
-first=""
 echo "the second start brought the first copy's window to the front"

@@ -4,15 +4,6 @@
 #   window_destroyed_test.sh GAME
 set -u
 game=$1
-scratch=$(mktemp -d)
-xvfb="" wm="" pid=""
-cleanup() {
-  [ -n "$pid" ] && kill -9 "$pid" 2>/dev/null
-  [ -n "$wm" ] && kill "$wm" 2>/dev/null
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
-  rm -rf "$scratch"
-}
-trap cleanup EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 . "$(dirname "$0")/../../tools/setup/x-session.sh"
 start_x_session 1366x768
@@ -20,6 +11,7 @@ export XDG_STATE_HOME="$scratch/state" XDG_DATA_HOME="$scratch/data" SDL_AUDIODR
 
 "$game" --board 4 --two-players >"$scratch/output" 2>&1 &
 pid=$!
+stop_at_exit "$pid"
 window=$(timeout 60 xdotool search --sync --onlyvisible --pid "$pid" 2>/dev/null | head -n1)
 [ -n "$window" ] || fail "the game's window did not show: $(tr '\n' ' ' <"$scratch/output")"
 sleep 1
@@ -28,7 +20,6 @@ for _ in $(seq 300); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$pid" 2>/dev/null && fail "the game did not end within 30 s of losing its window"
 wait "$pid"
 status=$?
-pid=""
 [ "$status" -eq 0 ] || fail "the game ended with $status: $(tr '\n' ' ' <"$scratch/output")"
 [ -s "$scratch/output" ] && fail "the game said: $(tr '\n' ' ' <"$scratch/output")"
 folder="$scratch/data/vavirazav"

@@ -5,14 +5,6 @@
 #   window_place_test.sh GAME
 set -u
 game=$1
-scratch=$(mktemp -d)
-xvfb="" wm=""
-cleanup() {
-  [ -n "$wm" ] && kill "$wm" 2>/dev/null
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
-  rm -rf "$scratch"
-}
-trap cleanup EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 . "$(dirname "$0")/../../tools/setup/x-session.sh"
 start_x_session 1366x768
