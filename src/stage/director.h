@@ -132,7 +132,7 @@ public:
     Scene* getInputScene() const;
 
     // Input from the host; ignored while a transition runs or no scene runs. A key held down
-    // may repeat its press.
+    // may repeat its press; KeyCode::None (a key nothing has a use for) reaches nobody.
     void touchBegan(int id, Vec2 location);
     void touchMoved(int id, Vec2 location);
     void touchEnded(int id, Vec2 location);

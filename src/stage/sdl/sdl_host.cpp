@@ -452,9 +452,9 @@ void SdlHost::handleEvent(const SDL_Event& event, Application* app) {
             0, {event.tfinger.x * render.width, (1 - event.tfinger.y) * render.height});
         break;
     case SDL_KEYDOWN:
-        // A held key repeats its press; the fullscreen keys belong to the window, and keys the
-        // game has no use for (Ctrl alone, F5) reach nobody.
-        if (!isFullscreenKey(event.key.keysym) && translateKey(event.key.keysym) != KeyCode::None)
+        // A held key repeats its press; the fullscreen keys belong to the window. Keys the game
+        // has no use for (Ctrl alone, F5) come as KeyCode::None, which the director drops.
+        if (!isFullscreenKey(event.key.keysym))
             director->keyPressed(translateKey(event.key.keysym));
         break;
     case SDL_KEYUP:
@@ -462,8 +462,7 @@ void SdlHost::handleEvent(const SDL_Event& event, Application* app) {
             toggleFullscreen();
             break;
         }
-        if (translateKey(event.key.keysym) != KeyCode::None)
-            director->keyReleased(translateKey(event.key.keysym));
+        director->keyReleased(translateKey(event.key.keysym));
         break;
     case SDL_APP_WILLENTERBACKGROUND:
         enterBackground(app);
