@@ -3,7 +3,6 @@
 #include "board_tables.h"
 #include "move_notation.h"
 #include "small_board_solver.h"
-#include "threat_search.h"
 #include "threat_space_search.h"
 
 namespace {
@@ -13,7 +12,10 @@ ThreatBoard emptyBoard(int boardCode) {
     const BoardGeometry geometry = boardGeometry(boardTypeForCode(boardCode));
     board.size = geometry.boardSize;
     board.winLength = geometry.winLength;
-    board.exactLength = boardCode == 15;
+    // Gomoku's rules: exactly five wins, and neither side may make a double three.
+    const bool gomoku = boardCode == 15;
+    board.exactLength = gomoku;
+    board.banDoubleThree[0] = board.banDoubleThree[1] = gomoku;
     return board;
 }
 
@@ -37,7 +39,6 @@ ThreatBoard after(const ThreatBoard& start, const std::vector<int>& moves, std::
 }
 
 constexpr int kReviewPositions = 3000;
-constexpr int kReviewThrees = 1;
 constexpr int kReviewBudget = 30000;
 
 ReviewFinding exactReview(const ThreatBoard& start, const std::vector<int>& moves, int winner,
@@ -79,7 +80,7 @@ public:
 
     ThreatResult search(const ThreatBoard& board) {
         ThreatResult result =
-            findThreatWin(board, m_winner + 1, kReviewThrees, std::min(kReviewPositions, m_left));
+            findThreatWin(board, m_winner + 1, {kAnyThrees, std::min(kReviewPositions, m_left)});
         m_left -= result.positions;
         m_searched += result.positions;
         return result;
@@ -93,24 +94,41 @@ private:
     int m_searched = 0;
 };
 
+// The plies of the loser's moves after which the winner's win by threats is found, from the
+// last one back until a search ends without one: a late position's win is short and found
+// fast, so the search goes back only as far as the wins reach. A search that ran out of budget
+// tells nothing either way and is passed over.
+std::vector<std::size_t> forcedStretch(const ThreatBoard& start, const std::vector<int>& moves,
+                                       int loser, ThreatReviewer& reviewer,
+                                       std::vector<ThreatResult>& wins) {
+    std::vector<std::size_t> plies;
+    for (std::size_t i = moves.size(); i-- > 0 && !reviewer.spent();) {
+        if (static_cast<int>(i % 2) != loser) continue;
+        const ThreatResult forced = reviewer.search(after(start, moves, i + 1));
+        if (!forced.win && !forced.exhausted) break;
+        if (!forced.win) continue;
+        plies.insert(plies.begin(), i);
+        wins.insert(wins.begin(), forced);
+    }
+    return plies;
+}
+
 ReviewFinding threatReview(const ThreatBoard& start, const std::vector<int>& moves, int winner) {
     ReviewFinding finding;
     finding.winner = winner;
     const int loser = 1 - winner;
     ThreatReviewer reviewer(winner);
-    bool proofBefore = false; // a forced win was already proved before the loser's move
-    for (std::size_t i = 0; i < moves.size() && !reviewer.spent(); ++i) {
-        if (static_cast<int>(i % 2) != loser) continue;
-        ThreatBoard before = after(start, moves, i);
-        ThreatBoard next = before;
-        next.owner[moves[i]] = static_cast<std::uint8_t>(loser + 1);
-        const ThreatResult forced = reviewer.search(next);
-        if (!forced.win) continue;
+    std::vector<ThreatResult> wins;
+    const std::vector<std::size_t> plies = forcedStretch(start, moves, loser, reviewer, wins);
+    for (std::size_t k = 0; k < plies.size() && !reviewer.spent(); ++k) {
+        const std::size_t i = plies[k];
+        const ThreatBoard before = after(start, moves, i);
         // The loser's other moves that leave no win by threats, as far as a search that ran to
         // its end can tell: those on the forcing line.
         int heldBy = -1;
-        for (const int cell : forced.line) {
-            if (before.owner[cell] != 0 || cell == moves[i]) continue;
+        for (const int cell : wins[k].line) {
+            if (before.owner[cell] != 0 || cell == moves[i] || !before.allows(cell, loser + 1))
+                continue;
             ThreatBoard instead = before;
             instead.owner[cell] = static_cast<std::uint8_t>(loser + 1);
             const ThreatResult held = reviewer.search(instead);
@@ -119,19 +137,16 @@ ReviewFinding threatReview(const ThreatBoard& start, const std::vector<int>& mov
                 break;
             }
         }
-        if (heldBy < 0) {
-            // Every move on the line still lost: the game may have been lost before; look on.
-            proofBefore = true;
-            continue;
-        }
+        // Every move on the line still lost: the game may have been lost before; look on.
+        if (heldBy < 0) continue;
         finding.kind = ReviewFinding::Kind::TurningPoint;
         finding.ply = static_cast<int>(i);
-        finding.line = forced.line;
+        finding.line = wins[k].line;
         finding.heldBy = heldBy;
         finding.positions = reviewer.searched();
         return finding;
     }
-    finding.kind = proofBefore ? ReviewFinding::Kind::LostEarlier : ReviewFinding::Kind::NotFound;
+    finding.kind = plies.empty() ? ReviewFinding::Kind::NotFound : ReviewFinding::Kind::LostEarlier;
     finding.positions = reviewer.searched();
     return finding;
 }

@@ -7,7 +7,7 @@
 // Positions are kept on 16-bit boards, remembered once for all eight turns and mirrorings of
 // the square, and searched with the moves that are forced (a completing cell, a block) first.
 
-#include "threat_search.h"
+#include "threat_board.h"
 
 #include <array>
 #include <cstdint>

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "board_tables.h"
+#include "open_three.h"
 #include "tic_tac_engine.h"
 
 namespace {
@@ -288,37 +289,15 @@ void CTicTacEngine::takeBackTrial(int cell, int side) {
     m_state.sideToMove = side;
 }
 
-// Looks for an open three through cell along one direction. The cells around it are coded four
-// bits each, the newest in the lowest bits: 3 own stone (and cell itself), 1 opponent or off the
-// board, 0 empty.
+// Looks for an open three through cell along one direction.
 bool CTicTacEngine::lineHasShape(int cell, int step, bool strict) const {
-    constexpr std::uint64_t kOwn = 3;
-    const int g = m_state.winLength;
     const int side = m_state.sideToMove;
-    const auto nibble = [](std::uint64_t code, int back) { return (code >> (4 * back)) & 0xfu; };
-    const auto notOwn = [&](std::uint64_t code, int back) {
-        return !strict || nibble(code, back) != kOwn;
-    };
-    std::uint64_t code = 0;
-    for (int n = 0; n <= 2 * g; ++n) {
-        const int i = cell + (n - g) * step;
-        std::uint64_t value = 1;
-        if (i == cell)
-            value = kOwn;
-        else if (isOnBoard(i))
-            value = m_state.cells[i] == side ? kOwn : (m_state.cells[i] == kEmptyCell ? 0 : 1);
-        code = (code << 4) | value;
-        if (n < g) continue;
-        // o X X X o o, the seventh newest not own.
-        if ((code & 0xffffffu) == 0x033300u && notOwn(code, 6)) return true;
-        const std::uint64_t six = (code >> 4) & 0xffffffu;
-        // o X X o X o or o X o X X o, then a cell not own; the eighth newest not own.
-        if ((six == 0x033030u || six == 0x030330u) && notOwn(code, 0) && notOwn(code, 7))
-            return true;
-        // o o X X X o, then a cell not own.
-        if (six == 0x003330u && notOwn(code, 0)) return true;
-    }
-    return false;
+    return makesOpenThree(cell, step, m_state.winLength, strict, [&](int i) {
+        if (!isOnBoard(i)) return LineCell::Blocked;
+        const int owner = m_state.cells[i];
+        return owner == side ? LineCell::Own
+                             : (owner == kEmptyCell ? LineCell::Empty : LineCell::Blocked);
+    });
 }
 
 int CTicTacEngine::Kv_IsMoveLegal(TEngOrUi t, CGameSpecificMove& m) {

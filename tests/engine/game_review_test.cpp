@@ -2,10 +2,13 @@
 #include "game_review.h"
 #include "move_notation.h"
 #include "small_board_solver.h"
-#include "threat_search.h"
+#include "rules_referee.h"
+#include "threat_board.h"
 #include "threat_space_search.h"
 
 #include <gtest/gtest.h>
+
+#include <random>
 
 namespace {
 
@@ -87,22 +90,6 @@ TEST(GameReview, OnFourByFourTheSolverFindsTheMissedBlockExactly) {
     EXPECT_EQ(finding.text, "After move 6 (b3) X could force a win: a4. a4 would have held.");
 }
 
-TEST(GameReview, OnGomokuAMissedDoubleThreeIsFoundByTheThreatSearch) {
-    // X's twos g8-h8 and i6-i7 cross at i8 while O plays in the corners; i8 makes two open
-    // threes, which no reply stops. Fours alone prove nothing until the second three is played.
-    const std::vector<int> moves = game("g8,a1,h8,o1,i6,a15,i7,o15,i8,j8,i9,i5,i10", 15);
-    const ReviewFinding finding = findTurningPoint(15, moves);
-    ASSERT_EQ(finding.kind, ReviewFinding::Kind::TurningPoint) << finding.text;
-    EXPECT_EQ(finding.ply, 7) << "o15 let the crossing be played";
-    ASSERT_FALSE(finding.line.empty());
-    EXPECT_EQ(moveName(finding.line.front(), 15), "i8");
-    EXPECT_EQ(moveName(finding.heldBy, 15), "i8") << "taking the crossing holds";
-    ThreatBoard before;
-    for (int i = 0; i < 7; ++i) before.owner[moves[i]] = static_cast<std::uint8_t>(i % 2 + 1);
-    before.owner[moves[7]] = 2;
-    EXPECT_FALSE(findContinuousFourWin(before, 1).win) << "no win by fours alone";
-}
-
 TEST(GameReview, OnGomokuAnIgnoredOpenThreeIsWhereTheGameWasLost) {
     // X lines up h8, i8, j8 while O plays far away; then the open four.
     const std::vector<int> moves = game("h8,a1,i8,a2,j8,a3,k8,g8,l8", 15);
@@ -115,13 +102,114 @@ TEST(GameReview, OnGomokuAnIgnoredOpenThreeIsWhereTheGameWasLost) {
     ThreatBoard instead;
     for (int i = 0; i < 5; ++i) instead.owner[moves[i]] = static_cast<std::uint8_t>(i % 2 + 1);
     instead.owner[finding.heldBy] = 2;
-    EXPECT_FALSE(findThreatWin(instead, 1, 1, 3000).win);
+    EXPECT_FALSE(findThreatWin(instead, 1, {kAnyThrees, 3000}).win);
     EXPECT_NE(finding.text.find("could force a win by threats"), std::string::npos);
     EXPECT_NE(finding.text.find(". No forced win was found after " + moveName(finding.heldBy, 15) +
                                 " within the search."),
               std::string::npos)
         << "no claim beyond the search: " << finding.text;
     EXPECT_EQ(finding.text.find("would have"), std::string::npos) << finding.text;
+}
+
+// Every move of the finding's line is one the rules allow when it comes, the sides in turn,
+// and the last completes the winner's line.
+void expectLegalLine(int board, const std::vector<int>& moves, const ReviewFinding& finding) {
+    std::vector<int> played(moves.begin(), moves.begin() + finding.ply + 1);
+    const auto engine = enginetest::engineAfter(board, played);
+    for (const int cell : finding.line) {
+        ASSERT_EQ(engine->state().gameStatus, kStatusInProgress) << finding.text;
+        CGameSpecificMove legal[kGridCells];
+        CGameSpecificMove* list = legal;
+        const int count = engine->Kv_GenerateMoves(kLiveState, &list);
+        bool allowed = false;
+        for (int i = 0; i < count; ++i) allowed = allowed || list[i].cell == cell;
+        ASSERT_TRUE(allowed) << moveName(cell, board) << " in " << finding.text;
+        CGameSpecificMove move{cell, engine->state().sideToMove};
+        engine->Kv_PlayMove(kLiveState, move, kRealMove);
+    }
+    EXPECT_EQ(engine->state().gameStatus, wonStatus(finding.winner)) << finding.text;
+}
+
+// What a claim that a move would have held is worth: the winner must not be able to force a
+// win within a few moves after it, every legal move of both sides tried.
+void expectHeldClaimStands(int board, const std::vector<int>& moves, const ReviewFinding& finding,
+                           int plies) {
+    if (finding.kind != ReviewFinding::Kind::TurningPoint || finding.heldBy < 0) return;
+    std::vector<int> instead(moves.begin(), moves.begin() + finding.ply);
+    instead.push_back(finding.heldBy);
+    const auto engine = enginetest::engineAfter(board, instead);
+    EXPECT_NE(enginetest::forcedWinWithin(*engine, plies, 400000), enginetest::Verdict::Holds)
+        << "after " << moveName(finding.heldBy, board) << ": " << finding.text;
+}
+
+TEST(GameReview, LinesKeepTheRulesAndHeldClaimsStandInTheGamesThatShowedOtherwise) {
+    // The forcing line began with h7, two open threes at once, which the rules forbid.
+    const std::vector<int> gomoku =
+        game("h8,i8,h9,j7,g8,k8,j6,i5,j5,g9,k6,g10,i7,k7,k4,i4,l4,j4,k5", 15);
+    const ReviewFinding banned = findTurningPoint(15, gomoku);
+    EXPECT_NE(banned.kind, ReviewFinding::Kind::NotLost);
+    if (banned.kind == ReviewFinding::Kind::TurningPoint) expectLegalLine(15, gomoku, banned);
+    // b3 was named as holding, though X then wins by c3, a four, and c4, two double fours.
+    const std::vector<int> small = game("b4,a3,a5,c2,c5,d4,d2,b3,c3", 5);
+    const ReviewFinding held = findTurningPoint(5, small);
+    ASSERT_EQ(held.kind, ReviewFinding::Kind::TurningPoint) << held.text;
+    expectLegalLine(5, small, held);
+    expectHeldClaimStands(5, small, held, 9);
+}
+
+// A player that completes its line when it can, blocks the other's when it must, and otherwise
+// plays near the stones at random: games that end in a win soon, with their mistakes.
+std::vector<int> greedyGame(int board, std::mt19937& random) {
+    std::vector<int> moves;
+    auto engine = enginetest::engineAfter(board, moves);
+    while (engine->state().gameStatus == kStatusInProgress) {
+        const ThreatBoard position = enginetest::threatBoardOf(*engine);
+        const int side = engine->state().sideToMove + 1;
+        CGameSpecificMove legal[kGridCells];
+        CGameSpecificMove* list = legal;
+        const int count = engine->Kv_GenerateMoves(kLiveState, &list);
+        if (count == 0) break;
+        int own[2], theirs[2];
+        int cell = -1;
+        if (position.completingCells(side, own) > 0) cell = own[0];
+        else if (position.completingCells(3 - side, theirs) > 0 && position.allows(theirs[0], side))
+            cell = theirs[0];
+        while (cell < 0) {
+            const int pick = list[random() % static_cast<unsigned>(count)].cell;
+            const int centre = position.size / 2;
+            const int spread = 2 + static_cast<int>(moves.size()) / 6;
+            if (std::abs(pick / kGridWidth - centre) <= spread &&
+                std::abs(pick % kGridWidth - centre) <= spread)
+                cell = pick;
+        }
+        CGameSpecificMove move{cell, engine->state().sideToMove};
+        engine->Kv_PlayMove(kLiveState, move, kRealMove);
+        moves.push_back(cell);
+    }
+    return moves;
+}
+
+TEST(GameReview, OnTheLargerBoardsLinesKeepTheRulesAndNoHeldClaimIsRefuted) {
+    struct Board {
+        int code;
+        int plies; // how far the full-width check looks
+        int games;
+    };
+    std::mt19937 random(2026);
+    for (const Board board : {Board{5, 7, 12}, Board{6, 5, 12}, Board{15, 3, 12}}) {
+        int held = 0;
+        for (int g = 0; g < board.games; ++g) {
+            const std::vector<int> moves = greedyGame(board.code, random);
+            const ReviewFinding finding = findTurningPoint(board.code, moves);
+            SCOPED_TRACE(moveNames(moves, board.code, ","));
+            if (finding.kind != ReviewFinding::Kind::TurningPoint) continue;
+            expectLegalLine(board.code, moves, finding);
+            expectHeldClaimStands(board.code, moves, finding, board.plies);
+            held += finding.heldBy >= 0;
+        }
+        // The games must give the claims something to stand on.
+        EXPECT_GE(held, board.games / 3) << board.code;
+    }
 }
 
 } // namespace

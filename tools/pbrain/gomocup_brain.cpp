@@ -23,7 +23,7 @@ constexpr int kGomokuCode = 15;
 // five or more.
 constexpr long kExactlyFive = 1;
 constexpr long kFreestyle = 0;
-// The share of the thinking time kept for the guard against wins by fours, in per cent; the
+// The share of the thinking time kept for the guard against wins by threats, in per cent; the
 // most positions one of its searches visits; those of the search for a win when there is no
 // time (some 3 ms).
 constexpr std::int64_t kGuardShare = 15;
@@ -293,12 +293,10 @@ std::vector<std::string> GomocupBrain::about() const {
             "rules=\"1 exactly five, 0 freestyle\""};
 }
 
-// The moves that may stop the opponent's win by fours: the cells of that win, then the
+// The moves that may stop the opponent's win by threats: the cells of its line, then the
 // engine's plausible moves for the brain.
-std::vector<int> GomocupBrain::guardCandidates(const ThreatBoard& board, int chosen) {
-    ThreatBoard after = board;
-    after.owner[chosen] = 1;
-    std::vector<int> candidates = findContinuousFourWin(after, 2).line;
+std::vector<int> GomocupBrain::guardCandidates(const std::vector<int>& threatLine) {
+    std::vector<int> candidates = threatLine;
     bool over = false;
     if (!playable(m_moves, over) || over) return candidates;
     const auto player = cli::opponentCharacter(kGomokuCode, kOpponentCount);
@@ -338,8 +336,8 @@ std::vector<std::string> GomocupBrain::play() {
     return answer;
 }
 
-// A win by continuous fours at once; otherwise opponent 12's search for the time allowed, its
-// choice exchanged when it would let the opponent win by fours. Every search ends by the
+// A win by threats at once; otherwise opponent 12's search for the time allowed, its
+// choice exchanged when it would let the opponent win by threats. Every search ends by the
 // deadline; with no time to search, the answer comes at once.
 int GomocupBrain::thinkingMove(std::vector<std::string>& debug) {
     using Clock = std::chrono::steady_clock;
@@ -347,8 +345,8 @@ int GomocupBrain::thinkingMove(std::vector<std::string>& debug) {
     if (allowed == 0) return quickMove(debug);
     const auto deadline = Clock::now() + std::chrono::milliseconds(allowed);
     const ThreatBoard board = threatBoardOf(m_moves, !m_freestyle);
-    if (const auto win = winByFours(board, positionsBefore(deadline, 0.1, kGuardPositions))) {
-        debug.push_back("DEBUG a win by continuous fours");
+    if (const auto win = winByThreats(board, positionsBefore(deadline, 0.1, kGuardPositions))) {
+        debug.push_back("DEBUG a win by threats");
         return *win;
     }
     const auto left =
@@ -364,20 +362,23 @@ int GomocupBrain::thinkingMove(std::vector<std::string>& debug) {
     if (!computed.found) return -1;
     const int chosen = computed.move.cell;
     const int positions = positionsBefore(deadline, 0.5, kGuardPositions);
-    if (positions == 0 || !letsOpponentWinByFours(board, chosen, positions)) return chosen;
-    const int safe =
-        firstSafeMove(board, guardCandidates(board, chosen), kGuardPositions, deadline);
+    if (positions == 0) return chosen;
+    ThreatBoard after = board;
+    after.owner[chosen] = 1;
+    const ThreatResult threat = findThreatWin(after, 2, {kAnyThrees, positions});
+    if (!threat.win) return chosen;
+    const int safe = firstSafeMove(board, guardCandidates(threat.line), kGuardPositions, deadline);
     if (safe < 0) return chosen;
-    debug.push_back("DEBUG " + moveText(chosen) + " let the opponent win by fours");
+    debug.push_back("DEBUG " + moveText(chosen) + " let the opponent win by threats");
     return safe;
 }
 
-// With no time to search: a win by fours a short search finds, else the engine's most
+// With no time to search: a win by threats a short search finds, else the engine's most
 // plausible move.
 int GomocupBrain::quickMove(std::vector<std::string>& debug) {
     const ThreatBoard board = threatBoardOf(m_moves, !m_freestyle);
-    if (const auto win = winByFours(board, kQuickPositions)) {
-        debug.push_back("DEBUG a win by continuous fours");
+    if (const auto win = winByThreats(board, kQuickPositions)) {
+        debug.push_back("DEBUG a win by threats");
         return *win;
     }
     const auto player = cli::opponentCharacter(kGomokuCode, kOpponentCount);

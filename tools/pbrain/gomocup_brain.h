@@ -8,12 +8,12 @@
 //
 // Who plays: a character of the game (opponent 1..12), with the same moves as the command-line
 // tool's calc for the same position and seeds; or, thinking, opponent 12's profile searching
-// until its share of the manager's clock is used, playing a win by continuous fours when it
+// until its share of the manager's clock is used, playing a win by threats when it
 // has one and keeping clear of moves that give the opponent one, every search inside the
 // share; with no time for a search it answers at once.
 
 #include "think_budget.h"
-#include "threat_search.h"
+#include "threat_space_search.h"
 
 #include <cstdint>
 #include <memory>
@@ -61,7 +61,7 @@ private:
     // Whether the moves can be played (the engine is then set up on them); `over` says
     // whether the game is over after them.
     bool playable(const std::vector<int>& moves, bool& over);
-    std::vector<int> guardCandidates(const ThreatBoard& board, int chosen);
+    std::vector<int> guardCandidates(const std::vector<int>& threatLine);
     // The thinking brain's move (-1 for none), with DEBUG lines of how it was found.
     int thinkingMove(std::vector<std::string>& debug);
     // The thinking brain's move when there is no time to search.

@@ -4,7 +4,6 @@
 
 namespace {
 
-constexpr int kFours = 10;
 // What one position of the searches for fours costs at most, on a slow machine.
 constexpr double kMicrosecondsPerPosition = 40;
 // Below this a search for fours could find nothing worth the time.
@@ -30,16 +29,16 @@ ThreatBoard threatBoardOf(const std::vector<int>& moves, bool exactlyFive) {
     return board;
 }
 
-std::optional<int> winByFours(const ThreatBoard& board, int positions) {
-    const ThreatResult result = findContinuousFourWin(board, 1, kFours, positions);
+std::optional<int> winByThreats(const ThreatBoard& board, int positions) {
+    const ThreatResult result = findThreatWin(board, 1, {kAnyThrees, positions});
     if (!result.win) return std::nullopt;
     return result.line.front();
 }
 
-bool letsOpponentWinByFours(const ThreatBoard& board, int cell, int positions) {
+bool letsOpponentWinByThreats(const ThreatBoard& board, int cell, int positions) {
     ThreatBoard after = board;
     after.owner[cell] = 1;
-    return findContinuousFourWin(after, 2, kFours, positions).win;
+    return findThreatWin(after, 2, {kAnyThrees, positions}).win;
 }
 
 int firstSafeMove(const ThreatBoard& board, const std::vector<int>& candidates, int positions,
@@ -48,7 +47,7 @@ int firstSafeMove(const ThreatBoard& board, const std::vector<int>& candidates, 
         const int allowed = positionsBefore(deadline, 0.5, positions);
         if (allowed == 0) return -1;
         if (board.onBoard(cell) && board.owner[cell] == 0 &&
-            !letsOpponentWinByFours(board, cell, allowed))
+            !letsOpponentWinByThreats(board, cell, allowed))
             return cell;
     }
     return -1;

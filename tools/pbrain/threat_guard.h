@@ -1,9 +1,9 @@
 #pragma once
-// What the thinking brain adds to the search for Gomoku's sharpest moments: a win by continuous
-// fours is played at once, and a move that would let the opponent win so is exchanged for one
-// that does not, when there is such a move among the candidates.
+// What the thinking brain adds to the search for Gomoku's sharpest moments: a win by threats
+// (fours and threes) is played at once, and a move that would let the opponent win so is
+// exchanged for one that does not, when there is such a move among the candidates.
 
-#include "threat_search.h"
+#include "threat_space_search.h"
 
 #include <chrono>
 #include <optional>
@@ -19,14 +19,13 @@ ThreatBoard threatBoardOf(const std::vector<int>& moves, bool exactlyFive = true
 // `deadline`, and at most `cap`; 0 once the deadline has come.
 int positionsBefore(std::chrono::steady_clock::time_point deadline, double share, int cap);
 
-// The first move of a win by continuous fours for the side to move, if one is found.
-std::optional<int> winByFours(const ThreatBoard& board, int positions);
+// The first move of a win by threats for the side to move, if one is found.
+std::optional<int> winByThreats(const ThreatBoard& board, int positions);
 
-// Whether the opponent would have a win by continuous fours after the side to move plays `cell`.
-bool letsOpponentWinByFours(const ThreatBoard& board, int cell, int positions);
+// Whether the opponent would have a win by threats after the side to move plays `cell`.
+bool letsOpponentWinByThreats(const ThreatBoard& board, int cell, int positions);
 
-// The first of `candidates` (free cells) that does not let the opponent win by continuous
-// fours; -1 when every one does, or when the deadline came first. Each search spends at most
+// The first of `candidates` (free cells) that does not let the opponent win by threats; -1 when every one does, or when the deadline came first. Each search spends at most
 // half the time left, and at most `positions` positions.
 int firstSafeMove(const ThreatBoard& board, const std::vector<int>& candidates, int positions,
                   std::chrono::steady_clock::time_point deadline);

@@ -261,15 +261,15 @@ TEST(ThinkingBrain, PlaysAWinByFoursAndStopsTheOpponentsOne) {
         EXPECT_TRUE(brain.handle(line).empty());
     const auto answer = brain.handle("DONE");
     ASSERT_EQ(answer.size(), 2u);
-    EXPECT_EQ(answer[0], "DEBUG a win by continuous fours");
+    EXPECT_EQ(answer[0], "DEBUG a win by threats");
     EXPECT_TRUE(answer[1] == "2,3" || answer[1] == "6,3") << answer[1] << ": an open four";
 
     // The opponent's open three: a move far away lets it win by fours; blocking an end does not.
     const std::vector<int> moves = {at(0, 14), at(3, 3), at(14, 14), at(4, 3), at(14, 0), at(5, 3)};
     const ThreatBoard board = threatBoardOf(moves); // black to move, against white's three
     const auto later = std::chrono::steady_clock::now() + std::chrono::hours(1);
-    EXPECT_TRUE(letsOpponentWinByFours(board, at(10, 10), 4000));
-    EXPECT_FALSE(letsOpponentWinByFours(board, at(2, 3), 4000));
+    EXPECT_TRUE(letsOpponentWinByThreats(board, at(10, 10), 4000));
+    EXPECT_FALSE(letsOpponentWinByThreats(board, at(2, 3), 4000));
     EXPECT_EQ(firstSafeMove(board, {at(10, 10), at(11, 11), at(6, 3)}, 4000, later), at(6, 3));
     EXPECT_EQ(firstSafeMove(board, {at(10, 10)}, 4000, later), -1);
     EXPECT_EQ(firstSafeMove(board, {at(6, 3)}, 4000, std::chrono::steady_clock::now()), -1)

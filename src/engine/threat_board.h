@@ -1,14 +1,8 @@
 #pragma once
-// A bounded search for a win by continuous fours (a VCF): the attacker makes a four with every
-// move, so that the defender must block its one completing cell, until a move leaves two
-// completing cells or completes the line. A defender who can complete a line of its own first
-// breaks the chain. Only exact lines win when the rules say so (a longer line does not).
-//
-// The search counts the positions it visits and gives up past its budget: "no win found" is
-// not a proof that none exists, and the answer says which it is.
+// The board the threat searches and the review play on: the stones, the line to make, and the
+// rules that decide which stones may be played and which lines win.
 
 #include <cstdint>
-#include <vector>
 
 #include "engine_types.h"
 
@@ -19,7 +13,12 @@ inline constexpr int kLineSteps[4] = {1, kGridWidth, kGridWidth + 1, kGridWidth 
 struct ThreatBoard {
     int size = 15;
     int winLength = 5;
+    // Only a line of exactly winLength wins; a longer one does not. The strict reading of the
+    // double-three ban goes with it, as in the game's own rules.
     bool exactLength = true;
+    // By side (index side - 1): a stone making two open threes is no move for that side unless
+    // it completes a line.
+    bool banDoubleThree[2] = {false, false};
     // By cell (row * kGridWidth + column): 0 empty, 1 or 2 a side's stone.
     std::uint8_t owner[kGridCells]{};
 
@@ -27,8 +26,13 @@ struct ThreatBoard {
         return cell >= 0 && cell < kGridCells && cell % kGridWidth < size &&
                cell / kGridWidth < size;
     }
+    bool empty(int cell) const { return onBoard(cell) && owner[cell] == 0; }
     // Whether a stone of `side` at the empty cell completes a winning line.
     bool completes(int cell, int side) const;
+    // Whether a stone of `side` at the empty cell makes open threes along two lines.
+    bool makesDoubleThree(int cell, int side) const;
+    // Whether `side` may play the cell: it is empty, and not a double three the rules forbid.
+    bool allows(int cell, int side) const;
     // The cells that complete a line of `side` on the lines through `cell` within a line's
     // length of it: up to two are listed; the number found (at most 2).
     int completingNear(int cell, int side, int (&cells)[2]) const;
@@ -36,15 +40,3 @@ struct ThreatBoard {
     // (at most 2).
     int completingCells(int side, int (&cells)[2]) const;
 };
-
-struct ThreatResult {
-    bool win = false;       // a forced win was found
-    bool exhausted = false; // the budget ran out before the search was complete
-    std::vector<int> line;  // the attacker's moves and the defender's forced replies, in turn
-    int positions = 0;      // positions visited
-};
-
-// Searches for a win by continuous fours for `side` to move, up to `maxFours` of its moves and
-// `budget` positions.
-ThreatResult findContinuousFourWin(const ThreatBoard& board, int side, int maxFours = 12,
-                                   int budget = 20000);
