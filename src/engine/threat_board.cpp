@@ -2,6 +2,8 @@
 
 #include <initializer_list>
 
+#include "board_tables.h"
+#include "game_state.h"
 #include "open_three.h"
 
 namespace {
@@ -74,4 +76,18 @@ int ThreatBoard::completingCells(int side, int (&cells)[2]) const {
     for (int cell = 0; cell < kGridCells && found < 2; ++cell)
         if (onBoard(cell) && owner[cell] == 0 && completes(cell, side)) cells[found++] = cell;
     return found;
+}
+
+ThreatBoard threatBoardOf(const CGameState& state) {
+    ThreatBoard board;
+    board.size = state.boardSize;
+    board.winLength = state.winLength;
+    const bool large = isLargeBoard(state.boardType);
+    board.exactLength = large && (state.ruleFlags & kRuleOverlinesWin) == 0;
+    board.banDoubleThree[0] = board.banDoubleThree[1] =
+        large && (state.ruleFlags & kRuleDoubleThreeBan) != 0;
+    for (int cell = 0; cell < kGridCells; ++cell)
+        if (board.onBoard(cell) && state.cells[cell] != kEmptyCell)
+            board.owner[cell] = static_cast<std::uint8_t>(state.cells[cell] + 1);
+    return board;
 }

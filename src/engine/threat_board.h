@@ -6,6 +6,8 @@
 
 #include "engine_types.h"
 
+struct CGameState;
+
 // The steps along a line on the engine's grid: across, down, and the two diagonals.
 inline constexpr int kLineSteps[4] = {1, kGridWidth, kGridWidth + 1, kGridWidth - 1};
 
@@ -40,3 +42,7 @@ struct ThreatBoard {
     // (at most 2).
     int completingCells(int side, int (&cells)[2]) const;
 };
+
+// The engine's position as a threat board, with the rules its state plays by; side 0's stones
+// are 1, side 1's are 2.
+ThreatBoard threatBoardOf(const CGameState& state);

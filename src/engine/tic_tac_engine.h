@@ -143,6 +143,9 @@ private:
     int hintCandidates(CGameSpecificMove* out);
     // The index of the candidate the last search visited most, else 0.
     int preferredCandidate(const CGameSpecificMove* candidates, int count) const;
+    void guardHintAgainstThreats(const CGameSpecificMove* blocks, int blockCount);
+    // The root's moves of the last search, the most visited first.
+    std::vector<int> searchedMovesByVisits() const;
 
     // Plausibility helpers.
     // cellsCurrent: the line cache has just been given the board.

@@ -1,11 +1,16 @@
 // The hint: the move the hint character's search chooses, unless it lets the game slip in one
-// move. A player asks for a hint to be told what to do; a hint that misses a win in one, or that
-// leaves the opponent a win in one where a block exists, would be plainly wrong. The computer
+// move, or lets the opponent force a win by threats where another move would not. A player
+// asks for a hint to be told what to do; a hint that misses a win in one, or that leaves the
+// opponent a win in one where a block exists, would be plainly wrong. The computer
 // characters never come here: a weak character that misses a block keeps its character.
 
 #include "board_tables.h"
 #include "characters.h"
+#include "hint_guard.h"
 #include "tic_tac_engine.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -98,6 +103,31 @@ void CTicTacEngine::calculateHint() {
     if (m_state.gameStatus != kStatusInProgress || Kv_GetChosenMove(chosen) == 0) return;
     CGameSpecificMove candidates[kGridCells];
     const int count = hintCandidates(candidates);
-    if (count == 0 || contains(candidates, count, chosen.cell)) return;
-    m_chosenMove = candidates[preferredCandidate(candidates, count)];
+    if (count > 0 && !contains(candidates, count, chosen.cell))
+        m_chosenMove = candidates[preferredCandidate(candidates, count)];
+    guardHintAgainstThreats(candidates, count);
+}
+
+// On the boards of four and five in a row the hint keeps clear of a win by threats for the
+// opponent: where the position calls for a block, only the blocks are weighed instead.
+void CTicTacEngine::guardHintAgainstThreats(const CGameSpecificMove* blocks, int blockCount) {
+    if (m_state.boardType == kPushBoardType || m_state.winLength < 4) return;
+    std::vector<int> others;
+    for (int i = 0; i < blockCount; ++i) others.push_back(blocks[i].cell);
+    if (blockCount == 0) others = searchedMovesByVisits();
+    const int cell =
+        guardedHint(threatBoardOf(m_state), m_state.sideToMove + 1, m_chosenMove.cell, others);
+    m_chosenMove = {cell, m_state.sideToMove};
+}
+
+std::vector<int> CTicTacEngine::searchedMovesByVisits() const {
+    std::vector<const CMCTSNode*> children;
+    if (m_root != nullptr && m_state.pickedWithoutSearch == 0)
+        for (const CMCTSNode* child = m_root->firstChild; child; child = child->nextSibling)
+            children.push_back(child);
+    std::stable_sort(children.begin(), children.end(),
+                     [](const CMCTSNode* a, const CMCTSNode* b) { return a->visits > b->visits; });
+    std::vector<int> cells;
+    for (const CMCTSNode* child : children) cells.push_back(child->move.cell);
+    return cells;
 }

@@ -157,38 +157,6 @@ TEST(GameReview, LinesKeepTheRulesAndHeldClaimsStandInTheGamesThatShowedOtherwis
     expectHeldClaimStands(5, small, held, 9);
 }
 
-// A player that completes its line when it can, blocks the other's when it must, and otherwise
-// plays near the stones at random: games that end in a win soon, with their mistakes.
-std::vector<int> greedyGame(int board, std::mt19937& random) {
-    std::vector<int> moves;
-    auto engine = enginetest::engineAfter(board, moves);
-    while (engine->state().gameStatus == kStatusInProgress) {
-        const ThreatBoard position = enginetest::threatBoardOf(*engine);
-        const int side = engine->state().sideToMove + 1;
-        CGameSpecificMove legal[kGridCells];
-        CGameSpecificMove* list = legal;
-        const int count = engine->Kv_GenerateMoves(kLiveState, &list);
-        if (count == 0) break;
-        int own[2], theirs[2];
-        int cell = -1;
-        if (position.completingCells(side, own) > 0) cell = own[0];
-        else if (position.completingCells(3 - side, theirs) > 0 && position.allows(theirs[0], side))
-            cell = theirs[0];
-        while (cell < 0) {
-            const int pick = list[random() % static_cast<unsigned>(count)].cell;
-            const int centre = position.size / 2;
-            const int spread = 2 + static_cast<int>(moves.size()) / 6;
-            if (std::abs(pick / kGridWidth - centre) <= spread &&
-                std::abs(pick % kGridWidth - centre) <= spread)
-                cell = pick;
-        }
-        CGameSpecificMove move{cell, engine->state().sideToMove};
-        engine->Kv_PlayMove(kLiveState, move, kRealMove);
-        moves.push_back(cell);
-    }
-    return moves;
-}
-
 TEST(GameReview, OnTheLargerBoardsLinesKeepTheRulesAndNoHeldClaimIsRefuted) {
     struct Board {
         int code;
@@ -199,7 +167,7 @@ TEST(GameReview, OnTheLargerBoardsLinesKeepTheRulesAndNoHeldClaimIsRefuted) {
     for (const Board board : {Board{5, 7, 12}, Board{6, 5, 12}, Board{15, 3, 12}}) {
         int held = 0;
         for (int g = 0; g < board.games; ++g) {
-            const std::vector<int> moves = greedyGame(board.code, random);
+            const std::vector<int> moves = enginetest::greedyGame(board.code, random);
             const ReviewFinding finding = findTurningPoint(board.code, moves);
             SCOPED_TRACE(moveNames(moves, board.code, ","));
             if (finding.kind != ReviewFinding::Kind::TurningPoint) continue;

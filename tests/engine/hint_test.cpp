@@ -10,6 +10,9 @@
 #include "board_tables.h"
 #include "characters.h"
 #include "engine_fixture.h"
+#include "hint_guard.h"
+#include "rules_referee.h"
+#include "threat_space_search.h"
 
 using namespace enginetest;
 
@@ -215,5 +218,49 @@ INSTANTIATE_TEST_SUITE_P(Hint, HintOnEveryBoard, ::testing::Values(3, 4, 5, 6, k
                          [](const ::testing::TestParamInfo<int>& board) {
                              return "board" + std::to_string(board.param);
                          });
+
+// Whether the opponent can force a win by threats after the side to move plays the cell.
+bool opponentWinsByThreatsAfter(const CTicTacEngine& engine, int cell) {
+    ThreatBoard board = threatBoardOf(engine.state());
+    const int mover = engine.state().sideToMove + 1;
+    board.owner[cell] = static_cast<std::uint8_t>(mover);
+    return findThreatWin(board, 3 - mover, {kAnyThrees, 3000}).win;
+}
+
+TEST(Hint, OnGomokuItKeepsClearOfAWinByThreatsTheSearchsOwnMoveWouldAllow) {
+    // Positions from quick games stopped halfway: the hint never allows a win by threats that
+    // the search's own move would not.
+    std::mt19937 random(20261230);
+    for (int game = 0; game < 40; ++game) {
+        const std::vector<int> whole = greedyGame(15, random);
+        if (whole.size() < 12) continue;
+        const std::vector<int> moves(whole.begin(), whole.begin() + static_cast<long>(whole.size() / 2));
+        auto hinted = newEngine(boardTypeFor(15), 1, game + 1);
+        auto searched = newEngine(boardTypeFor(15), 1, game + 1);
+        play(*hinted, moves);
+        play(*searched, moves);
+        const int hint = hintOf(*hinted);
+        const int designed = designedMove(*searched);
+        const bool hintAllows = opponentWinsByThreatsAfter(*hinted, hint);
+        const bool designedAllows = opponentWinsByThreatsAfter(*searched, designed);
+        EXPECT_TRUE(!hintAllows || designedAllows) << "game " << game;
+    }
+}
+
+TEST(Hint, TheGuardTradesAMoveThatAllowsAWinByThreatsForOneThatDoesNot) {
+    // O's open three h8-i8-j8 with X to move: a corner lets O make an open four; a block at an
+    // end holds. In a quiet position the hinted move stands.
+    auto engine = newEngine(boardTypeFor(15));
+    play(*engine, {cellOf("a1"), cellOf("h8"), cellOf("a15"), cellOf("i8"), cellOf("o1"),
+                   cellOf("j8")});
+    const ThreatBoard board = threatBoardOf(engine->state());
+    ASSERT_TRUE(opponentWinsByThreatsAfter(*engine, cellOf("o15")));
+    const int guarded = guardedHint(board, 1, cellOf("o15"), {});
+    EXPECT_NE(guarded, cellOf("o15"));
+    EXPECT_FALSE(opponentWinsByThreatsAfter(*engine, guarded)) << guarded;
+    auto quiet = newEngine(boardTypeFor(15));
+    play(*quiet, {cellOf("h8"), cellOf("i9")});
+    EXPECT_EQ(guardedHint(threatBoardOf(quiet->state()), 1, cellOf("o15"), {}), cellOf("o15"));
+}
 
 } // namespace

@@ -1,7 +1,8 @@
 #include "rules_referee.h"
 
-#include "board_tables.h"
 #include "engine_fixture.h"
+
+#include <cstdlib>
 #include "threat_space_search.h"
 
 namespace enginetest {
@@ -29,7 +30,7 @@ public:
     Verdict attack() {
         if (--m_nodes < 0) return Verdict::TooBig;
         const int attacker = m_engine.state().sideToMove;
-        const ThreatResult found = findThreatWin(threatBoardOf(m_engine), attacker + 1);
+        const ThreatResult found = findThreatWin(threatBoardOf(m_engine.state()), attacker + 1);
         if (!found.win) return found.exhausted ? Verdict::TooBig : Verdict::Refuted;
         CGameSpecificMove move{found.line.front(), attacker};
         if (!isLegal(m_engine, move.cell)) return Verdict::Refuted;
@@ -114,19 +115,34 @@ std::unique_ptr<CTicTacEngine> engineAfter(int boardCode, const std::vector<int>
     return engine;
 }
 
-ThreatBoard threatBoardOf(const CTicTacEngine& engine) {
-    const CGameState& state = engine.state();
-    ThreatBoard board;
-    board.size = state.boardSize;
-    board.winLength = state.winLength;
-    const bool large = isLargeBoard(state.boardType);
-    board.exactLength = large && (state.ruleFlags & kRuleOverlinesWin) == 0;
-    board.banDoubleThree[0] = board.banDoubleThree[1] =
-        large && (state.ruleFlags & kRuleDoubleThreeBan) != 0;
-    for (int cell = 0; cell < kGridCells; ++cell)
-        if (board.onBoard(cell) && state.cells[cell] != kEmptyCell)
-            board.owner[cell] = static_cast<std::uint8_t>(state.cells[cell] + 1);
-    return board;
+std::vector<int> greedyGame(int board, std::mt19937& random) {
+    std::vector<int> moves;
+    auto engine = engineAfter(board, moves);
+    while (engine->state().gameStatus == kStatusInProgress) {
+        const ThreatBoard position = threatBoardOf(engine->state());
+        const int side = engine->state().sideToMove + 1;
+        CGameSpecificMove legal[kGridCells];
+        CGameSpecificMove* list = legal;
+        const int count = engine->Kv_GenerateMoves(kLiveState, &list);
+        if (count == 0) break;
+        int own[2], theirs[2];
+        int cell = -1;
+        if (position.completingCells(side, own) > 0) cell = own[0];
+        else if (position.completingCells(3 - side, theirs) > 0 && position.allows(theirs[0], side))
+            cell = theirs[0];
+        while (cell < 0) {
+            const int pick = list[random() % static_cast<unsigned>(count)].cell;
+            const int centre = position.size / 2;
+            const int spread = 2 + static_cast<int>(moves.size()) / 6;
+            if (std::abs(pick / kGridWidth - centre) <= spread &&
+                std::abs(pick % kGridWidth - centre) <= spread)
+                cell = pick;
+        }
+        CGameSpecificMove move{cell, engine->state().sideToMove};
+        engine->Kv_PlayMove(kLiveState, move, kRealMove);
+        moves.push_back(cell);
+    }
+    return moves;
 }
 
 Verdict checkThreatWin(CTicTacEngine& engine, int nodes) {

@@ -4,6 +4,7 @@
 // included), wins from the engine's verdict after each move.
 
 #include <memory>
+#include <random>
 #include <vector>
 
 #include "tic_tac_engine.h"
@@ -13,11 +14,13 @@ namespace enginetest {
 
 enum class Verdict { Holds, Refuted, TooBig };
 
+// A game played to its end by a player that completes its line when it can, blocks the other's
+// when it must, and otherwise plays near the middle at random: games that end in a win soon,
+// with their mistakes.
+std::vector<int> greedyGame(int boardCode, std::mt19937& random);
+
 // A game of `boardCode` with the moves played, the rules the match plays by.
 std::unique_ptr<CTicTacEngine> engineAfter(int boardCode, const std::vector<int>& moves);
-
-// The engine's position as the threat searches see it, both sides bound by its rules.
-ThreatBoard threatBoardOf(const CTicTacEngine& engine);
 
 // Plays out the threat search's win for the side to move: its first move at each turn,
 // against every reply the rules allow the other side. Refuted when a move it would play is not

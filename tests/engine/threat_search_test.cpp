@@ -100,7 +100,7 @@ TEST(ThreatSearch, FoursAndThreesInterleaveToWhatTheWinNeeds) {
     };
     for (const Case& c : cases) {
         const auto engine = engineAfter(c.boardCode, game(c.moves, c.boardCode));
-        const ThreatBoard position = threatBoardOf(*engine);
+        const ThreatBoard position = threatBoardOf(engine->state());
         EXPECT_FALSE(findThreatWin(position, 1, kFoursOnly).win) << c.title << ": not by fours";
         const ThreatResult result = findThreatWin(position, 1);
         ASSERT_TRUE(result.win) << c.title;
@@ -120,7 +120,7 @@ TEST(ThreatSearch, AStoneTheRulesForbidIsNoMoveForTheAttackerAndNoBlockForTheDef
     // X's twos g8-h8 and i6-i7 cross at i8, which makes two open threes.
     const std::vector<int> crossing = game("g8,a1,h8,a15,i6,o1,i7,o15", 15);
     const auto engine = engineAfter(15, crossing);
-    ThreatBoard position = threatBoardOf(*engine);
+    ThreatBoard position = threatBoardOf(engine->state());
     ASSERT_TRUE(position.makesDoubleThree(at("i8"), 1));
     EXPECT_FALSE(position.allows(at("i8"), 1));
     const ThreatResult banned = findThreatWin(position, 1, {2, 20000});
@@ -134,7 +134,7 @@ TEST(ThreatSearch, AStoneTheRulesForbidIsNoMoveForTheAttackerAndNoBlockForTheDef
 
     // X's h8 makes a four whose one block, i8, would give O two open threes: O cannot block.
     const auto blocked = engineAfter(15, game("e8,d8,f8,i10,g8,i11,a1,j9,o1,k10", 15));
-    const ThreatBoard four = threatBoardOf(*blocked);
+    const ThreatBoard four = threatBoardOf(blocked->state());
     ASSERT_FALSE(four.allows(at("i8"), 2));
     const ThreatResult byFours = findThreatWin(four, 1, kFoursOnly);
     ASSERT_TRUE(byFours.win);
@@ -164,7 +164,7 @@ TEST(ThreatSearch, TheBoardForbidsTheStonesTheEngineLeavesOutOfItsMoves) {
             CGameSpecificMove m{near[random() % near.size()], engine->state().sideToMove};
             engine->Kv_PlayMove(kLiveState, m, kRealMove);
             if (engine->state().gameStatus != kStatusInProgress) break;
-            const ThreatBoard position = threatBoardOf(*engine);
+            const ThreatBoard position = threatBoardOf(engine->state());
             const int side = engine->state().sideToMove + 1;
             list = legal;
             const int legalCount = engine->Kv_GenerateMoves(kLiveState, &list);
@@ -201,7 +201,7 @@ TEST(ThreatSearch, ABudgetTooSmallSaysSoInsteadOfClaimingNoWin) {
 TEST(ThreatSearch, ADefenderWhoseReplyIsAFourOfItsOwnIsAnsweredFirst) {
     // O's three in the a column turns into a four with tempo: X's threes must answer it.
     const auto engine = engineAfter(15, game("g8,a1,h8,a2,i6,a3,i7,o15", 15));
-    const ThreatResult result = findThreatWin(threatBoardOf(*engine), 1);
+    const ThreatResult result = findThreatWin(threatBoardOf(engine->state()), 1);
     if (result.win) {
         EXPECT_EQ(checkThreatWin(*engine, 200000), Verdict::Holds);
     }

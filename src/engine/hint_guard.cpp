@@ -1,0 +1,32 @@
+#include "hint_guard.h"
+
+#include "threat_space_search.h"
+
+namespace {
+
+// What one search of the guard may visit, and how many other moves it weighs.
+constexpr int kGuardPositions = 3000;
+constexpr int kGuardTries = 8;
+
+ThreatResult opponentThreatsAfter(const ThreatBoard& board, int mover, int cell) {
+    ThreatBoard after = board;
+    after.owner[cell] = static_cast<std::uint8_t>(mover);
+    return findThreatWin(after, 3 - mover, {kAnyThrees, kGuardPositions});
+}
+
+} // namespace
+
+int guardedHint(const ThreatBoard& board, int mover, int hinted, const std::vector<int>& others) {
+    if (board.completes(hinted, mover)) return hinted;
+    const ThreatResult threat = opponentThreatsAfter(board, mover, hinted);
+    if (!threat.win) return hinted;
+    std::vector<int> candidates = threat.line;
+    candidates.insert(candidates.end(), others.begin(), others.end());
+    int tried = 0;
+    for (const int cell : candidates) {
+        if (cell == hinted || !board.allows(cell, mover)) continue;
+        if (++tried > kGuardTries) break;
+        if (!opponentThreatsAfter(board, mover, cell).win) return cell;
+    }
+    return hinted;
+}
