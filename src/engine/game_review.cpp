@@ -39,6 +39,9 @@ ThreatBoard after(const ThreatBoard& start, const std::vector<int>& moves, std::
 }
 
 constexpr int kReviewPositions = 3000;
+// A move is said to hold, within the search, when no win was found with this many threes on a
+// line searched to the end.
+constexpr int kHeldThrees = 2;
 constexpr int kReviewBudget = 30000;
 
 ReviewFinding exactReview(const ThreatBoard& start, const std::vector<int>& moves, int winner,
@@ -123,8 +126,8 @@ ReviewFinding threatReview(const ThreatBoard& start, const std::vector<int>& mov
     for (std::size_t k = 0; k < plies.size() && !reviewer.spent(); ++k) {
         const std::size_t i = plies[k];
         const ThreatBoard before = after(start, moves, i);
-        // The loser's other moves that leave no win by threats, as far as a search that ran to
-        // its end can tell: those on the forcing line.
+        // The loser's other moves that leave no win by threats, as far as the search can tell:
+        // those on the forcing line.
         int heldBy = -1;
         for (const int cell : wins[k].line) {
             if (before.owner[cell] != 0 || cell == moves[i] || !before.allows(cell, loser + 1))
@@ -132,7 +135,7 @@ ReviewFinding threatReview(const ThreatBoard& start, const std::vector<int>& mov
             ThreatBoard instead = before;
             instead.owner[cell] = static_cast<std::uint8_t>(loser + 1);
             const ThreatResult held = reviewer.search(instead);
-            if (!held.win && !held.exhausted) {
+            if (!held.win && held.threesSearched >= kHeldThrees) {
                 heldBy = cell;
                 break;
             }

@@ -78,8 +78,13 @@ public:
                 m_result.line = std::move(line);
                 break;
             }
+            if (m_result.exhausted) break;
+            m_result.threesSearched = threes;
             // Deeper only helps where the search stopped short of a three it could play.
-            if (m_result.exhausted || !m_deeperMayHelp) break;
+            if (!m_deeperMayHelp) {
+                m_result.threesSearched = maxThrees;
+                break;
+            }
         }
         return m_result;
     }

@@ -32,6 +32,7 @@ struct ThreatResult {
     std::vector<int> line;  // the attacker's moves and the defender's replies, in turn, along
                             // the defence that held out longest
     int positions = 0;      // positions visited
+    int threesSearched = -1; // the most threes on a line searched to the end without a win
 };
 
 ThreatResult findThreatWin(const ThreatBoard& board, int side, ThreatLimits limits = {});
