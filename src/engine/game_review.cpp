@@ -1,6 +1,7 @@
 #include "game_review.h"
 
 #include "board_tables.h"
+#include "forced_win_solver.h"
 #include "move_notation.h"
 #include "small_board_solver.h"
 #include "threat_space_search.h"
@@ -42,6 +43,8 @@ constexpr int kReviewPositions = 3000;
 // A move is said to hold, within the search, when no win was found with this many threes on a
 // line searched to the end.
 constexpr int kHeldThrees = 2;
+// What proving a move held by searching every move to the game's end may visit (5x5 and 6x6).
+constexpr int kProofPositions = 200000;
 constexpr int kReviewBudget = 30000;
 
 ReviewFinding exactReview(const ThreatBoard& start, const std::vector<int>& moves, int winner,
@@ -69,6 +72,7 @@ ReviewFinding exactReview(const ThreatBoard& start, const std::vector<int>& move
             if (!before.onBoard(cell) || before.owner[cell] != 0) continue;
             if (solver.moveValue(before, loser + 1, cell) >= 0) finding.heldBy = cell;
         }
+        finding.heldProved = finding.heldBy >= 0;
         return finding;
     }
     finding.kind = ReviewFinding::Kind::NotFound;
@@ -116,6 +120,24 @@ std::vector<std::size_t> forcedStretch(const ThreatBoard& start, const std::vect
     return plies;
 }
 
+// What a search of every move says of a move found to hold within the threat search. Only the
+// boards of four in a row are small enough to try.
+enum class Held { Proved, Refuted, WithinTheSearch };
+
+Held heldAfter(const ThreatBoard& instead, int winner) {
+    if (instead.winLength != 4) return Held::WithinTheSearch;
+    ForcedWinSolver solver(instead.size, instead.winLength);
+    switch (solver.canForceWin(instead, winner + 1, winner + 1, kProofPositions)) {
+    case ForcedWinSolver::Answer::Win:
+        return Held::Refuted;
+    case ForcedWinSolver::Answer::NoWin:
+        return Held::Proved;
+    case ForcedWinSolver::Answer::Unknown:
+        break;
+    }
+    return Held::WithinTheSearch;
+}
+
 ReviewFinding threatReview(const ThreatBoard& start, const std::vector<int>& moves, int winner) {
     ReviewFinding finding;
     finding.winner = winner;
@@ -129,16 +151,20 @@ ReviewFinding threatReview(const ThreatBoard& start, const std::vector<int>& mov
         // The loser's other moves that leave no win by threats, as far as the search can tell:
         // those on the forcing line.
         int heldBy = -1;
+        bool proved = false;
         for (const int cell : wins[k].line) {
             if (before.owner[cell] != 0 || cell == moves[i] || !before.allows(cell, loser + 1))
                 continue;
             ThreatBoard instead = before;
             instead.owner[cell] = static_cast<std::uint8_t>(loser + 1);
-            const ThreatResult held = reviewer.search(instead);
-            if (!held.win && held.threesSearched >= kHeldThrees) {
-                heldBy = cell;
-                break;
-            }
+            const ThreatResult threats = reviewer.search(instead);
+            if (threats.win || threats.threesSearched < kHeldThrees) continue;
+            // Where a win needs more than threats, the move did not hold.
+            const Held held = heldAfter(instead, winner);
+            if (held == Held::Refuted) continue;
+            heldBy = cell;
+            proved = held == Held::Proved;
+            break;
         }
         // Every move on the line still lost: the game may have been lost before; look on.
         if (heldBy < 0) continue;
@@ -146,6 +172,7 @@ ReviewFinding threatReview(const ThreatBoard& start, const std::vector<int>& mov
         finding.ply = static_cast<int>(i);
         finding.line = wins[k].line;
         finding.heldBy = heldBy;
+        finding.heldProved = proved;
         finding.positions = reviewer.searched();
         return finding;
     }
@@ -165,10 +192,10 @@ void describe(ReviewFinding& f, int boardCode, const std::vector<int>& moves) {
         f.text = "After move " + std::to_string(f.ply + 1) + " (" +
                  moveName(moves[static_cast<std::size_t>(f.ply)], boardCode) + ") " + winner +
                  " could force a win" + by + ": " + moveNames(f.line, boardCode, ", ") + ".";
-        // Only the exact search proves a move held; the threat search claims no more than it
-        // looked at.
+        // Only a search of every move proves a move held; the threat search claims no more than
+        // it looked at.
         if (f.heldBy >= 0)
-            f.text += f.exact ? " " + moveName(f.heldBy, boardCode) + " would have held."
+            f.text += f.heldProved ? " " + moveName(f.heldBy, boardCode) + " would have held."
                               : " No forced win was found after " + moveName(f.heldBy, boardCode) +
                                     " within the search.";
         break;

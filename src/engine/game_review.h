@@ -4,9 +4,10 @@
 // have held instead.
 //
 // On 3x3 and 4x4 every position is solved exactly. On the larger boards the proof of a forced
-// win is a win by threats (fours, then threes answered by every reply), and "could still be
-// held" means only that no such win was found by a search that ran to its end: the finding
-// says which of its claims are proved, and claims no more.
+// win is a win by threats (fours and threes, every reply answered), and "could still be held"
+// means that no such win was found within the search, unless on 5x5 and 6x6 a search of every
+// move to the game's end proved it within its budget: the finding says which of its claims are
+// proved, and claims no more.
 
 #include <string>
 #include <vector>
@@ -23,6 +24,7 @@ struct ReviewFinding {
     int ply = -1;          // index in the moves of the turning move
     std::vector<int> line; // the winner's forcing line after it, both sides' moves
     int heldBy = -1;       // a move that would have held instead, or -1
+    bool heldProved = false; // heldBy is proved to hold, not only found to within a search
     bool exact = false;    // solved exactly (3x3 and 4x4), not bounded by a search
     int positions = 0;     // positions the threat searches visited (5x5 and larger)
     std::string text;      // the finding in words, moves in the tools' notation

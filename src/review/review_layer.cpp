@@ -71,7 +71,7 @@ std::string findingText(const ReviewFinding& finding, const GameRecord& record) 
                                      {"side", side},
                                      {"line", moveNames(finding.line, board, ", ")}});
         if (finding.heldBy >= 0)
-            text += " " + filledIn(exact ? "review_held" : "review_held_threats",
+            text += " " + filledIn(finding.heldProved ? "review_held" : "review_held_threats",
                                    {{"cell", moveName(finding.heldBy, board)}});
         return text;
     }

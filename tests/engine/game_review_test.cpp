@@ -1,6 +1,7 @@
 // Where a lost game was lost, on games whose answer is known.
 #include "game_review.h"
 #include "move_notation.h"
+#include "forced_win_solver.h"
 #include "small_board_solver.h"
 #include "rules_referee.h"
 #include "threat_board.h"
@@ -155,6 +156,10 @@ TEST(GameReview, LinesKeepTheRulesAndHeldClaimsStandInTheGamesThatShowedOtherwis
     ASSERT_EQ(held.kind, ReviewFinding::Kind::TurningPoint) << held.text;
     expectLegalLine(5, small, held);
     expectHeldClaimStands(5, small, held, 9);
+    // On 5x5 the search of every move proves it.
+    EXPECT_TRUE(held.heldProved) << held.text;
+    EXPECT_NE(held.text.find(moveName(held.heldBy, 5) + " would have held."), std::string::npos)
+        << held.text;
 }
 
 TEST(GameReview, OnTheLargerBoardsLinesKeepTheRulesAndNoHeldClaimIsRefuted) {
@@ -165,7 +170,7 @@ TEST(GameReview, OnTheLargerBoardsLinesKeepTheRulesAndNoHeldClaimIsRefuted) {
     };
     std::mt19937 random(2026);
     for (const Board board : {Board{5, 7, 12}, Board{6, 5, 12}, Board{15, 3, 12}}) {
-        int held = 0;
+        int held = 0, proved = 0;
         for (int g = 0; g < board.games; ++g) {
             const std::vector<int> moves = enginetest::greedyGame(board.code, random);
             const ReviewFinding finding = findTurningPoint(board.code, moves);
@@ -174,10 +179,59 @@ TEST(GameReview, OnTheLargerBoardsLinesKeepTheRulesAndNoHeldClaimIsRefuted) {
             expectLegalLine(board.code, moves, finding);
             expectHeldClaimStands(board.code, moves, finding, board.plies);
             held += finding.heldBy >= 0;
+            proved += finding.heldProved;
+            const bool saysHeld = finding.text.find("would have held") != std::string::npos;
+            EXPECT_EQ(saysHeld, finding.heldProved) << finding.text;
         }
-        // The games must give the claims something to stand on.
+        // The games must give the claims something to stand on; on the boards of four in a row
+        // some are proved.
         EXPECT_GE(held, board.games / 3) << board.code;
+        if (board.code != 15) {
+            EXPECT_GT(proved, 0) << board.code;
+        }
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST(ForcedWinSolver, AgreesWithTheExactValuesOfFourByFourAndGivesUpPastItsBudget) {
+    // Random 4x4 positions: a forced win for either side, as the solver of exact values says.
+    std::mt19937 random(44);
+    SmallBoardSolver exact(4);
+    ForcedWinSolver solver(4, 4);
+    int wins = 0;
+    for (int trial = 0; trial < 300; ++trial) {
+        ThreatBoard board;
+        board.size = board.winLength = 4;
+        board.exactLength = false;
+        const int stones = 5 + static_cast<int>(random() % 7);
+        int placed = 0;
+        for (int tries = 0; placed < stones && tries < 1000; ++tries) {
+            const int cell = static_cast<int>(random() % 4) * kGridWidth + static_cast<int>(random() % 4);
+            const int side = placed % 2 + 1;
+            if (board.owner[cell] != 0 || board.completes(cell, side)) continue;
+            board.owner[cell] = static_cast<std::uint8_t>(side);
+            ++placed;
+        }
+        const int toMove = stones % 2 + 1;
+        const int value = exact.value(board, toMove);
+        using Answer = ForcedWinSolver::Answer;
+        EXPECT_EQ(solver.canForceWin(board, toMove, toMove, 1 << 22), value > 0 ? Answer::Win : Answer::NoWin)
+            << trial;
+        EXPECT_EQ(solver.canForceWin(board, 3 - toMove, toMove, 1 << 22),
+                  value < 0 ? Answer::Win : Answer::NoWin)
+            << trial;
+        wins += value != 0;
+    }
+    EXPECT_GT(wins, 30) << "the positions must hold wins to find";
+    // Past its budget it does not guess.
+    ThreatBoard empty;
+    empty.size = 5;
+    empty.winLength = 4;
+    empty.exactLength = false;
+    EXPECT_EQ(ForcedWinSolver(5, 4).canForceWin(empty, 1, 1, 100), ForcedWinSolver::Answer::Unknown);
 }
 
 } // namespace
