@@ -20,8 +20,8 @@ int guardedHint(const ThreatBoard& board, int mover, int hinted, const std::vect
     if (board.completes(hinted, mover)) return hinted;
     const ThreatResult threat = opponentThreatsAfter(board, mover, hinted);
     if (!threat.win) return hinted;
-    std::vector<int> candidates = threat.line;
-    candidates.insert(candidates.end(), others.begin(), others.end());
+    std::vector<int> candidates = others;
+    candidates.insert(candidates.end(), threat.line.begin(), threat.line.end());
     int tried = 0;
     for (const int cell : candidates) {
         if (cell == hinted || !board.allows(cell, mover)) continue;

@@ -7,6 +7,6 @@
 #include "threat_board.h"
 
 // The cell to hint for `mover` (1 or 2) instead of `hinted`: `hinted` itself when the opponent
-// has no win by threats after it, else the first move after which it has none, among the
-// cells of that win and then `others`; `hinted` when none of those is found to avoid it.
+// has no win by threats after it, else the first move after which none is found, among
+// `others` and then the cells of that win; `hinted` when none of those is found to avoid it.
 int guardedHint(const ThreatBoard& board, int mover, int hinted, const std::vector<int>& others);

@@ -109,7 +109,8 @@ void CTicTacEngine::calculateHint() {
 }
 
 // On the boards of four and five in a row the hint keeps clear of a win by threats for the
-// opponent: where the position calls for a block, only the blocks are weighed instead.
+// opponent. The moves weighed instead are the blocks where the position calls for one, else
+// the search's moves, the most visited first.
 void CTicTacEngine::guardHintAgainstThreats(const CGameSpecificMove* blocks, int blockCount) {
     if (m_state.boardType == kPushBoardType || m_state.winLength < 4) return;
     std::vector<int> others;
