@@ -2,7 +2,6 @@
 
 #include "board_tables.h"
 #include "forced_win_solver.h"
-#include "move_notation.h"
 #include "small_board_solver.h"
 #include "threat_space_search.h"
 
@@ -181,52 +180,15 @@ ReviewFinding threatReview(const ThreatBoard& start, const std::vector<int>& mov
     return finding;
 }
 
-void describe(ReviewFinding& f, int boardCode, const std::vector<int>& moves) {
-    const char* winner = f.winner == 0 ? "X" : "O";
-    const std::string by = f.exact ? "" : " by threats";
-    switch (f.kind) {
-    case ReviewFinding::Kind::NotLost:
-        f.text = "Nobody lost this game.";
-        break;
-    case ReviewFinding::Kind::TurningPoint:
-        f.text = "After move " + std::to_string(f.ply + 1) + " (" +
-                 moveName(moves[static_cast<std::size_t>(f.ply)], boardCode) + ") " + winner +
-                 " could force a win" + by + ": " + moveNames(f.line, boardCode, ", ") + ".";
-        // Only a search of every move proves a move held; the threat search claims no more than
-        // it looked at.
-        if (f.heldBy >= 0)
-            f.text += f.heldProved ? " " + moveName(f.heldBy, boardCode) + " would have held."
-                              : " No forced win was found after " + moveName(f.heldBy, boardCode) +
-                                    " within the search.";
-        break;
-    case ReviewFinding::Kind::LostEarlier:
-        f.text = f.exact
-                     ? std::string("The game was lost before move ") + std::to_string(f.ply + 1) +
-                           ": " + winner + " could force the win from there."
-                     : std::string(winner) +
-                           " could force a win by threats, and no move on its line would have "
-                           "stopped it: the game may have been lost earlier.";
-        break;
-    case ReviewFinding::Kind::NotFound:
-        f.text = std::string("No forced win by threats was found for ") + winner +
-                 ": the game was lost to threats beyond this search.";
-        break;
-    }
-}
-
 } // namespace
 
 ReviewFinding findTurningPoint(int boardCode, const std::vector<int>& moves) {
     ReviewFinding finding;
-    if (boardCodeIndex(boardCode) < 0) {
-        describe(finding, boardCode, moves);
-        return finding;
-    }
+    if (boardCodeIndex(boardCode) < 0) return finding;
     const ThreatBoard start = emptyBoard(boardCode);
     const int winner = winnerOf(start, moves);
     if (winner >= 0)
         finding = boardCode <= 4 ? exactReview(start, moves, winner, boardCode)
                                  : threatReview(start, moves, winner);
-    describe(finding, boardCode, moves);
     return finding;
 }

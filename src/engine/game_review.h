@@ -9,7 +9,6 @@
 // move to the game's end proved it within its budget: the finding says which of its claims are
 // proved, and claims no more.
 
-#include <string>
 #include <vector>
 
 struct ReviewFinding {
@@ -27,7 +26,6 @@ struct ReviewFinding {
     bool heldProved = false; // heldBy is proved to hold, not only found to within a search
     bool exact = false;    // solved exactly (3x3 and 4x4), not bounded by a search
     int positions = 0;     // positions the threat searches visited (5x5 and larger)
-    std::string text;      // the finding in words, moves in the tools' notation
 };
 
 ReviewFinding findTurningPoint(int boardCode, const std::vector<int>& moves);

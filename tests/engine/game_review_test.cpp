@@ -21,21 +21,19 @@ TEST(GameReview, ADrawOrAGameStillGoingHasNoTurningPoint) {
     for (const char* moves : {"", "a1,b2,c3", "b2,a1,a2,c2,c1,a3,b1,b3,c3"}) {
         const ReviewFinding finding = findTurningPoint(3, game(moves, 3));
         EXPECT_EQ(finding.kind, ReviewFinding::Kind::NotLost) << moves;
-        EXPECT_EQ(finding.text, "Nobody lost this game.");
     }
 }
 
 TEST(GameReview, OnThreeByThreeAnEdgeReplyToTheCentreLosesAndACornerHolds) {
     // X b2, O b1 (an edge), and X wins down the a column and the diagonal.
     const ReviewFinding finding = findTurningPoint(3, game("b2,b1,a1,c3,a3,a2,c1", 3));
-    ASSERT_EQ(finding.kind, ReviewFinding::Kind::TurningPoint) << finding.text;
+    ASSERT_EQ(finding.kind, ReviewFinding::Kind::TurningPoint);
     EXPECT_TRUE(finding.exact);
     EXPECT_EQ(finding.winner, 0);
     EXPECT_EQ(finding.ply, 1) << "the edge reply";
     const std::string held = moveName(finding.heldBy, 3);
     EXPECT_TRUE(held == "a1" || held == "c1" || held == "a3" || held == "c3") << held;
-    EXPECT_EQ(finding.text.rfind("After move 2 (b1) X could force a win: ", 0), 0u) << finding.text;
-    EXPECT_NE(finding.text.find(held + " would have held."), std::string::npos) << finding.text;
+    EXPECT_TRUE(finding.heldProved);
 
     // The forcing line is the loser's longest defence: each of its replies blocks a line the
     // winner would otherwise complete at once, and the winner's last move completes one.
@@ -46,7 +44,7 @@ TEST(GameReview, OnThreeByThreeAnEdgeReplyToTheCentreLosesAndACornerHolds) {
     const std::vector<int> played = game("b2,b1", 3);
     for (std::size_t i = 0; i < played.size(); ++i)
         board.owner[played[i]] = static_cast<std::uint8_t>(i % 2 + 1);
-    ASSERT_EQ(finding.line.size() % 2, 1u) << finding.text;
+    ASSERT_EQ(finding.line.size() % 2, 1u);
     for (std::size_t i = 0; i < finding.line.size(); ++i) {
         const int cell = finding.line[i];
         const bool winnerMoves = i % 2 == 0;
@@ -54,15 +52,15 @@ TEST(GameReview, OnThreeByThreeAnEdgeReplyToTheCentreLosesAndACornerHolds) {
             EXPECT_TRUE(board.completes(cell, 1)) << moveName(cell, 3) << " blocks nothing";
         }
         if (i + 1 == finding.line.size()) {
-            EXPECT_TRUE(board.completes(cell, 1)) << finding.text;
+            EXPECT_TRUE(board.completes(cell, 1));
         }
         board.owner[cell] = winnerMoves ? 1 : 2;
     }
 
     // The same centre with a corner reply holds; O's a2 later lets X's block make two threats.
     const ReviewFinding later = findTurningPoint(3, game("b2,a1,c3,a2,a3,b3,c1", 3));
-    ASSERT_EQ(later.kind, ReviewFinding::Kind::TurningPoint) << later.text;
-    EXPECT_EQ(later.ply, 3) << later.text;
+    ASSERT_EQ(later.kind, ReviewFinding::Kind::TurningPoint);
+    EXPECT_EQ(later.ply, 3);
 }
 
 TEST(SmallBoardSolver, BothSmallBoardsAreDrawnFromTheEmptyBoard) {
@@ -85,17 +83,19 @@ TEST(SmallBoardSolver, BothSmallBoardsAreDrawnFromTheEmptyBoard) {
 TEST(GameReview, OnFourByFourTheSolverFindsTheMissedBlockExactly) {
     // X builds the a column; O's b3 leaves a4 open.
     const ReviewFinding finding = findTurningPoint(4, game("a1,b1,a2,b2,a3,b3,a4", 4));
-    ASSERT_EQ(finding.kind, ReviewFinding::Kind::TurningPoint) << finding.text;
+    ASSERT_EQ(finding.kind, ReviewFinding::Kind::TurningPoint);
     EXPECT_TRUE(finding.exact);
     EXPECT_EQ(finding.ply, 5);
-    EXPECT_EQ(finding.text, "After move 6 (b3) X could force a win: a4. a4 would have held.");
+    EXPECT_EQ(moveNames(finding.line, 4, ","), "a4");
+    EXPECT_EQ(moveName(finding.heldBy, 4), "a4");
+    EXPECT_TRUE(finding.heldProved);
 }
 
 TEST(GameReview, OnGomokuAnIgnoredOpenThreeIsWhereTheGameWasLost) {
     // X lines up h8, i8, j8 while O plays far away; then the open four.
     const std::vector<int> moves = game("h8,a1,i8,a2,j8,a3,k8,g8,l8", 15);
     const ReviewFinding finding = findTurningPoint(15, moves);
-    ASSERT_EQ(finding.kind, ReviewFinding::Kind::TurningPoint) << finding.text;
+    ASSERT_EQ(finding.kind, ReviewFinding::Kind::TurningPoint);
     EXPECT_FALSE(finding.exact);
     EXPECT_EQ(finding.ply, 5) << "a3 left the three open";
     ASSERT_GE(finding.heldBy, 0);
@@ -104,12 +104,7 @@ TEST(GameReview, OnGomokuAnIgnoredOpenThreeIsWhereTheGameWasLost) {
     for (int i = 0; i < 5; ++i) instead.owner[moves[i]] = static_cast<std::uint8_t>(i % 2 + 1);
     instead.owner[finding.heldBy] = 2;
     EXPECT_FALSE(findThreatWin(instead, 1, {kAnyThrees, 3000}).win);
-    EXPECT_NE(finding.text.find("could force a win by threats"), std::string::npos);
-    EXPECT_NE(finding.text.find(". No forced win was found after " + moveName(finding.heldBy, 15) +
-                                " within the search."),
-              std::string::npos)
-        << "no claim beyond the search: " << finding.text;
-    EXPECT_EQ(finding.text.find("would have"), std::string::npos) << finding.text;
+    EXPECT_FALSE(finding.heldProved) << "no claim beyond the search";
 }
 
 // Every move of the finding's line is one the rules allow when it comes, the sides in turn,
@@ -118,17 +113,17 @@ void expectLegalLine(int board, const std::vector<int>& moves, const ReviewFindi
     std::vector<int> played(moves.begin(), moves.begin() + finding.ply + 1);
     const auto engine = enginetest::engineAfter(board, played);
     for (const int cell : finding.line) {
-        ASSERT_EQ(engine->state().gameStatus, kStatusInProgress) << finding.text;
+        ASSERT_EQ(engine->state().gameStatus, kStatusInProgress);
         CGameSpecificMove legal[kGridCells];
         CGameSpecificMove* list = legal;
         const int count = engine->Kv_GenerateMoves(kLiveState, &list);
         bool allowed = false;
         for (int i = 0; i < count; ++i) allowed = allowed || list[i].cell == cell;
-        ASSERT_TRUE(allowed) << moveName(cell, board) << " in " << finding.text;
+        ASSERT_TRUE(allowed) << moveName(cell, board) << " in ";
         CGameSpecificMove move{cell, engine->state().sideToMove};
         engine->Kv_PlayMove(kLiveState, move, kRealMove);
     }
-    EXPECT_EQ(engine->state().gameStatus, wonStatus(finding.winner)) << finding.text;
+    EXPECT_EQ(engine->state().gameStatus, wonStatus(finding.winner));
 }
 
 // What a claim that a move would have held is worth: the winner must not be able to force a
@@ -140,7 +135,7 @@ void expectHeldClaimStands(int board, const std::vector<int>& moves, const Revie
     instead.push_back(finding.heldBy);
     const auto engine = enginetest::engineAfter(board, instead);
     EXPECT_NE(enginetest::forcedWinWithin(*engine, plies, 400000), enginetest::Verdict::Holds)
-        << "after " << moveName(finding.heldBy, board) << ": " << finding.text;
+        << "after " << moveName(finding.heldBy, board) << ": ";
 }
 
 TEST(GameReview, LinesKeepTheRulesAndHeldClaimsStandInTheGamesThatShowedOtherwise) {
@@ -153,13 +148,11 @@ TEST(GameReview, LinesKeepTheRulesAndHeldClaimsStandInTheGamesThatShowedOtherwis
     // b3 was named as holding, though X then wins by c3, a four, and c4, two double fours.
     const std::vector<int> small = game("b4,a3,a5,c2,c5,d4,d2,b3,c3", 5);
     const ReviewFinding held = findTurningPoint(5, small);
-    ASSERT_EQ(held.kind, ReviewFinding::Kind::TurningPoint) << held.text;
+    ASSERT_EQ(held.kind, ReviewFinding::Kind::TurningPoint);
     expectLegalLine(5, small, held);
     expectHeldClaimStands(5, small, held, 9);
     // On 5x5 the search of every move proves it.
-    EXPECT_TRUE(held.heldProved) << held.text;
-    EXPECT_NE(held.text.find(moveName(held.heldBy, 5) + " would have held."), std::string::npos)
-        << held.text;
+    EXPECT_TRUE(held.heldProved);
 }
 
 TEST(GameReview, OnTheLargerBoardsLinesKeepTheRulesAndNoHeldClaimIsRefuted) {
@@ -180,8 +173,6 @@ TEST(GameReview, OnTheLargerBoardsLinesKeepTheRulesAndNoHeldClaimIsRefuted) {
             expectHeldClaimStands(board.code, moves, finding, board.plies);
             held += finding.heldBy >= 0;
             proved += finding.heldProved;
-            const bool saysHeld = finding.text.find("would have held") != std::string::npos;
-            EXPECT_EQ(saysHeld, finding.heldProved) << finding.text;
         }
         // The games must give the claims something to stand on; on the boards of four in a row
         // some are proved.

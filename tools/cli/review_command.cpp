@@ -3,6 +3,7 @@
 #include "base/command_line.h"
 #include "common_options.h"
 #include "engine_driver.h"
+#include "finding_words.h"
 #include "game_review.h"
 #include "move_notation.h"
 #include "position_setup.h"
@@ -17,8 +18,8 @@ constexpr const char* kReviewHelp =
     "usage: vavirazav-cli review --board B --moves M\n"
     "Finds where a lost game was lost: the first move of the loser after which the winner\n"
     "could force the win, the line that forced it, and a move that would have held instead.\n"
-    "Exact on 3x3 and 4x4; on the larger boards a forced win is a win by threats (fours,\n"
-    "and threes answered by every reply), and what it did not find it does not claim.\n"
+    "Exact on 3x3 and 4x4; on the larger boards a forced win is a win by threats (fours\n"
+    "and threes, every reply answered), and what it did not prove it does not claim.\n"
     "  --board      3, 4, 5, 6 or 15\n"
     "  --moves      the game's moves in turn from X: h8,i9,...\n";
 
@@ -43,7 +44,7 @@ int reviewCommand(Words words, std::ostream& out) {
         throw base::UsageError("move " + std::to_string(refused + 1) + " (" +
                                moveName((*moves)[static_cast<std::size_t>(refused)], board) +
                                ") cannot be played");
-    out << findTurningPoint(board, *moves).text << '\n';
+    out << findingWords(findTurningPoint(board, *moves), board, *moves) << '\n';
     return 0;
 }
 
