@@ -3,8 +3,8 @@
 // the median and the worst, what was found, and how many of the moves said to hold are proved.
 // Then times the exact solver on the empty 4x4 board, the most a 4x4 review ever asks of it.
 #include "engine_driver.h"
-#include "game_review.h"
-#include "small_board_solver.h"
+#include "engine/game_review.h"
+#include "engine/small_board_solver.h"
 
 #include <algorithm>
 #include <chrono>

@@ -1,7 +1,8 @@
 #include "data/game_records.h"
 
-#include "board_tables.h"
-#include "move_notation.h"
+#include "engine/board_tables.h"
+#include "engine/characters.h"
+#include "engine/move_notation.h"
 #include "stage/file_utils.h"
 
 #include <algorithm>
@@ -19,7 +20,7 @@ bool knownWho(const std::string& who) {
     if (!std::all_of(id.begin(), id.end(), [](char c) { return c >= '0' && c <= '9'; }))
         return false;
     const int n = std::stoi(id);
-    return n >= 1 && n <= 12;
+    return n >= 1 && n <= kOpponentCount;
 }
 
 bool knownDate(const std::string& when) {

@@ -2,18 +2,18 @@
 
 #include "base/diagnostics.h"
 #include "data/statistics_keys.h"
+#include "engine/characters.h"
 
 #include <array>
 
 namespace {
 
-constexpr int kOpponents = 12;
 // Whether each character, by id 1..12, is a woman.
-constexpr std::array<bool, kOpponents> kFemale = {false, true,  false, false, false, false,
+constexpr std::array<bool, kOpponentCount> kFemale = {false, true,  false, false, false, false,
                                                   true,  false, true,  false, true,  false};
 
 bool isFemale(int id) {
-    if (id < 1 || id > kOpponents) halt(format("bad value %d", id));
+    if (id < 1 || id > kOpponentCount) halt(format("bad value %d", id));
     return kFemale[static_cast<std::size_t>(id - 1)];
 }
 
@@ -22,7 +22,7 @@ bool isFemale(int id) {
 People::People(ConfigManager& config, const ZantyText& text) : m_config(config), m_text(text) {
     if (!m_config.exists(statistics_keys::kOpponentId)) return;
     const int stored = m_config.getInt(statistics_keys::kOpponentId);
-    if (stored >= 1 && stored <= kOpponents) {
+    if (stored >= 1 && stored <= kOpponentCount) {
         setOpponent(stored);
         return;
     }

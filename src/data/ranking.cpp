@@ -29,7 +29,7 @@ int opponentScore(int losses, int draws, int games) {
 
 StatPage readStatPage(const ConfigManager& config, int boardCode) {
     StatPage page{};
-    for (int id = 1; id <= kCharacters; ++id) {
+    for (int id = 1; id <= kOpponentCount; ++id) {
         Stat& entry = page[static_cast<std::size_t>(id - 1)];
         entry.opponentId = id;
         const std::string reference = People::giveRefForOpponent(id);
@@ -54,39 +54,39 @@ StatPage readStatPage(const ConfigManager& config, int boardCode) {
 
 RankingOrder rankingOrder(const StatPage& page) {
     RankingOrder order{};
-    for (int i = 0; i < kCharacters; ++i) order[static_cast<std::size_t>(i)] = kCharacters - 1 - i;
+    for (int i = 0; i < kOpponentCount; ++i) order[static_cast<std::size_t>(i)] = kOpponentCount - 1 - i;
     const auto at = [&](std::size_t slot) -> const Stat& {
         return page[static_cast<std::size_t>(order[slot])];
     };
     // Twelve passes of neighbour exchanges: by success, highest first, ties stay.
-    for (int pass = 0; pass < kCharacters; ++pass)
+    for (int pass = 0; pass < kOpponentCount; ++pass)
         for (std::size_t i = 0; i + 1 < order.size(); ++i)
             if (at(i).opponentScore < at(i + 1).opponentScore) std::swap(order[i], order[i + 1]);
     // Characters never met rise above those the player holds at 50 % or better.
-    for (int pass = 0; pass < kCharacters; ++pass)
+    for (int pass = 0; pass < kOpponentCount; ++pass)
         for (std::size_t i = 0; i + 1 < order.size(); ++i)
             if (metAtHalfOrLess(at(i)) && !at(i + 1).played) std::swap(order[i], order[i + 1]);
     return order;
 }
 
 int playerPlace(const StatPage& page, const RankingOrder& order) {
-    for (int k = 0; k < kCharacters; ++k)
+    for (int k = 0; k < kOpponentCount; ++k)
         if (metAtHalfOrLess(page[static_cast<std::size_t>(order[static_cast<std::size_t>(k)])]))
             return k;
-    return kCharacters;
+    return kOpponentCount;
 }
 
 void rankPlayer(const StatPage& page, int opponentId, miniStat& progress, ChartSlots& slots) {
     const RankingOrder order = rankingOrder(page);
     const int k = playerPlace(page, order);
     std::size_t slot = 0;
-    for (int i = 0; i < kCharacters; ++i) {
+    for (int i = 0; i < kOpponentCount; ++i) {
         if (i == k) slots[slot++] = PLAYER_SLOT;
         slots[slot++] = order[static_cast<std::size_t>(i)];
     }
-    if (k == kCharacters) slots[slot] = PLAYER_SLOT;
+    if (k == kOpponentCount) slots[slot] = PLAYER_SLOT;
     progress.position = k + 1;
-    if (k == kCharacters) {
+    if (k == kOpponentCount) {
         progress.winRate = 0;
         progress.opponentAbove = 0;
         return;
@@ -94,7 +94,7 @@ void rankPlayer(const StatPage& page, int opponentId, miniStat& progress, ChartS
     progress.opponentAbove =
         k == 0 ? 0
                : page[static_cast<std::size_t>(order[static_cast<std::size_t>(k - 1)])].opponentId;
-    const bool known = opponentId >= 1 && opponentId <= kCharacters;
+    const bool known = opponentId >= 1 && opponentId <= kOpponentCount;
     progress.winRate =
         known ? 100 - page[static_cast<std::size_t>(opponentId - 1)].opponentScore : 0;
 }

@@ -9,7 +9,12 @@
 #include <array>
 #include <string>
 
+#include "engine/characters.h"
+
 class ConfigManager;
+
+// The ranking's places: the characters, and the player among them.
+inline constexpr int kRankingPlaces = kOpponentCount + 1;
 
 // One character's record on a page (a board, or all boards).
 struct Stat {
@@ -26,17 +31,16 @@ struct Stat {
 // Where the player stands against the current opponent and in the ranking.
 struct miniStat {
     int winRate = 0;       // 100 - the current opponent's success
-    int position = 13;     // 1 (top) .. 13 (bottom)
+    int position = kRankingPlaces; // 1 (top) .. kRankingPlaces (bottom)
     int opponentAbove = 0; // the character directly above the player; 0 on top
 };
 
 // The player's entry among the chart's slots.
 constexpr int PLAYER_SLOT = 999;
-constexpr int kCharacters = 12;
 
-using StatPage = std::array<Stat, kCharacters>;
-using RankingOrder = std::array<int, kCharacters>;
-using ChartSlots = std::array<int, kCharacters + 1>;
+using StatPage = std::array<Stat, kOpponentCount>;
+using RankingOrder = std::array<int, kOpponentCount>;
+using ChartSlots = std::array<int, kRankingPlaces>;
 
 // trunc(100 * (losses + draws / 2) / games), exactly; 0 without games.
 int opponentScore(int losses, int draws, int games);

@@ -2,7 +2,7 @@
 
 #include "app/globals.h"
 #include "app/start_up.h"
-#include "calc_service.h"
+#include "engine/calc_service.h"
 #include "data/config_manager.h"
 #include "data/people.h"
 #include "data/statistics_keys.h"

@@ -1,5 +1,6 @@
 #include "main/game_options.h"
 
+#include "engine/characters.h"
 #include "stage/file_utils.h"
 
 #include <string>
@@ -45,7 +46,7 @@ GameOptions readGameOptions(const base::CommandLine& line) {
         options.board = static_cast<int>(*code);
     }
     if (line.has("opponent"))
-        options.opponent = static_cast<int>(line.integer("opponent", 1, 12, 0));
+        options.opponent = static_cast<int>(line.integer("opponent", 1, kOpponentCount, 0));
     if (const auto language = line.text("lang")) {
         if (*language == "en")
             options.language = 0;

@@ -1,13 +1,13 @@
 #include "main/script_runner.h"
 
 #include "app/globals.h"
-#include "calc_service.h"
+#include "engine/calc_service.h"
 #include "match/level_layer.h"
 #include "stage/application.h"
 #include "stage/director.h"
 #include "stage/scene.h"
 #include "stage/sdl/sdl_host.h"
-#include "tic_tac_engine.h"
+#include "engine/tic_tac_engine.h"
 
 #include <cstdio>
 

@@ -508,9 +508,9 @@ private:
     stage::MenuItemSprite* m_splashSkip = nullptr;
     stage::Sprite* m_splashPlayFace = nullptr;
     stage::Sprite* m_splashSkipFace = nullptr;
-    std::array<stage::Label*, 13> m_chartNames{};
-    std::array<stage::Label*, 13> m_chartPlaces{};
-    std::array<stage::Sprite*, 13> m_chartPictures{};
+    std::array<stage::Label*, kRankingPlaces> m_chartNames{};
+    std::array<stage::Label*, kRankingPlaces> m_chartPlaces{};
+    std::array<stage::Sprite*, kRankingPlaces> m_chartPictures{};
     stage::Sprite* m_chartYouBox = nullptr;
     stage::Sprite* m_chartOpponentBox = nullptr;
     float m_zoomScale = 1;

@@ -15,7 +15,7 @@
 #include "stage/menu.h"
 #include "stage/sprite.h"
 #include "stage/sprite_frame_cache.h"
-#include "tic_tac_engine.h"
+#include "engine/tic_tac_engine.h"
 #include "ui/board_glyphs.h"
 #include "ui/board_look.h"
 #include "ui/frame_sprite.h"

@@ -7,7 +7,7 @@
 
 #include "app/globals.h"
 #include "app/system.h"
-#include "calc_service.h"
+#include "engine/calc_service.h"
 #include "data/board_manager.h"
 #include "data/config_manager.h"
 #include "data/people.h"
@@ -19,7 +19,7 @@
 #include "stage/ease.h"
 #include "stage/menu.h"
 #include "stage/transition.h"
-#include "tic_tac_engine.h"
+#include "engine/tic_tac_engine.h"
 #include "ui/t_layer.h"
 
 #include <cstdlib>

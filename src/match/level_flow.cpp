@@ -5,8 +5,8 @@
 #include "app/globals.h"
 #include "app/system.h"
 #include "base/diagnostics.h"
-#include "board_tables.h"
-#include "calc_service.h"
+#include "engine/board_tables.h"
+#include "engine/calc_service.h"
 #include "data/board_manager.h"
 #include "data/config_manager.h"
 #include "data/people.h"
@@ -15,7 +15,7 @@
 #include "stage/label.h"
 #include "stage/menu.h"
 #include "stage/sprite.h"
-#include "tic_tac_engine.h"
+#include "engine/tic_tac_engine.h"
 #include "ui/t_layer.h"
 
 #include <cstdlib>

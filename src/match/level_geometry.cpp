@@ -8,7 +8,7 @@
 #include "stage/actions.h"
 #include "stage/node.h"
 #include "stage/sprite.h"
-#include "tic_tac_engine.h"
+#include "engine/tic_tac_engine.h"
 #include "ui/board_look.h"
 #include "ui/layout_frame.h"
 

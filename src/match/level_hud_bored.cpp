@@ -6,6 +6,7 @@
 #include "app/globals.h"
 #include "base/diagnostics.h"
 #include "data/people.h"
+#include "engine/characters.h"
 #include "stage/sprite.h"
 #include "ui/frame_sprite.h"
 #include "ui/t_layer.h"
@@ -36,7 +37,7 @@ const std::array<std::vector<int>, 12> BOREDOM_ICONS = {{
 }};
 
 int boredomIcon(int opponentId) {
-    if (opponentId < 1 || opponentId > 12) halt("illegal chr$ id in render bored");
+    if (opponentId < 1 || opponentId > kOpponentCount) halt("illegal chr$ id in render bored");
     const std::vector<int>& icons = BOREDOM_ICONS[static_cast<std::size_t>(opponentId - 1)];
     return icons[static_cast<std::size_t>(std::rand()) % icons.size()];
 }

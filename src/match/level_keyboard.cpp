@@ -7,7 +7,7 @@
 #include "data/board_manager.h"
 #include "stage/menu.h"
 #include "stage/sprite.h"
-#include "tic_tac_engine.h"
+#include "engine/tic_tac_engine.h"
 
 #include "ui/keyboard_focus.h"
 #include <algorithm>

@@ -7,7 +7,7 @@
 #include "stage/event_listener.h"
 #include "stage/menu.h"
 #include "stage/scene.h"
-#include "tic_tac_engine.h"
+#include "engine/tic_tac_engine.h"
 
 levelLayer* g_levelTLayer = nullptr;
 

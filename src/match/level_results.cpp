@@ -11,7 +11,7 @@
 #include "data/people.h"
 #include "data/statistics_keys.h"
 #include "stage/menu.h"
-#include "tic_tac_engine.h"
+#include "engine/tic_tac_engine.h"
 
 #include <array>
 

@@ -289,7 +289,7 @@ void level::doSwapChartSplash() {
     m_services.system.playSFX("swap.mp3");
     const int current = g_people ? g_people->player2id() : 0;
     // Every target is read before anything moves.
-    std::array<stage::Vec2, 13> names{}, pictures{};
+    std::array<stage::Vec2, kRankingPlaces> names{}, pictures{};
     for (std::size_t i = 0; i < names.size(); ++i) {
         if (m_chartNames[i]) names[i] = m_chartNames[i]->getPosition();
         if (m_chartPictures[i]) pictures[i] = m_chartPictures[i]->getPosition();

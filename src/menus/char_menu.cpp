@@ -89,7 +89,7 @@ charMenu::charMenu() {
     }
     opponentButton(1)->setName("fred");
     // 11. The names under the portraits.
-    for (int id = 1; id <= 12; ++id) {
+    for (int id = 1; id <= kOpponentCount; ++id) {
         auto name = stage::Label::createWithTTF(catalogueText(People::giveRefForOpponent(id)),
                                                 "comic.ttf", 10);
         name->setAnchorPoint({0.5f, 1});
@@ -136,7 +136,7 @@ void charMenu::layoutScreen() {
         layOutGridInColumn(f);
     // The names under the portraits, the bar beside the hardest ones.
     const stage::Size portrait = frameSprite("character_2")->getContentSize();
-    for (int id = 1; id <= 12; ++id) {
+    for (int id = 1; id <= kOpponentCount; ++id) {
         stage::MenuItemSprite* button = opponentButton(id);
         stage::Label* name = m_opponentNames[static_cast<std::size_t>(id - 1)];
         name->setFontSize(0.05f * w);
@@ -147,7 +147,7 @@ void charMenu::layoutScreen() {
     }
     const float h3 = frameSprite("character_3")->getContentSize().height;
     const float top = savedOr(opponentButton(landscape ? 1 : 3)).y + 0.2f * h3;
-    const float bottom = savedOr(opponentButton(12)).y - 0.2f * h3;
+    const float bottom = savedOr(opponentButton(kOpponentCount)).y - 0.2f * h3;
     const stage::Size barSize = m_difficultyBar->getContentSize();
     m_difficultyBar->setScale(barSize.height > 0 ? (top - bottom) / barSize.height : 1);
     m_difficultyBar->placeAt({(landscape ? screen.right() : f.right()) - barSize.width, top});
@@ -207,7 +207,7 @@ void charMenu::layOutGridAcross(const LayoutFrame& f) {
                                        : 1;
     const float rowGap = 0.3f * f.height;
     const float firstRow = f.y + 0.62f * f.height;
-    for (int id = 1; id <= 12; ++id) {
+    for (int id = 1; id <= kOpponentCount; ++id) {
         stage::MenuItemSprite* button = opponentButton(id);
         button->setScale(g);
         const int index = id - 1;

@@ -3,6 +3,7 @@
 // 3-by-4 grid with their names and a difficulty bar, two players, settings and back. A choice
 // starts a match, which comes back here when it ends; it also sits under a resumed match.
 
+#include "engine/characters.h"
 #include "ui/t_layer.h"
 
 #include <array>
@@ -45,8 +46,8 @@ private:
     void enableChoices(bool enabled);
     bool choicesLive() const;
 
-    std::array<stage::MenuItemSprite*, 12> m_opponentButtons{};
-    std::array<stage::Label*, 12> m_opponentNames{};
+    std::array<stage::MenuItemSprite*, kOpponentCount> m_opponentButtons{};
+    std::array<stage::Label*, kOpponentCount> m_opponentNames{};
     stage::MenuItemSprite* m_twoPlayerButton = nullptr;
     stage::Menu* m_menu = nullptr;
     stage::MenuItemSprite* m_settingsButton = nullptr;

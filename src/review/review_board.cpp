@@ -1,8 +1,8 @@
 #include "review/review_board.h"
 
-#include "board_tables.h"
+#include "engine/board_tables.h"
 #include "data/board_manager.h"
-#include "engine_types.h"
+#include "engine/engine_types.h"
 #include "stage/sprite.h"
 #include "ui/board_glyphs.h"
 #include "ui/board_look.h"

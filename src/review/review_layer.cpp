@@ -1,10 +1,10 @@
 #include "review/review_layer.h"
 
 #include "app/globals.h"
-#include "calc_service.h"
+#include "engine/calc_service.h"
 #include "data/board_manager.h"
 #include "data/config_manager.h"
-#include "move_notation.h"
+#include "engine/move_notation.h"
 #include "review/review_board.h"
 #include "stage/director.h"
 #include "stage/label.h"

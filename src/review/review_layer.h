@@ -10,7 +10,7 @@
 
 #include "data/game_records.h"
 #include "data/reading_aids.h"
-#include "game_review.h"
+#include "engine/game_review.h"
 #include "ui/layout_frame.h"
 #include "ui/t_layer.h"
 

@@ -1,6 +1,6 @@
 #include "stats/stats_menu.h"
 
-#include "board_tables.h"
+#include "engine/board_tables.h"
 
 #include "app/catalogue_text.h"
 #include "app/globals.h"
@@ -348,7 +348,7 @@ void statsMenu::resetStats() {
     m_rowNodes.clear();
     const int b = s_boardSize;
     if (b != 0) {
-        for (int id = 1; id <= kCharacters; ++id)
+        for (int id = 1; id <= kOpponentCount; ++id)
             for (const keys::Result result : kResults)
                 killAllStatsForBoardAndAdjust(b, People::giveRefForOpponent(id),
                                               keys::suffix(result));
@@ -356,10 +356,10 @@ void statsMenu::resetStats() {
             config.clear(keys::seenPopup(k, b));
             config.clear(keys::shownPopup(k, b));
         }
-        for (int id = 1; id <= kCharacters; ++id)
+        for (int id = 1; id <= kOpponentCount; ++id)
             config.clear(keys::boardTotal(b, People::giveRefForOpponent(id)));
     } else {
-        for (int id = 1; id <= kCharacters; ++id) {
+        for (int id = 1; id <= kOpponentCount; ++id) {
             const std::string reference = People::giveRefForOpponent(id);
             for (const keys::Result result : kResults)
                 config.clear(keys::opponentResult(reference, result));
@@ -372,7 +372,7 @@ void statsMenu::resetStats() {
                 config.clear(keys::seenPopup(k, board));
                 config.clear(keys::shownPopup(k, board));
             }
-        for (int id = 1; id <= kCharacters; ++id)
+        for (int id = 1; id <= kOpponentCount; ++id)
             for (const int board : kBoardCodes)
                 config.clear(keys::boardTotal(board, People::giveRefForOpponent(id)));
     }

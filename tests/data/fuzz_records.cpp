@@ -3,7 +3,7 @@
 // The same bytes as a whole file: its newest record, if any, is one its own line reads as, and
 // a game the review can look through.
 #include "data/game_records.h"
-#include "game_review.h"
+#include "engine/game_review.h"
 
 #include <algorithm>
 #include <cstdlib>

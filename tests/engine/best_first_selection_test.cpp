@@ -7,7 +7,7 @@
 #include <random>
 #include <vector>
 
-#include "best_first_selection.h"
+#include "engine/best_first_selection.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include <set>
 
-#include "board_tables.h"
-#include "characters.h"
+#include "engine/board_tables.h"
+#include "engine/characters.h"
 #include "engine_fixture.h"
 
 using namespace enginetest;

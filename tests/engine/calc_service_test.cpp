@@ -6,8 +6,8 @@
 
 #include <atomic>
 
-#include "calc_service.h"
-#include "characters.h"
+#include "engine/calc_service.h"
+#include "engine/characters.h"
 #include "engine_fixture.h"
 
 using namespace enginetest;

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "character_profile.h"
-#include "characters.h"
+#include "engine/character_profile.h"
+#include "engine/characters.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <random>
 
-#include "double_three_cache.h"
+#include "engine/double_three_cache.h"
 #include "engine_fixture.h"
 
 using namespace enginetest;

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "board_tables.h"
+#include "engine/board_tables.h"
 
 namespace enginetest {
 

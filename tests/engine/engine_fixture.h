@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "tic_tac_engine.h"
+#include "engine/tic_tac_engine.h"
 
 namespace enginetest {
 

@@ -7,8 +7,8 @@
 #include <cstring>
 #include <random>
 
-#include "board_tables.h"
-#include "characters.h"
+#include "engine/board_tables.h"
+#include "engine/characters.h"
 #include "engine_fixture.h"
 
 using namespace enginetest;

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <memory>
 
-#include "tic_tac_engine.h"
+#include "engine/tic_tac_engine.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 // Where a lost game was lost, on games whose answer is known.
-#include "game_review.h"
-#include "move_notation.h"
-#include "forced_win_solver.h"
-#include "small_board_solver.h"
+#include "engine/game_review.h"
+#include "engine/move_notation.h"
+#include "engine/forced_win_solver.h"
+#include "engine/small_board_solver.h"
 #include "rules_referee.h"
-#include "threat_board.h"
-#include "threat_space_search.h"
+#include "engine/threat_board.h"
+#include "engine/threat_space_search.h"
 
 #include <gtest/gtest.h>
 

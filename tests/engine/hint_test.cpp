@@ -7,12 +7,12 @@
 #include <random>
 #include <set>
 
-#include "board_tables.h"
-#include "characters.h"
+#include "engine/board_tables.h"
+#include "engine/characters.h"
 #include "engine_fixture.h"
-#include "hint_guard.h"
+#include "engine/hint_guard.h"
 #include "rules_referee.h"
-#include "threat_space_search.h"
+#include "engine/threat_space_search.h"
 
 using namespace enginetest;
 

@@ -9,7 +9,7 @@
 #include <random>
 #include <vector>
 
-#include "line_scan_cache.h"
+#include "engine/line_scan_cache.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "move_notation.h"
+#include "engine/move_notation.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <cstring>
 #include <random>
 
-#include "character_profile.h"
-#include "k_random.h"
-#include "mem.h"
+#include "engine/character_profile.h"
+#include "engine/k_random.h"
+#include "engine/mem.h"
 
 namespace {
 

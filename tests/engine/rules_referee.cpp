@@ -3,7 +3,7 @@
 #include "engine_fixture.h"
 
 #include <cstdlib>
-#include "threat_space_search.h"
+#include "engine/threat_space_search.h"
 
 namespace enginetest {
 

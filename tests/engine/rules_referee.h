@@ -7,8 +7,8 @@
 #include <random>
 #include <vector>
 
-#include "tic_tac_engine.h"
-#include "threat_board.h"
+#include "engine/tic_tac_engine.h"
+#include "engine/threat_board.h"
 
 namespace enginetest {
 

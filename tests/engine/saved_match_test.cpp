@@ -8,7 +8,7 @@
 #include <functional>
 #include <set>
 
-#include "board_tables.h"
+#include "engine/board_tables.h"
 #include "engine_fixture.h"
 
 using namespace enginetest;

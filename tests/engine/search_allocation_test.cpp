@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "characters.h"
+#include "engine/characters.h"
 #include "counting_new.h"
 #include "engine_fixture.h"
 

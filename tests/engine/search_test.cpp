@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "characters.h"
+#include "engine/characters.h"
 #include "engine_fixture.h"
 
 using namespace enginetest;

@@ -1,8 +1,8 @@
 // The search for a win by threats: positions whose answer is known, every win it claims played
 // out against every legal reply by the engine's own rules, and the rules it shares with them.
-#include "move_notation.h"
+#include "engine/move_notation.h"
 #include "rules_referee.h"
-#include "threat_space_search.h"
+#include "engine/threat_space_search.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 
 #include "app/globals.h"
 #include "stage/sprite.h"
-#include "calc_service.h"
+#include "engine/calc_service.h"
 #include "data/board_manager.h"
 #include "data/config_manager.h"
 #include "data/zanty_text.h"
@@ -16,7 +16,7 @@
 #include "stage/director.h"
 #include "stage/label.h"
 #include "stage/scene.h"
-#include "tic_tac_engine.h"
+#include "engine/tic_tac_engine.h"
 #include "ui/t_layer.h"
 
 #include <cstring>

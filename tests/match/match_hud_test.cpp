@@ -9,7 +9,7 @@
 #include "stage/label.h"
 #include "stage/menu.h"
 #include "stage/sprite.h"
-#include "tic_tac_engine.h"
+#include "engine/tic_tac_engine.h"
 #include "app/catalogue_text.h"
 
 #include <set>

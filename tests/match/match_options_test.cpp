@@ -13,7 +13,7 @@
 #include "stage/scene.h"
 #include "stats/stats_menu.h"
 #include "stats/stats_reset_menu.h"
-#include "tic_tac_engine.h"
+#include "engine/tic_tac_engine.h"
 
 namespace match_test {
 namespace {

@@ -8,7 +8,7 @@
 #include "data/people.h"
 #include "stage/label.h"
 #include "stage/menu.h"
-#include "tic_tac_engine.h"
+#include "engine/tic_tac_engine.h"
 
 namespace match_test {
 namespace {

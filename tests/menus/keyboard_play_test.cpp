@@ -8,7 +8,7 @@
 #include "match/level_layer.h"
 #include "stage/director.h"
 #include "stage/sprite.h"
-#include "tic_tac_engine.h"
+#include "engine/tic_tac_engine.h"
 #include "ui/game_keys.h"
 #include "ui/keyboard_focus.h"
 

@@ -17,7 +17,7 @@
 #include "stage/geometry.h"
 #include "stage/sprite.h"
 #include "stats/stats_menu.h"
-#include "tic_tac_engine.h"
+#include "engine/tic_tac_engine.h"
 
 namespace menus_test {
 namespace {

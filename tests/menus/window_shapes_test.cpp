@@ -19,7 +19,7 @@
 #include "stage/scene.h"
 #include "stage/sprite_frame_cache.h"
 #include "stats/stats_reset_menu.h"
-#include "tic_tac_engine.h"
+#include "engine/tic_tac_engine.h"
 
 #include <algorithm>
 #include <chrono>

@@ -15,7 +15,7 @@
 #include "stats/stats_menu.h"
 #include "stats/stats_opener.h"
 #include "stats/stats_reset_menu.h"
-#include "tic_tac_engine.h"
+#include "engine/tic_tac_engine.h"
 #include "app/catalogue_text.h"
 
 #include <algorithm>

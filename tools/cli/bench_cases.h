@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "characters.h"
+#include "engine/characters.h"
 
 namespace cli {
 

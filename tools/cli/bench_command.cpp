@@ -4,7 +4,7 @@
 #include "base/command_line.h"
 #include "bench_runner.h"
 #include "commands.h"
-#include "move_notation.h"
+#include "engine/move_notation.h"
 #include "signature.h"
 
 namespace cli {

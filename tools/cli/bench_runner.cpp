@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "move_notation.h"
+#include "engine/move_notation.h"
 #include "position_setup.h"
 
 namespace cli {

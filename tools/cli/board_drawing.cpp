@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "engine_types.h"
+#include "engine/engine_types.h"
 
 namespace cli {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "tic_tac_engine.h"
+#include "engine/tic_tac_engine.h"
 
 namespace cli {
 

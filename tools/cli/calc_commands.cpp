@@ -4,7 +4,7 @@
 #include "commands.h"
 #include "common_options.h"
 #include "engine_driver.h"
-#include "move_notation.h"
+#include "engine/move_notation.h"
 #include "position_setup.h"
 
 namespace cli {

@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
-#include "characters.h"
-#include "tic_tac_engine.h"
+#include "engine/characters.h"
+#include "engine/tic_tac_engine.h"
 
 namespace cli {
 

@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-#include "board_tables.h"
+#include "engine/board_tables.h"
 
 namespace cli {
 

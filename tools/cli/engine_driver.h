@@ -6,8 +6,8 @@
 #include <memory>
 #include <optional>
 
-#include "characters.h"
-#include "tic_tac_engine.h"
+#include "engine/characters.h"
+#include "engine/tic_tac_engine.h"
 
 namespace cli {
 

@@ -1,6 +1,6 @@
 #include "finding_words.h"
 
-#include "move_notation.h"
+#include "engine/move_notation.h"
 
 namespace cli {
 

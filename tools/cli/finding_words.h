@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game_review.h"
+#include "engine/game_review.h"
 
 namespace cli {
 

@@ -9,7 +9,7 @@
 #include "common_options.h"
 #include "computer_game.h"
 #include "engine_driver.h"
-#include "move_notation.h"
+#include "engine/move_notation.h"
 
 namespace cli {
 

@@ -2,7 +2,7 @@
 
 #include "common_options.h"
 #include "engine_driver.h"
-#include "move_notation.h"
+#include "engine/move_notation.h"
 
 namespace cli {
 

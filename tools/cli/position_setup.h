@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "base/command_line.h"
-#include "tic_tac_engine.h"
+#include "engine/tic_tac_engine.h"
 
 namespace cli {
 

@@ -4,8 +4,8 @@
 #include "common_options.h"
 #include "engine_driver.h"
 #include "finding_words.h"
-#include "game_review.h"
-#include "move_notation.h"
+#include "engine/game_review.h"
+#include "engine/move_notation.h"
 #include "position_setup.h"
 
 #include <ostream>

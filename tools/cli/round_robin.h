@@ -4,7 +4,7 @@
 
 #include <iosfwd>
 
-#include "characters.h"
+#include "engine/characters.h"
 #include "match_runner.h"
 
 namespace cli {

@@ -1,11 +1,11 @@
 #include "gomocup_brain.h"
 
-#include "board_tables.h"
-#include "characters.h"
+#include "engine/board_tables.h"
+#include "engine/characters.h"
 #include "engine_driver.h"
 #include "position_setup.h"
 #include "threat_guard.h"
-#include "tic_tac_engine.h"
+#include "engine/tic_tac_engine.h"
 #include "timed_search.h"
 #include "version.h"
 

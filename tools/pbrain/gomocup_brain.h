@@ -13,7 +13,7 @@
 // share; with no time for a search it answers at once.
 
 #include "think_budget.h"
-#include "threat_space_search.h"
+#include "engine/threat_space_search.h"
 
 #include <cstdint>
 #include <memory>

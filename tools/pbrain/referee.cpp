@@ -1,6 +1,6 @@
 #include "referee.h"
 
-#include "engine_types.h"
+#include "engine/engine_types.h"
 
 #include <algorithm>
 #include <charconv>

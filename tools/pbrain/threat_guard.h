@@ -3,7 +3,7 @@
 // (fours and threes) is played at once, and a move that would let the opponent win so is
 // exchanged for one that does not, when there is such a move among the candidates.
 
-#include "threat_space_search.h"
+#include "engine/threat_space_search.h"
 
 #include <chrono>
 #include <optional>

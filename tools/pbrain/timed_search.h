@@ -4,9 +4,9 @@
 
 #include <chrono>
 
-#include "characters.h"
+#include "engine/characters.h"
 #include "engine_driver.h"
-#include "tic_tac_engine.h"
+#include "engine/tic_tac_engine.h"
 
 // Runs on a worker thread and stops the search at its next safe point once `budget` is over;
 // the engine is the caller's again on return. A budget of 0 is the character's plain move.

@@ -5,7 +5,7 @@
 #include "bench_cases.h"
 #include "bench_runner.h"
 #include "engine_driver.h"
-#include "move_notation.h"
+#include "engine/move_notation.h"
 #include "position_setup.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "board_drawing.h"
 #include "engine_driver.h"
-#include "move_notation.h"
+#include "engine/move_notation.h"
 
 namespace {
 

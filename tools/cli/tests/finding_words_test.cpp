@@ -1,7 +1,7 @@
 // What `review` prints for each kind of finding: the claims worded as strongly as they were
 // proved, and no stronger.
 #include "finding_words.h"
-#include "move_notation.h"
+#include "engine/move_notation.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "base/command_line.h"
-#include "move_notation.h"
+#include "engine/move_notation.h"
 #include "play_session.h"
 
 namespace {
