@@ -5,14 +5,14 @@
 #include "app/globals.h"
 #include "app/scripted_system.h"
 #include "app/start_up.h"
-#include "engine/calc_service.h"
 #include "data/config_manager.h"
+#include "engine/calc_service.h"
+#include "engine/tic_tac_engine.h"
 #include "match/level_layer.h"
 #include "stage/director.h"
 #include "stage/file_utils.h"
 #include "stage/scene.h"
 #include "stage/sdl/sdl_host.h"
-#include "engine/tic_tac_engine.h"
 
 #include <algorithm>
 #include <chrono>

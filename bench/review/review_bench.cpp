@@ -2,9 +2,9 @@
 // first move alternating, the seeds fixed) and times finding where each decided game was lost:
 // the median and the worst, what was found, and how many of the moves said to hold are proved.
 // Then times the exact solver on the empty 4x4 board, the most a 4x4 review ever asks of it.
-#include "engine_driver.h"
 #include "engine/game_review.h"
 #include "engine/small_board_solver.h"
+#include "engine_driver.h"
 
 #include <algorithm>
 #include <chrono>
@@ -52,9 +52,12 @@ void reviewGames(CTicTacEngine& engine, int board) {
     std::printf("%d %s games, opponent 12 against opponent 6: analysis median %.1f ms, worst "
                 "%.1f ms (at most %d positions); %d turning points, %d lost earlier, %d not found, "
                 "%d not lost; %d moves said to hold, %d of them proved\n",
-                kGames, board == 15 ? "Gomoku" : board == 5 ? "5x5" : "6x6",
-                times[times.size() / 2], times.back(), mostPositions, kinds[1], kinds[2],
-                kinds[3], kinds[0], held, proved);
+                kGames,
+                board == 15  ? "Gomoku"
+                : board == 5 ? "5x5"
+                             : "6x6",
+                times[times.size() / 2], times.back(), mostPositions, kinds[1], kinds[2], kinds[3],
+                kinds[0], held, proved);
 }
 
 } // namespace

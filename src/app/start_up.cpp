@@ -4,18 +4,18 @@
 #include "app/system.h"
 #include "app/window_shape.h"
 #include "base/diagnostics.h"
-#include "engine/board_tables.h"
-#include "engine/calc_service.h"
 #include "data/board_manager.h"
 #include "data/config_manager.h"
 #include "data/people.h"
 #include "data/statistics_keys.h"
 #include "data/zanty_text.h"
+#include "engine/board_tables.h"
+#include "engine/calc_service.h"
 #include "engine/characters.h"
+#include "engine/tic_tac_engine.h"
 #include "stage/director.h"
 #include "stage/file_utils.h"
 #include "stage/wake_up.h"
-#include "engine/tic_tac_engine.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -92,7 +92,8 @@ const std::vector<std::string>& startUpSpriteSheets() {
             "board-5",      "board-6",    "board-7",   "board-8",   "ui",       "ui2",
             "common",       "characters", "OX-biro-1", "OX-biro-2", "OX-chalk", "OX-digital",
             "OX-gomoku",    "OX-plain",   "OX-sand",   "OX-zen"};
-        for (int id = 1; id <= kOpponentCount; ++id) names.push_back(People::giveRefForOpponent(id));
+        for (int id = 1; id <= kOpponentCount; ++id)
+            names.push_back(People::giveRefForOpponent(id));
         names.push_back("promo");
         return names;
     }();

@@ -10,7 +10,7 @@ namespace {
 
 // Whether each character, by id 1..12, is a woman.
 constexpr std::array<bool, kOpponentCount> kFemale = {false, true,  false, false, false, false,
-                                                  true,  false, true,  false, true,  false};
+                                                      true,  false, true,  false, true,  false};
 
 bool isFemale(int id) {
     if (id < 1 || id > kOpponentCount) halt(format("bad value %d", id));

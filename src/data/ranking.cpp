@@ -54,7 +54,8 @@ StatPage readStatPage(const ConfigManager& config, int boardCode) {
 
 RankingOrder rankingOrder(const StatPage& page) {
     RankingOrder order{};
-    for (int i = 0; i < kOpponentCount; ++i) order[static_cast<std::size_t>(i)] = kOpponentCount - 1 - i;
+    for (int i = 0; i < kOpponentCount; ++i)
+        order[static_cast<std::size_t>(i)] = kOpponentCount - 1 - i;
     const auto at = [&](std::size_t slot) -> const Stat& {
         return page[static_cast<std::size_t>(order[slot])];
     };

@@ -30,9 +30,9 @@ struct Stat {
 
 // Where the player stands against the current opponent and in the ranking.
 struct miniStat {
-    int winRate = 0;       // 100 - the current opponent's success
+    int winRate = 0;               // 100 - the current opponent's success
     int position = kRankingPlaces; // 1 (top) .. kRankingPlaces (bottom)
-    int opponentAbove = 0; // the character directly above the player; 0 on top
+    int opponentAbove = 0;         // the character directly above the player; 0 on top
 };
 
 // The player's entry among the chart's slots.

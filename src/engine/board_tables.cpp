@@ -40,6 +40,13 @@ int boardCodeIndex(int boardCode) {
     return -1;
 }
 
+int neighbourBoard(int boardCode, int step) {
+    const int index = boardCodeIndex(boardCode) + step;
+    if (boardCodeIndex(boardCode) < 0 || index < 0 || index >= static_cast<int>(kBoardCodes.size()))
+        return boardCode;
+    return kBoardCodes[static_cast<std::size_t>(index)];
+}
+
 int boardTypeForCode(int boardCode) {
     // The types of the boards of kBoardCodes, in its order.
     constexpr std::array<int, kBoardCodes.size()> kTypes = {0, 1, 2, 3, 6};

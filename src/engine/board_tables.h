@@ -20,6 +20,9 @@ inline constexpr int kPushBoardCode = 42; // the board code the game uses for th
 inline constexpr std::array<int, 5> kBoardCodes = {3, 4, 5, 6, 15};
 // Where a board code stands in kBoardCodes; -1 for any other code.
 int boardCodeIndex(int boardCode);
+// The board `step` places along kBoardCodes from one of them (1 the next larger, -1 the next
+// smaller); the board itself past either end.
+int neighbourBoard(int boardCode, int step);
 
 // The engine board type of a board code of the game (3, 4, 5, 6, 15, or 42 for the push
 // variant); -1 for any other code.

@@ -19,13 +19,13 @@ struct ReviewFinding {
         NotFound,     // no move of the loser was shown to give the game away
     };
     Kind kind = Kind::NotLost;
-    int winner = -1;       // 0 for X, 1 for O
-    int ply = -1;          // index in the moves of the turning move
-    std::vector<int> line; // the winner's forcing line after it, both sides' moves
-    int heldBy = -1;       // a move that would have held instead, or -1
+    int winner = -1;         // 0 for X, 1 for O
+    int ply = -1;            // index in the moves of the turning move
+    std::vector<int> line;   // the winner's forcing line after it, both sides' moves
+    int heldBy = -1;         // a move that would have held instead, or -1
     bool heldProved = false; // heldBy is proved to hold, not only found to within a search
-    bool exact = false;    // solved exactly (3x3 and 4x4), not bounded by a search
-    int positions = 0;     // positions the threat searches visited (5x5 and larger)
+    bool exact = false;      // solved exactly (3x3 and 4x4), not bounded by a search
+    int positions = 0;       // positions the threat searches visited (5x5 and larger)
 };
 
 ReviewFinding findTurningPoint(int boardCode, const std::vector<int>& moves);

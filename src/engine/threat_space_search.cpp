@@ -52,7 +52,9 @@ private:
         int threes = -1;
     };
     static constexpr std::size_t kSlots = std::size_t{1} << 15;
-    static std::size_t slot(std::uint64_t key) { return static_cast<std::size_t>(key) & (kSlots - 1); }
+    static std::size_t slot(std::uint64_t key) {
+        return static_cast<std::size_t>(key) & (kSlots - 1);
+    }
 
     std::vector<Entry> m_table = std::vector<Entry>(kSlots);
     std::uint32_t m_search = 0;
@@ -146,9 +148,12 @@ private:
                 int own = 0, other = 0, gap = -1;
                 for (int k = 0; k < length; ++k) {
                     const int owner = m_board.owner[start + k * step];
-                    if (owner == m_side) ++own;
-                    else if (owner == m_other) ++other;
-                    else gap = start + k * step;
+                    if (owner == m_side)
+                        ++own;
+                    else if (owner == m_other)
+                        ++other;
+                    else
+                        gap = start + k * step;
                 }
                 if (other == 0 && own == length - 1 && m_board.completes(gap, m_side))
                     note(gap, found.own, found.ownCount);
@@ -329,7 +334,8 @@ private:
                 replies.push_back(c);
             }
         for (int c = 0; c < kGridCells; ++c)
-            if (!listed[static_cast<std::size_t>(c)] && m_board.allows(c, m_other)) replies.push_back(c);
+            if (!listed[static_cast<std::size_t>(c)] && m_board.allows(c, m_other))
+                replies.push_back(c);
         return replies;
     }
 
@@ -356,7 +362,8 @@ private:
             for (int k = -m_board.winLength; k <= m_board.winLength; ++k) {
                 const int c = reply + k * step;
                 if (k == 0 || !m_board.onBoard(c)) continue;
-                if (m_board.owner[c] == m_other || std::find(pass.begin(), pass.end(), c) != pass.end())
+                if (m_board.owner[c] == m_other ||
+                    std::find(pass.begin(), pass.end(), c) != pass.end())
                     return false;
             }
         return true;

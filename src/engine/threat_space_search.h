@@ -27,11 +27,11 @@ struct ThreatLimits {
 inline constexpr ThreatLimits kFoursOnly{0, 20000};
 
 struct ThreatResult {
-    bool win = false;       // a forced win was found
-    bool exhausted = false; // the budget ran out before the search was complete
-    std::vector<int> line;  // the attacker's moves and the defender's replies, in turn, along
-                            // the defence that held out longest
-    int positions = 0;      // positions visited
+    bool win = false;        // a forced win was found
+    bool exhausted = false;  // the budget ran out before the search was complete
+    std::vector<int> line;   // the attacker's moves and the defender's replies, in turn, along
+                             // the defence that held out longest
+    int positions = 0;       // positions visited
     int threesSearched = -1; // the most threes on a line searched to the end without a win
 };
 

@@ -2,11 +2,11 @@
 
 #include "app/globals.h"
 #include "app/start_up.h"
-#include "engine/calc_service.h"
 #include "data/config_manager.h"
 #include "data/people.h"
 #include "data/statistics_keys.h"
 #include "data/zanty_text.h"
+#include "engine/calc_service.h"
 #include "main/script_recorder.h"
 #include "match/level_layer.h"
 #include "menus/char_menu.h"

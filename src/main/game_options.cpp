@@ -1,5 +1,6 @@
 #include "main/game_options.h"
 
+#include "engine/board_tables.h"
 #include "engine/characters.h"
 #include "stage/file_utils.h"
 
@@ -8,7 +9,8 @@
 namespace {
 
 bool isBoard(long long code) {
-    return code == 3 || code == 4 || code == 5 || code == 6 || code == 15;
+    return code >= kBoardCodes.front() && code <= kBoardCodes.back() &&
+           boardCodeIndex(static_cast<int>(code)) >= 0;
 }
 
 // A records line as it stands, or the newest record of the file it names.
@@ -19,7 +21,8 @@ GameRecord reviewRecord(const std::string& value) {
     }
     // Read as the game's own files are: a plain file of a records file's size, never waiting on
     // a pipe.
-    const stage::FileRead file = stage::FileUtils::getInstance()->readFileAt(value, kRecordsFileLimit);
+    const stage::FileRead file =
+        stage::FileUtils::getInstance()->readFileAt(value, kRecordsFileLimit);
     switch (file.status) {
     case stage::ReadStatus::Read:
         break;

@@ -2,12 +2,12 @@
 
 #include "app/globals.h"
 #include "engine/calc_service.h"
+#include "engine/tic_tac_engine.h"
 #include "match/level_layer.h"
 #include "stage/application.h"
 #include "stage/director.h"
 #include "stage/scene.h"
 #include "stage/sdl/sdl_host.h"
-#include "engine/tic_tac_engine.h"
 
 #include <cstdio>
 

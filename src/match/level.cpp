@@ -3,12 +3,12 @@
 #include "match/level.h"
 
 #include "app/system.h"
-#include "engine/calc_service.h"
 #include "data/config_manager.h"
 #include "data/statistics_keys.h"
-#include "stage/director.h"
-#include "match/level_warn_layer.h"
+#include "engine/calc_service.h"
 #include "engine/tic_tac_engine.h"
+#include "match/level_warn_layer.h"
+#include "stage/director.h"
 
 #include <cstdlib>
 

@@ -9,13 +9,13 @@
 #include "app/catalogue_text.h"
 #include "app/system.h"
 #include "data/board_manager.h"
+#include "engine/tic_tac_engine.h"
 #include "stage/actions.h"
 #include "stage/ease.h"
 #include "stage/label.h"
 #include "stage/menu.h"
 #include "stage/sprite.h"
 #include "stage/sprite_frame_cache.h"
-#include "engine/tic_tac_engine.h"
 #include "ui/board_glyphs.h"
 #include "ui/board_look.h"
 #include "ui/frame_sprite.h"
@@ -135,7 +135,8 @@ void level::buildInitialRenderList(bool animate) {
     const int n = m_boardSize;
     const bool gomoku = n == 15;
     const float w = drawnFrameSize("button_settings").width * m_buttonScale;
-    float width = rw * (gomoku ? (hudIsTablet() ? 0.8f : 0.9f) : (n == 3 ? 0.6f : 0.8f));
+    const BoardFacts& facts = boardFacts(n);
+    float width = rw * (hudIsTablet() ? facts.widthShare : facts.phoneWidthShare);
     if (m_boardBeside) width = kBoardShare * std::min(m_boardArea.width, m_boardArea.height);
     // Never taller than the room between the rows, with half a cell's margin.
     const float t = m_buttonRowY - w / 2;

@@ -7,11 +7,12 @@
 
 #include "app/globals.h"
 #include "app/system.h"
-#include "engine/calc_service.h"
 #include "data/board_manager.h"
 #include "data/config_manager.h"
 #include "data/people.h"
 #include "data/statistics_keys.h"
+#include "engine/calc_service.h"
+#include "engine/tic_tac_engine.h"
 #include "match/level_options_layer.h"
 #include "review/review_layer.h"
 #include "stage/actions.h"
@@ -19,7 +20,6 @@
 #include "stage/ease.h"
 #include "stage/menu.h"
 #include "stage/transition.h"
-#include "engine/tic_tac_engine.h"
 #include "ui/t_layer.h"
 
 #include <cstdlib>

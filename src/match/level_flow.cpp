@@ -5,17 +5,18 @@
 #include "app/globals.h"
 #include "app/system.h"
 #include "base/diagnostics.h"
-#include "engine/board_tables.h"
-#include "engine/calc_service.h"
 #include "data/board_manager.h"
 #include "data/config_manager.h"
 #include "data/people.h"
 #include "data/statistics_keys.h"
+#include "engine/board_tables.h"
+#include "engine/calc_service.h"
+#include "engine/tic_tac_engine.h"
 #include "stage/actions.h"
 #include "stage/label.h"
 #include "stage/menu.h"
 #include "stage/sprite.h"
-#include "engine/tic_tac_engine.h"
+#include "ui/board_look.h"
 #include "ui/t_layer.h"
 
 #include <cstdlib>
@@ -88,7 +89,7 @@ void level::initNewGame() {
 }
 
 BoardManager& level::boardManager() {
-    return m_boardSize == 15 ? m_services.gomokuBoards : m_services.ticTacBoards;
+    return designsFor(m_boardSize, m_services.ticTacBoards, m_services.gomokuBoards);
 }
 
 bool level::gameComplete() {

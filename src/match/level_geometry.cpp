@@ -5,10 +5,10 @@
 
 #include "app/system.h"
 #include "data/board_manager.h"
+#include "engine/tic_tac_engine.h"
 #include "stage/actions.h"
 #include "stage/node.h"
 #include "stage/sprite.h"
-#include "engine/tic_tac_engine.h"
 #include "ui/board_look.h"
 #include "ui/layout_frame.h"
 
@@ -35,7 +35,7 @@ void level::chooseMatchFrames() {
 float level::demoCellSize() const {
     // On a phone the width decides; in a landscape half the height may.
     const LayoutFrame f = demoFrame();
-    const float width = std::min(f.width * (m_boardSize == 3 ? 0.6f : 0.8f), f.height * 0.8f);
+    const float width = std::min(f.width * boardFacts(m_boardSize).widthShare, f.height * 0.8f);
     return width / static_cast<float>(m_boardSize);
 }
 
@@ -65,10 +65,9 @@ void level::answerTakenCell(int cell) {
         // A piece still arriving, or shaking already, is left to it.
         if (state.history[ply].cell != cell || piece->getNumberOfRunningActions() > 0) continue;
         const float d = 0.06f * m_cellSize;
-        piece->runAction(stage::Sequence::create(stage::MoveBy::create(0.04f, {d, 0}),
-                                                 stage::MoveBy::create(0.08f, {-2 * d, 0}),
-                                                 stage::MoveBy::create(0.08f, {2 * d, 0}),
-                                                 stage::MoveBy::create(0.04f, {-d, 0})));
+        piece->runAction(stage::Sequence::create(
+            stage::MoveBy::create(0.04f, {d, 0}), stage::MoveBy::create(0.08f, {-2 * d, 0}),
+            stage::MoveBy::create(0.08f, {2 * d, 0}), stage::MoveBy::create(0.04f, {-d, 0})));
     }
 }
 

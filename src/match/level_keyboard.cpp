@@ -5,9 +5,9 @@
 #include "match/level.h"
 
 #include "data/board_manager.h"
+#include "engine/tic_tac_engine.h"
 #include "stage/menu.h"
 #include "stage/sprite.h"
-#include "engine/tic_tac_engine.h"
 
 #include "ui/keyboard_focus.h"
 #include <algorithm>

@@ -4,10 +4,10 @@
 #include "data/board_manager.h"
 #include "data/config_manager.h"
 #include "data/zanty_text.h"
+#include "engine/tic_tac_engine.h"
 #include "stage/event_listener.h"
 #include "stage/menu.h"
 #include "stage/scene.h"
-#include "engine/tic_tac_engine.h"
 
 levelLayer* g_levelTLayer = nullptr;
 

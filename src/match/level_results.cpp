@@ -10,8 +10,8 @@
 #include "data/game_records.h"
 #include "data/people.h"
 #include "data/statistics_keys.h"
-#include "stage/menu.h"
 #include "engine/tic_tac_engine.h"
+#include "stage/menu.h"
 
 #include <array>
 
@@ -91,8 +91,7 @@ void level::recordFinishedGame(int testedResult) {
     // The game goes on without its record; the host tells the player.
     std::string reason;
     if (appendRecord(path, record, &reason)) return;
-    message(format("could not add the game to the records in %s: %s", path.c_str(),
-                   reason.c_str()),
+    message(format("could not add the game to the records in %s: %s", path.c_str(), reason.c_str()),
             "VAV: ");
     m_services.system.recordNotAdded(path, reason);
 }

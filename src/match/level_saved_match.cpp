@@ -4,12 +4,12 @@
 #include "match/level.h"
 
 #include "app/system.h"
-#include "engine/board_tables.h"
 #include "data/config_manager.h"
 #include "data/statistics_keys.h"
 #include "data/storage_locations.h"
-#include "stage/file_utils.h"
+#include "engine/board_tables.h"
 #include "engine/tic_tac_engine.h"
+#include "stage/file_utils.h"
 
 #include <cstddef>
 #include <cstring>

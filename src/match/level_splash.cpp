@@ -4,6 +4,7 @@
 
 #include "match/level.h"
 
+#include "app/catalogue_text.h"
 #include "app/globals.h"
 #include "app/system.h"
 #include "base/diagnostics.h"
@@ -11,12 +12,12 @@
 #include "data/config_manager.h"
 #include "data/people.h"
 #include "data/statistics_keys.h"
+#include "engine/board_tables.h"
 #include "stage/actions.h"
 #include "stage/ease.h"
 #include "stage/label.h"
 #include "stage/menu.h"
 #include "stage/sprite.h"
-#include "app/catalogue_text.h"
 #include "ui/frame_sprite.h"
 #include "ui/global_z_tree.h"
 #include "ui/t_layer.h"
@@ -327,11 +328,11 @@ void level::splashCallback() {
         m_player1Score = m_player2Score = 0;
         break;
     case 2:
-        config.set(keys::kBoardSize, m_boardSize == 6 ? 15 : m_boardSize + 1);
+        config.set(keys::kBoardSize, neighbourBoard(m_boardSize, 1));
         g_people->changeOpponent(1);
         break;
     case 4:
-        config.set(keys::kBoardSize, m_boardSize == 15 ? 6 : m_boardSize - 1);
+        config.set(keys::kBoardSize, neighbourBoard(m_boardSize, -1));
         g_people->changeOpponent(1);
         break;
     default:

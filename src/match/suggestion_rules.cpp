@@ -22,7 +22,8 @@ Kind suggestionAfterWinOrDraw(const Facts& f, const std::array<int, kSuggestionK
     const int wr = f.after.winRate;
     const int pos = f.after.position;
     const int run = f.winsAndDraws;
-    if (waits[0] == 0 && (wr > 59 || run >= 6) && f.opponentId != kOpponentCount) return kStrongerOpponent;
+    if (waits[0] == 0 && (wr > 59 || run >= 6) && f.opponentId != kOpponentCount)
+        return kStrongerOpponent;
     if (f.boardCode != 15 && waits[1] == 0 &&
         (pos <= 2 || (run >= 6 && f.opponentId > 5) || (wr >= 75 && pos < 6)))
         return kBiggerBoard;

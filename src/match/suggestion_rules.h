@@ -4,8 +4,8 @@
 // its hold on the board has run out, or a word on a win rate that entered a higher band.
 // Plain rules on plain numbers; the match reads the store and shows the result.
 
-#include "engine/board_tables.h"
 #include "data/ranking.h"
+#include "engine/board_tables.h"
 
 #include <array>
 

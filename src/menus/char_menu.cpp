@@ -1,5 +1,6 @@
 #include "menus/char_menu.h"
 
+#include "app/catalogue_text.h"
 #include "app/globals.h"
 #include "app/system.h"
 #include "data/config_manager.h"
@@ -16,7 +17,6 @@
 #include "stage/scene.h"
 #include "stage/transition.h"
 #include "ui/button_scale.h"
-#include "app/catalogue_text.h"
 #include "ui/frame_sprite.h"
 #include "ui/layout_frame.h"
 #include "ui/render_size.h"

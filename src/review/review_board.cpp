@@ -1,7 +1,7 @@
 #include "review/review_board.h"
 
-#include "engine/board_tables.h"
 #include "data/board_manager.h"
+#include "engine/board_tables.h"
 #include "engine/engine_types.h"
 #include "stage/sprite.h"
 #include "ui/board_glyphs.h"

@@ -1,9 +1,10 @@
 #include "review/review_layer.h"
 
+#include "app/catalogue_text.h"
 #include "app/globals.h"
-#include "engine/calc_service.h"
 #include "data/board_manager.h"
 #include "data/config_manager.h"
+#include "engine/calc_service.h"
 #include "engine/move_notation.h"
 #include "review/review_board.h"
 #include "stage/director.h"
@@ -11,7 +12,6 @@
 #include "stage/scene.h"
 #include "ui/board_look.h"
 #include "ui/button_scale.h"
-#include "app/catalogue_text.h"
 #include "ui/layout_frame.h"
 
 #include <algorithm>
@@ -32,7 +32,7 @@ float layoutWidth(const LayoutFrame& column) {
 }
 
 BoardManager& boardsFor(int boardCode) {
-    return boardCode == 15 ? *g_gomokuBoardManager : *g_ticTacBoardManager;
+    return designsFor(boardCode, *g_ticTacBoardManager, *g_gomokuBoardManager);
 }
 
 // Whether the game's design plays with stones (black and white) rather than with X and O.
@@ -57,8 +57,10 @@ std::shared_ptr<stage::Label> textLabel(const std::string& text, float size, flo
 std::string findingText(const ReviewFinding& finding, const GameRecord& record) {
     const int board = record.board;
     const bool stones = playsWithStones(board);
-    const std::string side = stones ? catalogueText(finding.winner == 0 ? "side_black" : "side_white")
-                                    : finding.winner == 0 ? "X" : "O";
+    const std::string side = stones
+                                 ? catalogueText(finding.winner == 0 ? "side_black" : "side_white")
+                             : finding.winner == 0 ? "X"
+                                                   : "O";
     const bool exact = finding.exact;
     switch (finding.kind) {
     case ReviewFinding::Kind::NotLost:
@@ -113,9 +115,8 @@ void ReviewLayer::build() {
     const float h = panel.height;
     BoardManager& boards = boardsFor(m_record.board);
     addBoardBackground(*this, boards.getBoardIndex(), screen.width, screen.height);
-    // Room along the edges for the coordinates.
-    const float share = m_record.board == 15 ? 0.8f : m_record.board == 3 ? 0.6f : 0.74f;
-    const float width = landscape ? 0.85f * side : layoutWidth(panel) * share;
+    const float width =
+        landscape ? 0.85f * side : layoutWidth(panel) * boardFacts(m_record.board).reviewShare;
     const stage::Vec2 centre =
         landscape ? stage::Vec2{side / 2, h / 2} : stage::Vec2{screen.centreX(), h * 0.6f};
     m_board = std::make_unique<ReviewBoard>(*this, boards, m_record.board, width, centre);

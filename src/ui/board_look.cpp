@@ -1,13 +1,24 @@
 #include "ui/board_look.h"
 
+#include "engine/board_tables.h"
 #include "stage/sprite_frame_cache.h"
 #include "ui/frame_sprite.h"
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
 constexpr stage::Color3B kIceBlue{129, 233, 255};
+
+// In the order of kBoardCodes.
+constexpr std::array<BoardFacts, kBoardCodes.size()> kBoardFacts = {{
+    {3, 0.6f, 0.6f, 0.6f, false},
+    {4, 0.8f, 0.8f, 0.74f, false},
+    {5, 0.8f, 0.8f, 0.74f, false},
+    {6, 0.8f, 0.8f, 0.74f, false},
+    {15, 0.8f, 0.9f, 0.8f, true},
+}};
 
 void addTiles(stage::Node& root, const std::string& frame, float width, float height) {
     const stage::Size tile = drawnFrameSize(frame);
@@ -27,6 +38,15 @@ void addTiles(stage::Node& root, const std::string& frame, float width, float he
 }
 
 } // namespace
+
+const BoardFacts& boardFacts(int boardCode) {
+    const int index = boardCodeIndex(boardCode);
+    return kBoardFacts[static_cast<std::size_t>(std::max(index, 0))];
+}
+
+BoardManager& designsFor(int boardCode, BoardManager& ticTac, BoardManager& gomoku) {
+    return boardFacts(boardCode).gomokuDesigns ? gomoku : ticTac;
+}
 
 stage::Size drawnFrameSize(const std::string& frameName) {
     const auto frame = stage::SpriteFrameCache::getInstance()->getSpriteFrameByName(frameName);

@@ -3,14 +3,14 @@
 #include "app/start_up.h"
 #include "app_fixture.h"
 #include "base/diagnostics.h"
-#include "engine/calc_service.h"
 #include "data/board_manager.h"
 #include "data/config_manager.h"
 #include "data/zanty_text.h"
+#include "engine/calc_service.h"
+#include "engine/tic_tac_engine.h"
 #include "stage/director.h"
 #include "stage/file_utils.h"
 #include "stage/sprite_frame_cache.h"
-#include "engine/tic_tac_engine.h"
 
 #include <cmath>
 #include <cstdlib>

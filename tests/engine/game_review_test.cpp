@@ -1,11 +1,11 @@
 // Where a lost game was lost, on games whose answer is known.
+#include "engine/forced_win_solver.h"
 #include "engine/game_review.h"
 #include "engine/move_notation.h"
-#include "engine/forced_win_solver.h"
 #include "engine/small_board_solver.h"
-#include "rules_referee.h"
 #include "engine/threat_board.h"
 #include "engine/threat_space_search.h"
+#include "rules_referee.h"
 
 #include <gtest/gtest.h>
 
@@ -200,7 +200,8 @@ TEST(ForcedWinSolver, AgreesWithTheExactValuesOfFourByFourAndGivesUpPastItsBudge
         const int stones = 5 + static_cast<int>(random() % 7);
         int placed = 0;
         for (int tries = 0; placed < stones && tries < 1000; ++tries) {
-            const int cell = static_cast<int>(random() % 4) * kGridWidth + static_cast<int>(random() % 4);
+            const int cell =
+                static_cast<int>(random() % 4) * kGridWidth + static_cast<int>(random() % 4);
             const int side = placed % 2 + 1;
             if (board.owner[cell] != 0 || board.completes(cell, side)) continue;
             board.owner[cell] = static_cast<std::uint8_t>(side);
@@ -209,7 +210,8 @@ TEST(ForcedWinSolver, AgreesWithTheExactValuesOfFourByFourAndGivesUpPastItsBudge
         const int toMove = stones % 2 + 1;
         const int value = exact.value(board, toMove);
         using Answer = ForcedWinSolver::Answer;
-        EXPECT_EQ(solver.canForceWin(board, toMove, toMove, 1 << 22), value > 0 ? Answer::Win : Answer::NoWin)
+        EXPECT_EQ(solver.canForceWin(board, toMove, toMove, 1 << 22),
+                  value > 0 ? Answer::Win : Answer::NoWin)
             << trial;
         EXPECT_EQ(solver.canForceWin(board, 3 - toMove, toMove, 1 << 22),
                   value < 0 ? Answer::Win : Answer::NoWin)
@@ -222,7 +224,8 @@ TEST(ForcedWinSolver, AgreesWithTheExactValuesOfFourByFourAndGivesUpPastItsBudge
     empty.size = 5;
     empty.winLength = 4;
     empty.exactLength = false;
-    EXPECT_EQ(ForcedWinSolver(5, 4).canForceWin(empty, 1, 1, 100), ForcedWinSolver::Answer::Unknown);
+    EXPECT_EQ(ForcedWinSolver(5, 4).canForceWin(empty, 1, 1, 100),
+              ForcedWinSolver::Answer::Unknown);
 }
 
 } // namespace

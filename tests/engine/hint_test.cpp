@@ -9,10 +9,10 @@
 
 #include "engine/board_tables.h"
 #include "engine/characters.h"
-#include "engine_fixture.h"
 #include "engine/hint_guard.h"
-#include "rules_referee.h"
 #include "engine/threat_space_search.h"
+#include "engine_fixture.h"
+#include "rules_referee.h"
 
 using namespace enginetest;
 
@@ -234,7 +234,8 @@ TEST(Hint, OnGomokuItKeepsClearOfAWinByThreatsTheSearchsOwnMoveWouldAllow) {
     for (int game = 0; game < 40; ++game) {
         const std::vector<int> whole = greedyGame(15, random);
         if (whole.size() < 12) continue;
-        const std::vector<int> moves(whole.begin(), whole.begin() + static_cast<long>(whole.size() / 2));
+        const std::vector<int> moves(whole.begin(),
+                                     whole.begin() + static_cast<long>(whole.size() / 2));
         auto hinted = newEngine(boardTypeFor(15), 1, game + 1);
         auto searched = newEngine(boardTypeFor(15), 1, game + 1);
         play(*hinted, moves);
@@ -251,8 +252,8 @@ TEST(Hint, TheGuardTradesAMoveThatAllowsAWinByThreatsForOneThatDoesNot) {
     // O's open three h8-i8-j8 with X to move: a corner lets O make an open four; a block at an
     // end holds. In a quiet position the hinted move stands.
     auto engine = newEngine(boardTypeFor(15));
-    play(*engine, {cellOf("a1"), cellOf("h8"), cellOf("a15"), cellOf("i8"), cellOf("o1"),
-                   cellOf("j8")});
+    play(*engine,
+         {cellOf("a1"), cellOf("h8"), cellOf("a15"), cellOf("i8"), cellOf("o1"), cellOf("j8")});
     const ThreatBoard board = threatBoardOf(engine->state());
     ASSERT_TRUE(opponentWinsByThreatsAfter(*engine, cellOf("o15")));
     const int guarded = guardedHint(board, 1, cellOf("o15"), {});

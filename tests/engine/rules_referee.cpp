@@ -2,8 +2,8 @@
 
 #include "engine_fixture.h"
 
-#include <cstdlib>
 #include "engine/threat_space_search.h"
+#include <cstdlib>
 
 namespace enginetest {
 
@@ -127,7 +127,8 @@ std::vector<int> greedyGame(int board, std::mt19937& random) {
         if (count == 0) break;
         int own[2], theirs[2];
         int cell = -1;
-        if (position.completingCells(side, own) > 0) cell = own[0];
+        if (position.completingCells(side, own) > 0)
+            cell = own[0];
         else if (position.completingCells(3 - side, theirs) > 0 && position.allows(theirs[0], side))
             cell = theirs[0];
         while (cell < 0) {

@@ -7,8 +7,8 @@
 #include <random>
 #include <vector>
 
-#include "engine/tic_tac_engine.h"
 #include "engine/threat_board.h"
+#include "engine/tic_tac_engine.h"
 
 namespace enginetest {
 

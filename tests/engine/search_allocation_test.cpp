@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/characters.h"
 #include "counting_new.h"
+#include "engine/characters.h"
 #include "engine_fixture.h"
 
 using namespace enginetest;

@@ -1,8 +1,8 @@
 // The search for a win by threats: positions whose answer is known, every win it claims played
 // out against every legal reply by the engine's own rules, and the rules it shares with them.
 #include "engine/move_notation.h"
-#include "rules_referee.h"
 #include "engine/threat_space_search.h"
+#include "rules_referee.h"
 
 #include <gtest/gtest.h>
 
@@ -169,7 +169,8 @@ TEST(ThreatSearch, TheBoardForbidsTheStonesTheEngineLeavesOutOfItsMoves) {
             list = legal;
             const int legalCount = engine->Kv_GenerateMoves(kLiveState, &list);
             std::vector<bool> isLegal(kGridCells, false);
-            for (int k = 0; k < legalCount; ++k) isLegal[static_cast<std::size_t>(list[k].cell)] = true;
+            for (int k = 0; k < legalCount; ++k)
+                isLegal[static_cast<std::size_t>(list[k].cell)] = true;
             for (int cell = 0; cell < kGridCells; ++cell) {
                 if (!position.empty(cell)) continue;
                 ASSERT_EQ(position.allows(cell, side), isLegal[static_cast<std::size_t>(cell)])

@@ -2,8 +2,9 @@
 
 #include "app/globals.h"
 #include "app/start_up.h"
-#include "engine/calc_service.h"
 #include "data/config_manager.h"
+#include "engine/calc_service.h"
+#include "engine/tic_tac_engine.h"
 #include "match/level_layer.h"
 #include "stage/director.h"
 #include "stage/file_utils.h"
@@ -11,7 +12,6 @@
 #include "stage/recording_audio.h"
 #include "stage/sdl/sdl_host.h"
 #include "stage/sprite_frame_cache.h"
-#include "engine/tic_tac_engine.h"
 #include "ui/button_scale.h"
 #include "ui/game_keys.h"
 

@@ -6,17 +6,17 @@
 #include <climits>
 
 #include "app/globals.h"
-#include "stage/sprite.h"
-#include "engine/calc_service.h"
 #include "data/board_manager.h"
 #include "data/config_manager.h"
 #include "data/zanty_text.h"
+#include "engine/calc_service.h"
+#include "engine/tic_tac_engine.h"
 #include "match/level_layer.h"
 #include "match/level_warn_layer.h"
 #include "stage/director.h"
 #include "stage/label.h"
 #include "stage/scene.h"
-#include "engine/tic_tac_engine.h"
+#include "stage/sprite.h"
 #include "ui/t_layer.h"
 
 #include <cstring>

@@ -3,14 +3,14 @@
 
 #include "match_fixture.h"
 
+#include "app/catalogue_text.h"
 #include "app/globals.h"
 #include "data/config_manager.h"
+#include "engine/tic_tac_engine.h"
 #include "match/level_layer.h"
 #include "stage/label.h"
 #include "stage/menu.h"
 #include "stage/sprite.h"
-#include "engine/tic_tac_engine.h"
-#include "app/catalogue_text.h"
 
 #include <set>
 

@@ -5,6 +5,7 @@
 
 #include "app/globals.h"
 #include "data/config_manager.h"
+#include "engine/tic_tac_engine.h"
 #include "match/level_layer.h"
 #include "match/level_options_layer.h"
 #include "match/level_options_quit_layer.h"
@@ -13,7 +14,6 @@
 #include "stage/scene.h"
 #include "stats/stats_menu.h"
 #include "stats/stats_reset_menu.h"
-#include "engine/tic_tac_engine.h"
 
 namespace match_test {
 namespace {
@@ -62,8 +62,8 @@ TEST_F(OptionsTest, SoundAndAvatarsChangeAndTheMatchComesBackAsItWas) {
     tapOnTop("sound");
     {
         // The caption says the new setting at the size it had, inside its button.
-        stage::Node* sound = findIn(stage::Director::getInstance()->getSceneStack().back().get(),
-                                    "sound");
+        stage::Node* sound =
+            findIn(stage::Director::getInstance()->getSceneStack().back().get(), "sound");
         ASSERT_NE(sound, nullptr);
         const stage::Node* caption = sound->getChildByTag(0);
         ASSERT_NE(caption, nullptr);

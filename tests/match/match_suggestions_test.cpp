@@ -6,9 +6,9 @@
 #include "app/globals.h"
 #include "data/config_manager.h"
 #include "data/people.h"
+#include "engine/tic_tac_engine.h"
 #include "stage/label.h"
 #include "stage/menu.h"
-#include "engine/tic_tac_engine.h"
 
 namespace match_test {
 namespace {

@@ -5,10 +5,10 @@
 
 #include "app/globals.h"
 #include "data/config_manager.h"
+#include "engine/tic_tac_engine.h"
 #include "match/level_layer.h"
 #include "stage/director.h"
 #include "stage/sprite.h"
-#include "engine/tic_tac_engine.h"
 #include "ui/game_keys.h"
 #include "ui/keyboard_focus.h"
 

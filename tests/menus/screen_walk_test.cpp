@@ -7,6 +7,7 @@
 #include "app/globals.h"
 #include "data/config_manager.h"
 #include "data/reading_aids.h"
+#include "engine/tic_tac_engine.h"
 #include "match/level_layer.h"
 #include "match/level_quit_layer.h"
 #include "menus/char_menu.h"
@@ -17,7 +18,6 @@
 #include "stage/geometry.h"
 #include "stage/sprite.h"
 #include "stats/stats_menu.h"
-#include "engine/tic_tac_engine.h"
 
 namespace menus_test {
 namespace {

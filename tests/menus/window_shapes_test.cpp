@@ -8,6 +8,7 @@
 #include "app/globals.h"
 #include "app/system.h"
 #include "data/game_records.h"
+#include "engine/tic_tac_engine.h"
 #include "match/level.h"
 #include "match/level_options_quit_layer.h"
 #include "match/level_rate_layer.h"
@@ -19,7 +20,6 @@
 #include "stage/scene.h"
 #include "stage/sprite_frame_cache.h"
 #include "stats/stats_reset_menu.h"
-#include "engine/tic_tac_engine.h"
 
 #include <algorithm>
 #include <chrono>

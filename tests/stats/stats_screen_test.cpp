@@ -3,10 +3,12 @@
 
 #include "match_fixture.h"
 
+#include "app/catalogue_text.h"
 #include "app/globals.h"
 #include "data/config_manager.h"
 #include "data/game_records.h"
 #include "data/zanty_text.h"
+#include "engine/tic_tac_engine.h"
 #include "match/level_layer.h"
 #include "match/level_options_layer.h"
 #include "stage/director.h"
@@ -15,8 +17,6 @@
 #include "stats/stats_menu.h"
 #include "stats/stats_opener.h"
 #include "stats/stats_reset_menu.h"
-#include "engine/tic_tac_engine.h"
-#include "app/catalogue_text.h"
 
 #include <algorithm>
 #include <cmath>

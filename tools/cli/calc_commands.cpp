@@ -3,8 +3,8 @@
 
 #include "commands.h"
 #include "common_options.h"
-#include "engine_driver.h"
 #include "engine/move_notation.h"
+#include "engine_driver.h"
 #include "position_setup.h"
 
 namespace cli {

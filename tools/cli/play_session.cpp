@@ -8,8 +8,8 @@
 #include "board_drawing.h"
 #include "common_options.h"
 #include "computer_game.h"
-#include "engine_driver.h"
 #include "engine/move_notation.h"
+#include "engine_driver.h"
 
 namespace cli {
 

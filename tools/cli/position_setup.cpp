@@ -1,8 +1,8 @@
 #include "position_setup.h"
 
 #include "common_options.h"
-#include "engine_driver.h"
 #include "engine/move_notation.h"
+#include "engine_driver.h"
 
 namespace cli {
 

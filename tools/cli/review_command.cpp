@@ -2,10 +2,10 @@
 
 #include "base/command_line.h"
 #include "common_options.h"
-#include "engine_driver.h"
-#include "finding_words.h"
 #include "engine/game_review.h"
 #include "engine/move_notation.h"
+#include "engine_driver.h"
+#include "finding_words.h"
 #include "position_setup.h"
 
 #include <ostream>

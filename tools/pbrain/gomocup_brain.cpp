@@ -2,10 +2,10 @@
 
 #include "engine/board_tables.h"
 #include "engine/characters.h"
+#include "engine/tic_tac_engine.h"
 #include "engine_driver.h"
 #include "position_setup.h"
 #include "threat_guard.h"
-#include "engine/tic_tac_engine.h"
 #include "timed_search.h"
 #include "version.h"
 

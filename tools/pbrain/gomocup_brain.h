@@ -12,8 +12,8 @@
 // has one and keeping clear of moves that give the opponent one, every search inside the
 // share; with no time for a search it answers at once.
 
-#include "think_budget.h"
 #include "engine/threat_space_search.h"
+#include "think_budget.h"
 
 #include <cstdint>
 #include <memory>

@@ -25,7 +25,8 @@ std::optional<int> winByThreats(const ThreatBoard& board, int positions);
 // Whether the opponent would have a win by threats after the side to move plays `cell`.
 bool letsOpponentWinByThreats(const ThreatBoard& board, int cell, int positions);
 
-// The first of `candidates` (free cells) that does not let the opponent win by threats; -1 when every one does, or when the deadline came first. Each search spends at most
-// half the time left, and at most `positions` positions.
+// The first of `candidates` (free cells) that does not let the opponent win by threats; -1 when
+// every one does, or when the deadline came first. Each search spends at most half the time left,
+// and at most `positions` positions.
 int firstSafeMove(const ThreatBoard& board, const std::vector<int>& candidates, int positions,
                   std::chrono::steady_clock::time_point deadline);

@@ -4,8 +4,8 @@
 
 #include "bench_cases.h"
 #include "bench_runner.h"
-#include "engine_driver.h"
 #include "engine/move_notation.h"
+#include "engine_driver.h"
 #include "position_setup.h"
 
 namespace {

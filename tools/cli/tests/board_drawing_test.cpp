@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "board_drawing.h"
-#include "engine_driver.h"
 #include "engine/move_notation.h"
+#include "engine_driver.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // What `review` prints for each kind of finding: the claims worded as strongly as they were
 // proved, and no stronger.
-#include "finding_words.h"
 #include "engine/move_notation.h"
+#include "finding_words.h"
 
 #include <gtest/gtest.h>
 
@@ -43,7 +43,8 @@ TEST(FindingWords, EachFindingIsWordedAsStronglyAsItWasProved) {
          "After move 6 (a3) X could force a win by threats: k8, g8, l8. No forced win was found "
          "after g8 within the search."},
         {finding(Kind::TurningPoint, 5, "k8,g8,l8", "", false, false, 15), 15,
-         "h8,a1,i8,a2,j8,a3,k8,g8,l8", "After move 6 (a3) X could force a win by threats: k8, g8, l8."},
+         "h8,a1,i8,a2,j8,a3,k8,g8,l8",
+         "After move 6 (a3) X could force a win by threats: k8, g8, l8."},
         {finding(Kind::LostEarlier, 1, "", "", false, true, 3), 3, "b2,b1,a1,c3,a3,a2,c1",
          "The game was lost before move 2: X could force the win from there."},
         {finding(Kind::LostEarlier, -1, "", "", false, false, 15), 15, "h8,a1",
