@@ -12,11 +12,12 @@
 // The class is split by concern, one file each:
 //   level.cpp                 construction, the state stack, `cycle`
 //   level_flow.cpp            set-up, turn starts, game end, the per-state steps
-//   level_geometry.cpp        board geometry and turning a touch into a move
+//   level_geometry.cpp        board geometry (the match's and the demo's) and turning a touch
+//                             into a move
 //   level_results.cpp         results, the rate prompt, the interstitial test
 //   level_saved_match.cpp     saving and resuming an interrupted match
-//   level_board.cpp           background, furniture, buttons, board, pieces, win line
-//   level_buttons.cpp         the match buttons and undo
+//   level_board.cpp           background, furniture, board, pieces, win line
+//   level_buttons.cpp         the match buttons, their layout with the goal caption, and undo
 //   level_hud_banners.cpp     the start and game-over banners, the panel, the demo fade-out
 //   level_hud_people.cpp      the avatars, the side markers, the names and the scores
 //   level_hud_thinking.cpp    the turn and thinking clouds, the button dimming
@@ -117,6 +118,9 @@ public:
 
     // --- geometry and input (level_geometry.cpp) ---
     void calcBoardDimensions();
+    // The board's geometry from a cell's size and the centre of its first cell (row 0, column
+    // 0): the pieces' scale and the grid lines' follow.
+    void setBoardGeometry(float cellSize, stage::Vec2 firstCellCentre);
     // The window changed size: the board follows it (the demo's, for now).
     void followWindow();
     // A touch at a point of the window.
@@ -349,10 +353,11 @@ private:
                                            stage::Vec2 at, float globalZ, stage::Sprite*& face);
     void forgetSplashNodes();
     bool gomokuAgainstComputer() const { return m_boardSize == 15 && m_players != 2; }
-    // Board helpers (level_board.cpp).
+    // Button helpers (level_buttons.cpp).
     void createButtons(bool animate);
     // The magnifier comes and goes, moves and fades with "replay", beside it.
     void followRestartButton();
+    // Board helpers (level_board.cpp).
     void placeDecorations();
     void placeOrdinaryDecorations(std::uint32_t& r);
     void placeInnerDecorations(std::uint32_t& r);

@@ -1,7 +1,7 @@
-// The board on the match screen: background, edge and logo furniture, the buttons and the
-// goal caption, the grid of the current design with its decorations, the pieces, the
-// last-move marker, the hint piece, the winning line, the restart animation and the piece
-// sounds. All of it hangs under m_renderRoot, rebuilt whenever the screen is.
+// The board on the match screen: background, edge and logo furniture, the grid of the current
+// design with its decorations, the pieces, the last-move marker, the hint piece, the winning
+// line, the restart animation and the piece sounds. All of it hangs under m_renderRoot, rebuilt
+// whenever the screen is.
 
 #include "match/level.h"
 #include "match/level_state.h"
@@ -133,7 +133,6 @@ void level::buildInitialRenderList(bool animate) {
     // 5. Geometry: the board centred between the button row and the undo row, or in its own
     // part of a landscape window.
     const int n = m_boardSize;
-    const bool gomoku = n == 15;
     const float w = drawnFrameSize("button_settings").width * m_buttonScale;
     const BoardFacts& facts = boardFacts(n);
     float width = rw * (hudIsTablet() ? facts.widthShare : facts.phoneWidthShare);
@@ -143,21 +142,17 @@ void level::buildInitialRenderList(bool animate) {
     const float u = m_undoPos.y + w / 2;
     if (!m_boardBeside && t > u)
         width = std::min(width, (t - u) * static_cast<float>(n) / (static_cast<float>(n) + 0.5f));
-    m_cellSize = width / static_cast<float>(n);
-    const float p = m_cellSize;
-    m_pieceScale = pieceScale(p, boardManager().scaleAdjust());
+    const float p = width / static_cast<float>(n);
+    const float rows = p * static_cast<float>(n - 1) / 2;
     if (m_boardBeside) {
         // The board's frame in the root's own terms.
         const float middleX = m_boardArea.centreX() - m_hud.x;
         const float middleY = m_boardArea.centreY() - m_hud.y;
-        m_cellOrigin.y = middleY + p * static_cast<float>(n - 1) / 2;
-        m_cellOrigin.x = p / 2 + middleX - p * static_cast<float>(n) / 2;
+        setBoardGeometry(p, {p / 2 + middleX - p * static_cast<float>(n) / 2, middleY + rows});
     } else {
-        m_cellOrigin.y = t - (t - u) / 2 + p * static_cast<float>(n - 1) / 2;
-        m_cellOrigin.x = p / 2 + rw / 2 - p * static_cast<float>(n) / 2;
+        setBoardGeometry(p,
+                         {p / 2 + rw / 2 - p * static_cast<float>(n) / 2, t - (t - u) / 2 + rows});
     }
-    m_dividerScale =
-        (width - (gomoku ? p : 0)) / drawnFrameSize(givePieceTextures() + "_H-0").width;
     // 6. The board, the people and the scores.
     renderBoardStuff(false);
     renderPeople();
@@ -168,115 +163,6 @@ void level::buildInitialRenderList(bool animate) {
         m_drawButton->setEnabled(true);
         if (m_toWinLabel) m_toWinLabel->setOpacity(0);
     }
-}
-
-void level::createButtons(bool animate) {
-    const float rw = m_hud.width;
-    // The people's column in the root's own terms.
-    const LayoutFrame column{0, 0, m_hud.width, m_hud.height};
-    const auto add = [this](std::shared_ptr<stage::MenuItemSprite> item, const char* name,
-                            void (level::*callback)(), float z) {
-        item->setName(name);
-        item->setScale(m_buttonScale);
-        item->setCallback([this, callback](stage::MenuItem*) { (this->*callback)(); });
-        m_buttonMenu->addChild(item);
-        setGlobalZTree(item.get(), z);
-        return item.get();
-    };
-    const float settingsWidth = drawnFrameSize("button_settings").width;
-    m_buttonScale = rw * 0.08f / settingsWidth;
-    const float w = settingsWidth * m_buttonScale;
-
-    m_optionsButton =
-        add(m_layer->createCustomButton("button_settings", "", false, BUTTON_COLOUR_0, 0),
-            "settings", &level::optionsMenuCallback, 30);
-    m_optionsButton->setAnchorPoint({1, 0.5f});
-    m_optionsButton->setPosition(rw - 0.25f * w, m_buttonRowY);
-
-    m_boardButton = add(m_layer->createCustomButton("button_board", "", false, BUTTON_COLOUR_0, 0),
-                        "board", &level::changeBoardCallback, 30);
-    m_boardButton->setAnchorPoint({0, 0.5f});
-    m_boardButton->setPosition(0.25f * w, m_buttonRowY);
-    m_boardButtonPos = m_boardButton->getPosition();
-    if (animate) m_layer->bounceIn(m_boardButton, BOUNCE_FROM_LEFT, 0);
-
-    m_exitButton = add(m_layer->createCustomButton("button_exit", "", false, BUTTON_COLOUR_0, 0),
-                       "exit", &level::quitMenuCallback, 30);
-    m_exitButton->setAnchorPoint({0, 0.5f});
-    m_exitButton->setPosition(1.5f * w, m_buttonRowY);
-
-    auto draw =
-        m_layer->createCustomButton("button_1x4_yellow", "offer_draw", false, BUTTON_COLOUR_0, 0);
-    if (stage::Node* caption = draw->getChildByTag(0)) caption->setScale(0.8f);
-    if (auto noWin = stage::Label::createWithTTF(catalogueText("offer_draw_no_win"), "comic.ttf",
-                                                 rw * 0.1f)) {
-        // White on the light designs is carried by its dark rim.
-        noWin->enableOutline({0, 0, 0, 255}, 3);
-        noWin->setHorizontalAlignment(stage::TextHAlignment::Center);
-        noWin->setAnchorPoint({0.5f, 1});
-        noWin->setPosition(0.5f * draw->getContentSize().width,
-                           -0.2f * draw->getContentSize().height);
-        draw->addChild(noWin);
-    }
-    m_drawButton = add(draw, "offer_draw", &level::drawCallback, 20);
-    const float drawHeight = draw->getContentSize().height * m_buttonScale;
-    m_drawPos = m_services.system.hasAds() ? stage::Vec2{rw / 2, m_buttonRowY - drawHeight}
-                                           : stage::Vec2{rw / 2, m_exitButton->getPositionY()};
-    m_drawButton->setPosition(m_drawPos);
-    m_drawButton->setVisible(false);
-    m_drawButton->setEnabled(false);
-
-    m_undoButton = add(m_layer->createCustomButton("button_undo", "", false, BUTTON_COLOUR_0, 0),
-                       "undo", &level::undoCallback, 30);
-    m_undoButton->setPosition(rw / 2, m_panelTop + w);
-    m_undoButton->setOpacity(m_undoLive ? 255 : 50);
-    if (gomokuAgainstComputer()) {
-        m_hintButton =
-            add(m_layer->createCustomButton("button_question", "", false, BUTTON_COLOUR_0, 0),
-                "hint", &level::hintCallback, 30);
-        m_hintButton->setPosition(m_undoButton->getPosition());
-        m_layer->setRelativeToVerticalCentre(m_undoButton, LEFT_OF_CENTRE, 0.5f, column);
-        m_layer->setRelativeToVerticalCentre(m_hintButton, RIGHT_OF_CENTRE, 0.5f, column);
-        if (animate) m_hintButton->setOpacity(50);
-    }
-    m_undoPos = m_undoButton->getPosition();
-
-    auto restart = m_layer->createCustomButton("button_small", "replay", false, BUTTON_COLOUR_0, 0);
-    if (stage::Node* caption = restart->getChildByTag(0)) caption->setScale(0.6f);
-    m_restartButton = add(restart, "replay", &level::restartCallback, 30);
-    m_restartButton->setPosition(m_undoPos);
-    m_layer->setRelativeToVerticalCentre(m_restartButton, RIGHT_OF_CENTRE, 0.3f, column);
-    m_restartPos = m_restartButton->getPosition();
-
-    m_menuButton =
-        add(m_layer->createCustomButton("button_small", "menu", false, BUTTON_COLOUR_0, 0), "menu",
-            &level::returnToMenuCallback, 30);
-    m_menuButton->setPosition(m_undoPos);
-    m_layer->setRelativeToVerticalCentre(m_menuButton, LEFT_OF_CENTRE, 0.3f, column);
-    m_menuPos = m_menuButton->getPosition();
-    for (stage::MenuItemSprite* hidden : {m_restartButton, m_menuButton}) {
-        hidden->setVisible(false);
-        hidden->setEnabled(false);
-    }
-    if (m_services.system.desktopEdition()) {
-        m_reviewButton =
-            add(m_layer->createCustomButton("button_review", "", true, BUTTON_COLOUR_0, 0),
-                "review", &level::reviewCallback, 30);
-        followRestartButton();
-    }
-}
-
-void level::followRestartButton() {
-    if (!m_reviewButton || !m_restartButton) return;
-    const float gap = 0.1f * m_buttonScale * m_restartButton->getContentSize().height;
-    const float halfWidths =
-        m_buttonScale *
-        (m_restartButton->getContentSize().width + m_reviewButton->getContentSize().width) / 2;
-    m_reviewButton->setPosition(m_restartButton->getPositionX() + halfWidths + gap,
-                                m_restartButton->getPositionY());
-    m_reviewButton->setVisible(m_restartButton->isVisible());
-    m_reviewButton->setEnabled(m_restartButton->isEnabled());
-    m_reviewButton->setOpacity(m_restartButton->getOpacity());
 }
 
 void level::renderGameBackground() {
@@ -711,7 +597,6 @@ void level::buildInitialDemoRenderList() {
     forgetRenderNodes();
     m_hud = m_boardArea = demoFrame();
     calcBoardDimensions();
-    m_cellOrigin = demoCellOrigin(m_cellSize);
     renderBoardStuff(true);
 }
 

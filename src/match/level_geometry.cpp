@@ -15,10 +15,18 @@
 #include <algorithm>
 
 void level::calcBoardDimensions() {
-    m_cellSize = demoCellSize();
-    const float width = m_cellSize * static_cast<float>(m_boardSize);
-    m_pieceScale = pieceScale(m_cellSize, boardManager().scaleAdjust());
-    m_dividerScale = width / drawnFrameSize(boardManager().pieceDesign() + "_H-0").width;
+    const float p = demoCellSize();
+    setBoardGeometry(p, demoCellOrigin(p));
+}
+
+void level::setBoardGeometry(float cellSize, stage::Vec2 firstCellCentre) {
+    m_cellSize = cellSize;
+    m_cellOrigin = firstCellCentre;
+    m_pieceScale = pieceScale(cellSize, boardManager().scaleAdjust());
+    // Gomoku's lines run through the cells' centres, a cell shorter than the board.
+    const float width = cellSize * static_cast<float>(m_boardSize);
+    const float lines = width - (m_boardSize == 15 ? cellSize : 0);
+    m_dividerScale = lines / drawnFrameSize(givePieceTextures() + "_H-0").width;
 }
 
 void level::chooseMatchFrames() {
