@@ -45,11 +45,11 @@ void level::quiesceWorker() {
     waitForCalcSafePoint();
 }
 
-void level::setState(int state) {
+void level::setState(LevelState state) {
     m_stateStack.back() = state;
 }
 
-void level::pushState(int state) {
+void level::pushState(LevelState state) {
     m_stateStack.push_back(state);
 }
 
@@ -92,99 +92,75 @@ void level::cycle() {
         }
         return;
     }
-    switch (topState()) {
+    step(static_cast<LevelState>(topState()));
+    presentFrame();
+}
+
+// One step of the state on top of the stack.
+void level::step(LevelState state) {
+    switch (state) {
     case LS_NEW_GAME:
-        stepNewGame();
-        break;
+        return stepNewGame();
     case LS_START_SHOWN:
-        stepStartShown();
-        break;
+        return stepStartShown();
     case LS_START_HOLD:
-        stepStartHold();
-        break;
+        return stepStartHold();
     case LS_PLAYER_ONE:
-        stepPlayerOne();
-        break;
+        return stepPlayerOne();
     case LS_PLAYER_TWO:
-        stepPlayerTwo();
-        break;
+        return stepPlayerTwo();
     case LS_AI_THINKING:
-        stepAiThinking();
-        break;
+        return stepAiThinking();
     case LS_GAME_END:
-        stepGameEnd();
-        break;
+        return stepGameEnd();
     case LS_GAME_OVER:
-        stepGameOver();
-        break;
+        return stepGameOver();
     case LS_DEMO_RESULT:
-        if (reached(m_demoDeadline)) {
-            initFadeDemoOut();
-            m_demoDeadline = now() + 800;
-            setState(LS_DEMO_FADE);
-        }
-        break;
+        return stepDemoResult();
     case LS_DEMO_FADE:
-        if (reached(m_demoDeadline)) setState(LS_DEMO_COMPLETE);
-        break;
+        return stepDemoFade();
     case LS_RESTART:
-        initRestartGameImagery();
-        break;
+        return initRestartGameImagery();
     case LS_VANISH_PIECES:
-        stepVanishPieces();
-        break;
+        return stepVanishPieces();
     case LS_BLINK_PIECE:
-        stepBlinkPiece();
-        break;
+        return stepBlinkPiece();
     case LS_NEXT_GAME:
-        initNewGame();
-        break;
+        return initNewGame();
     case LS_RESTART_WAIT:
-        if (reached(m_deadline)) popState();
-        break;
+        return stepRestartWait();
     case LS_HINT_SHOWN:
-        stepHintShown();
-        break;
+        return stepHintShown();
     case LS_HINT_THINKING:
-        stepHintThinking();
-        break;
+        return stepHintThinking();
     case LS_SETTLE:
-        stepSettle();
-        break;
+        return stepSettle();
     case LS_CLOSE_DIALOGS:
-        stepCloseDialogs();
-        break;
+        return stepCloseDialogs();
     case LS_SWAP_SPLASH_WAIT:
-        if (reached(m_deadline)) {
-            buildSwapSplash();
-            m_deadline = now() + 2000;
-            setState(LS_SWAP_SPLASH);
-        }
-        break;
+        return stepSwapSplashWait();
     case LS_SWAP_SPLASH:
-        zoomSwapSplashText();
-        if (reached(m_deadline)) {
-            doSwapChartSplash();
-            setState(LS_SPLASH_WAIT);
-        }
-        break;
+        return stepSwapSplash();
     case LS_SPLASH_WAIT:
-        if (m_touched) {
-            m_touched = false;
-            setState(LS_GAME_OVER);
-        }
-        break;
+        return stepSplashWait();
     case LS_NORMAL_SPLASH:
-        buildNormalSplash();
-        setState(LS_SPLASH_WAIT);
-        break;
-    default:
-        break; // 9, 12 and 19: the title or a dialog owns the screen
+        return stepNormalSplash();
+    case LS_DEMO_COMPLETE:
+    case LS_PAUSED:
+    case LS_SUB_MENU:
+    case LS_UNUSED_GAME_OVER:
+        return; // the title or a dialog owns the screen
     }
+}
+
+// What the match shows every frame besides the step, in drawing order: the thinking cloud,
+// the opponent's blink, the bored opponent's bubbles, the buttons' dimming, and last the
+// keyboard's cursor over them all. The demo shows none of it.
+void level::presentFrame() {
     if (m_demo) return;
-    renderThinking();
-    renderBlinking();
-    renderBoredThinking();
-    buttonAlphaControl();
-    renderKeyboardCursor();
+    renderThinking();       // whose turn it is, and the computer thinking
+    renderBlinking();       // the opponent's eyes
+    renderBoredThinking();  // the opponent's thoughts while the player ponders
+    buttonAlphaControl();   // the buttons the state allows, lit; the others dimmed
+    renderKeyboardCursor(); // the cell the keyboard is on
 }

@@ -88,8 +88,8 @@ public:
 
     // --- construction, state stack, frame step (level.cpp) ---
     void cycle();
-    void setState(int state);
-    void pushState(int state);
+    void setState(LevelState state);
+    void pushState(LevelState state);
     void popState();
     int topState() const { return m_stateStack.back(); }
     const std::vector<int>& stateStack() const { return m_stateStack; }
@@ -332,6 +332,15 @@ private:
     void stepHintThinking();
     void stepSettle();
     void stepCloseDialogs();
+    void stepDemoResult();
+    void stepDemoFade();
+    void stepRestartWait();
+    void stepSwapSplashWait();
+    void stepSwapSplash();
+    void stepSplashWait();
+    void stepNormalSplash();
+    void step(LevelState state);
+    void presentFrame();
     void stepRatePrompt();
     void addGameWeight();
     void showOfferDrawIfDrawn();

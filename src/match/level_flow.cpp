@@ -300,7 +300,7 @@ void level::stepGameEnd() {
     }
     recordFinishedGame(status);
     m_popupKind = 0;
-    int next = LS_GAME_OVER;
+    LevelState next = LS_GAME_OVER;
     if (againstComputer) {
         calcChartPosition(&m_progressAfter, m_statsAfter.data(), m_chartAfter.data());
         if (m_result == 1)
@@ -326,6 +326,47 @@ void level::stepGameEnd() {
 void level::stepGameOver() {
     addGameWeight();
     stepRatePrompt();
+}
+
+void level::stepDemoResult() {
+    if (!reached(m_demoDeadline)) return;
+    initFadeDemoOut();
+    m_demoDeadline = now() + 800;
+    setState(LS_DEMO_FADE);
+}
+
+void level::stepDemoFade() {
+    if (reached(m_demoDeadline)) setState(LS_DEMO_COMPLETE);
+}
+
+void level::stepRestartWait() {
+    if (reached(m_deadline)) popState();
+}
+
+void level::stepSwapSplashWait() {
+    if (!reached(m_deadline)) return;
+    buildSwapSplash();
+    m_deadline = now() + 2000;
+    setState(LS_SWAP_SPLASH);
+}
+
+void level::stepSwapSplash() {
+    zoomSwapSplashText();
+    if (!reached(m_deadline)) return;
+    doSwapChartSplash();
+    setState(LS_SPLASH_WAIT);
+}
+
+// A pop-up waits for a touch anywhere.
+void level::stepSplashWait() {
+    if (!m_touched) return;
+    m_touched = false;
+    setState(LS_GAME_OVER);
+}
+
+void level::stepNormalSplash() {
+    buildNormalSplash();
+    setState(LS_SPLASH_WAIT);
 }
 
 void level::stepVanishPieces() {
