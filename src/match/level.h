@@ -88,11 +88,7 @@ public:
 
     // --- construction, state stack, frame step (level.cpp) ---
     void cycle();
-    void setState(LevelState state);
-    void pushState(LevelState state);
-    void popState();
     int topState() const { return m_stateStack.back(); }
-    const std::vector<int>& stateStack() const { return m_stateStack; }
     bool gameOver() const;
     bool buttonAllowed() const;
     bool isPaused() const;
@@ -100,35 +96,20 @@ public:
 
     // --- flow (level_flow.cpp) ---
     void initNewGame();
-    void startPlayerOneMove();
-    void startPlayerTwoMove();
-    void startAiMove();
-    // The game is over (then "playing" is removed and, outside the demo, the store saved).
-    bool gameComplete();
     BoardManager& boardManager();
     // The quit, new-game or rate dialog has closed.
     void resetAfterSubMenu();
     // Yes to the new-game question: the game on the board is left unfinished and the next one
     // starts as Play again starts it.
     void startAnotherGame();
-    // The overline warning has closed.
-    void cancelSubMenuLock();
     // Called by the quit dialogs before leaving; sends and stores nothing.
     void reportLevelQuitAnalytics() {}
 
     // --- geometry and input (level_geometry.cpp) ---
-    void calcBoardDimensions();
-    // The board's geometry from a cell's size and the centre of its first cell (row 0, column
-    // 0): the pieces' scale and the grid lines' follow.
-    void setBoardGeometry(float cellSize, stage::Vec2 firstCellCentre);
     // The window changed size: the board follows it (the demo's, for now).
     void followWindow();
     // A touch at a point of the window.
     void setTouched(stage::Vec2 point);
-    bool checkTouchPositionAndPlay();
-    // A touch on a cell already played: its piece gives a short shake and a soft sound, and the
-    // touch is spent; no move is made.
-    void answerTakenCell(int cell);
     // The centre of a cell in the board's own terms (those of the nodes it is drawn with).
     stage::Vec2 cellCentre(BoardCell cell) const;
     // The centre of a cell in the window, where a finger taps it.
@@ -141,110 +122,34 @@ public:
     // The cursor belongs to a game that is on (not to the demo, nor to the time between games);
     // it shows while the keyboard is in use with its ring on no button.
     bool keyboardCursorBelongs() const;
-    bool showsKeyboardCursor() const;
     // A pop-up without buttons is up and goes with any touch: Enter is that touch.
     bool splashAwaitsAnyTouch() const;
     // Where the ring starts between games: a pop-up's "skip", else "replay".
     stage::Node* keyboardFirstStop() const;
-    void renderKeyboardCursor();
     BoardCell keyboardCursor() const { return m_cursorCell; }
-    // Puts a cursor that is on no cell of this board on the last move, or in the middle.
-    void placeKeyboardCursorOnBoard();
-
-    // --- results (level_results.cpp) ---
-    void updatePlayStats(int winStats);
-    // Adds the game just finished, with Kv_TestGameState's result, to the records file.
-    void recordFinishedGame(int testedResult);
-    void doInterstitialTest();
 
     // --- saved match (level_saved_match.cpp) ---
     void saveLevelState();
-    void WriteLevelStateFile(const std::string& path);
     // False, with "playing" cleared and the store saved, when no usable saved match exists.
     bool restoreLevelState();
 
     // --- board rendering (level_board.cpp) ---
-    void buildInitialRenderList(bool animate);
-    void buildInitialDemoRenderList();
-    void renderGameBackground();
-    void renderStaticScreenFurniture();
-    void renderBoardStuff(bool animate);
     // The reading aids were changed elsewhere (in the review): the board shows them as they now
     // are.
     void refreshReadingAids();
-    void preparePlayPieceRenderList();
-    void initNewPieceAnimation();
-    void renderHintPiece();
-    void flipHintFade();
-    void initWinLineImagery();
-    void initRestartGameImagery();
-    void playPlaySFX();
-    void resetBlink();
-    void renderBlinking();
-    void startLongBlink();
-    bool isDigitalBoard();
-    bool isZenBoard();
-    bool isSandBoard();
-    bool isChalk();
-    std::string givePieceTextures();
 
     // --- buttons and undo (level_buttons.cpp) ---
-    void undoButtonLive();
-    void hintCallback();
-    void undoCallback();
     void quitMenuCallback();
-    void optionsMenuCallback();
-    void changeBoardCallback();
-    void drawCallback();
-    void restartCallback();
-    // Ctrl+N: Play again at a game's end; during a game, the question whether to leave it.
-    void newGameKey();
     void returnToMenuCallback();
-    // The desktop edition's look back at the game just finished, from game over (R, or the
-    // magnifier beside "replay").
-    void reviewCallback();
     // The statistics of the match were erased: a lost game can no longer be taken back.
     void forgetLossTakeBack();
 
     // --- HUD (level_hud_*.cpp) ---
-    void initGameStartImagery();
-    void initGameOverImagery();
-    void initFadeDemoOut();
-    void renderPanel();
-    void renderPeople();
-    void renderInfo();
-    void renderThinking();
-    void renderBoredThinking();
-    void buttonAlphaControl();
     void resetThinkGraphics();
-
-    // --- suggestions (level_suggestions.cpp, level_splash.cpp) ---
-    void calcChartPosition(miniStat* progress, Stat* stats, int* slots);
-    int winsAgainst();
-    int lossesAgainst();
-    // Sets m_popupKind (0 none, 1-4 a suggestion, 5 a word on the win rate, 6 the chart climb)
-    // with its text and picture, and counts the suggestions' holds.
-    void isPopup();
-    void buildNormalSplash();
-    void buildSwapSplash();
-    void zoomSwapSplashText();
-    void keepBannerAbove(float panelTop);
-    void doSwapChartSplash();
-    void moveChartItem(stage::Node* node, stage::Vec2 target);
-    void splashCallback();
-    void splashSkipCallback();
-    void clearSplashes();
-
-    // --- in-match dialogs (level_dialogs.cpp); each false when none was opened ---
-    bool openQuitDialog();
-    bool openNewGameDialog();
-    bool openRateDialog();
-    bool openWarnDialog();
 
     // Read access for the layer, the dialogs, the scripted driver and the tests.
     bool isDemo() const { return m_demo; }
     int boardSize() const { return m_boardSize; }
-    int players() const { return m_players; }
     int whoFirst() const { return m_whoFirst; }
     int player1Score() const { return m_player1Score; }
     int player2Score() const { return m_player2Score; }
@@ -276,6 +181,115 @@ public:
     bool waitsForPerson() const;
 
 private:
+    // --- construction, state stack, frame step (level.cpp) ---
+    void setState(LevelState state);
+    void pushState(LevelState state);
+    void popState();
+
+    // --- flow (level_flow.cpp) ---
+    void startPlayerOneMove();
+    void startPlayerTwoMove();
+    void startAiMove();
+    // The game is over (then "playing" is removed and, outside the demo, the store saved).
+    bool gameComplete();
+    // The overline warning has closed.
+    void cancelSubMenuLock();
+
+    // --- geometry and input (level_geometry.cpp) ---
+    void calcBoardDimensions();
+    // The board's geometry from a cell's size and the centre of its first cell (row 0, column
+    // 0): the pieces' scale and the grid lines' follow.
+    void setBoardGeometry(float cellSize, stage::Vec2 firstCellCentre);
+    bool checkTouchPositionAndPlay();
+    // A touch on a cell already played: its piece gives a short shake and a soft sound, and the
+    // touch is spent; no move is made.
+    void answerTakenCell(int cell);
+
+    // --- keyboard (level_keyboard.cpp) ---
+    bool showsKeyboardCursor() const;
+    void renderKeyboardCursor();
+    // Puts a cursor that is on no cell of this board on the last move, or in the middle.
+    void placeKeyboardCursorOnBoard();
+
+    // --- results (level_results.cpp) ---
+    void updatePlayStats(int winStats);
+    // Adds the game just finished, with Kv_TestGameState's result, to the records file.
+    void recordFinishedGame(int testedResult);
+    void doInterstitialTest();
+
+    // --- saved match (level_saved_match.cpp) ---
+    void WriteLevelStateFile(const std::string& path);
+
+    // --- board rendering (level_board.cpp) ---
+    void buildInitialRenderList(bool animate);
+    void buildInitialDemoRenderList();
+    void renderGameBackground();
+    void renderStaticScreenFurniture();
+    void renderBoardStuff(bool animate);
+    void preparePlayPieceRenderList();
+    void initNewPieceAnimation();
+    void renderHintPiece();
+    void flipHintFade();
+    void initWinLineImagery();
+    void initRestartGameImagery();
+    void playPlaySFX();
+    void resetBlink();
+    void renderBlinking();
+    void startLongBlink();
+    bool isDigitalBoard();
+    bool isZenBoard();
+    bool isSandBoard();
+    bool isChalk();
+    std::string givePieceTextures();
+
+    // --- buttons and undo (level_buttons.cpp) ---
+    void undoButtonLive();
+    void hintCallback();
+    void undoCallback();
+    void optionsMenuCallback();
+    void changeBoardCallback();
+    void drawCallback();
+    void restartCallback();
+    // Ctrl+N: Play again at a game's end; during a game, the question whether to leave it.
+    void newGameKey();
+    // The desktop edition's look back at the game just finished, from game over (R, or the
+    // magnifier beside "replay").
+    void reviewCallback();
+
+    // --- HUD (level_hud_*.cpp) ---
+    void initGameStartImagery();
+    void initGameOverImagery();
+    void initFadeDemoOut();
+    void renderPanel();
+    void renderPeople();
+    void renderInfo();
+    void renderThinking();
+    void renderBoredThinking();
+    void buttonAlphaControl();
+
+    // --- suggestions (level_suggestions.cpp, level_splash.cpp) ---
+    void calcChartPosition(miniStat* progress, Stat* stats, int* slots);
+    int winsAgainst();
+    int lossesAgainst();
+    // Sets m_popupKind (0 none, 1-4 a suggestion, 5 a word on the win rate, 6 the chart climb)
+    // with its text and picture, and counts the suggestions' holds.
+    void isPopup();
+    void buildNormalSplash();
+    void buildSwapSplash();
+    void zoomSwapSplashText();
+    void keepBannerAbove(float panelTop);
+    void doSwapChartSplash();
+    void moveChartItem(stage::Node* node, stage::Vec2 target);
+    void splashCallback();
+    void splashSkipCallback();
+    void clearSplashes();
+
+    // --- in-match dialogs (level_dialogs.cpp); each false when none was opened ---
+    bool openQuitDialog();
+    bool openNewGameDialog();
+    bool openRateDialog();
+    bool openWarnDialog();
+
     std::uint32_t now() const;
     // Whether the clock has come to `deadline`; until it has, the frame loop is asked to wake
     // for it (it sleeps while nothing moves).
