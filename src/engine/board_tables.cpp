@@ -40,6 +40,15 @@ int boardCodeIndex(int boardCode) {
     return -1;
 }
 
+std::string listedBoardCodes() {
+    std::string list;
+    for (std::size_t b = 0; b < kBoardCodes.size(); ++b) {
+        if (b > 0) list += b + 1 == kBoardCodes.size() ? " or " : ", ";
+        list += std::to_string(kBoardCodes[b]);
+    }
+    return list;
+}
+
 int neighbourBoard(int boardCode, int step) {
     const int index = boardCodeIndex(boardCode) + step;
     if (boardCodeIndex(boardCode) < 0 || index < 0 || index >= static_cast<int>(kBoardCodes.size()))

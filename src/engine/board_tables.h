@@ -3,6 +3,7 @@
 // and the pushes of the push variant.
 
 #include <array>
+#include <string>
 
 #include "engine_types.h"
 
@@ -20,6 +21,8 @@ inline constexpr int kPushBoardCode = 42; // the board code the game uses for th
 inline constexpr std::array<int, 5> kBoardCodes = {3, 4, 5, 6, 15};
 // Where a board code stands in kBoardCodes; -1 for any other code.
 int boardCodeIndex(int boardCode);
+// The board codes as the command lines list them: "3, 4, 5, 6 or 15".
+std::string listedBoardCodes();
 // The board `step` places along kBoardCodes from one of them (1 the next larger, -1 the next
 // smaller); the board itself past either end.
 int neighbourBoard(int boardCode, int step);
@@ -29,7 +32,8 @@ int neighbourBoard(int boardCode, int step);
 int boardTypeForCode(int boardCode);
 inline constexpr int kPushCount = 12;
 
-// The boards of four in a row (4x4, 5x5, 6x6): board types 4 to 6.
+// The boards of five in a row (9x9, 11x11, 15x15): board types 4 to 6, the boards the rule
+// flags (exactly five, the double-three ban) apply to.
 inline constexpr bool isLargeBoard(int boardType) {
     return boardType >= 4 && boardType <= 6;
 }

@@ -45,7 +45,8 @@ GameOptions readGameOptions(const base::CommandLine& line) {
     GameOptions options;
     if (line.has("board")) {
         const auto code = base::parseInteger(*line.text("board"));
-        if (!code || !isBoard(*code)) throw base::UsageError("--board must be 3, 4, 5, 6 or 15");
+        if (!code || !isBoard(*code))
+            throw base::UsageError("--board must be " + listedBoardCodes());
         options.board = static_cast<int>(*code);
     }
     if (line.has("opponent"))

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <unistd.h>
 
+#include "engine/board_tables.h"
 #include "engine_driver.h"
 
 namespace cli {
@@ -12,7 +13,7 @@ namespace {
 int checkedBoard(const base::CommandLine& args, long long code, bool allowPush) {
     const bool known = boardTypeFor(static_cast<int>(code)).has_value();
     if (!known || (isPushBoard(static_cast<int>(code)) && !allowPush))
-        throw base::UsageError("--board must be 3, 4, 5, 6 or 15" +
+        throw base::UsageError("--board must be " + listedBoardCodes() +
                                std::string(allowPush ? " (or 42)" : "") + ", not '" +
                                args.text("board").value_or("") + "'");
     return static_cast<int>(code);
