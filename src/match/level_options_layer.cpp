@@ -1,5 +1,6 @@
 #include "match/level_options_layer.h"
 
+#include "app/catalogue_text.h"
 #include "app/globals.h"
 #include "app/system.h"
 #include "data/config_manager.h"
@@ -11,7 +12,6 @@
 #include "stage/label.h"
 #include "stage/transition.h"
 #include "stats/stats_menu.h"
-#include "app/catalogue_text.h"
 #include "ui/frame_sprite.h"
 #include "ui/layout_frame.h"
 #include "ui/pop_scene_with_transition.h"
@@ -48,8 +48,7 @@ levelOptionsLayer::levelOptionsLayer(bool twoPlayers, bool gameOver) : m_twoPlay
     m_gameLogo->setName("logo");
     m_subtitleLogo->setName("universe");
     m_menu = addScreenMenu();
-    addBackButton(m_menu, BUTTON_COLOUR_4);
-    m_backButton->setCallback([this](stage::MenuItem*) { levelOptionsCloseCallback(); });
+    addBackButton(m_menu, BUTTON_COLOUR_4, [this] { levelOptionsCloseCallback(); });
     m_statsButton =
         addBigButton("button_big", "stats", 0, "stats", &levelOptionsLayer::statsCallback);
     m_soundButton = addBigButton("button_big", storedOr(keys::kAudioFX, keys::kAudioFXOn), 0,
@@ -87,13 +86,11 @@ stage::MenuItemSprite* levelOptionsLayer::addBigButton(const std::string& frame,
                                                        const std::string& textId, float labelOffset,
                                                        const char* name,
                                                        void (levelOptionsLayer::*callback)()) {
-    auto item = createCustomButton(frame, textId, true, BUTTON_COLOUR_4, labelOffset);
-    item->setCallback([this, callback](stage::MenuItem*) { (this->*callback)(); });
-    item->setName(name);
+    stage::MenuItemSprite* item =
+        addMenuButton(*m_menu, {frame, textId, name, true, BUTTON_COLOUR_4, labelOffset},
+                      [this, callback] { (this->*callback)(); });
     item->setTag(getRefAndRegisterForCompute());
-    stage::MenuItemSprite* raw = item.get();
-    m_menu->addChild(item);
-    return raw;
+    return item;
 }
 
 void levelOptionsLayer::onKeyReleased(stage::KeyCode key) {

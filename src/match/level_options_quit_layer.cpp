@@ -1,6 +1,7 @@
 #include "match/level_options_quit_layer.h"
 #include "match/leave_match.h"
 
+#include "app/catalogue_text.h"
 #include "app/globals.h"
 #include "app/system.h"
 #include "data/config_manager.h"
@@ -12,7 +13,6 @@
 #include "stage/label.h"
 #include "stage/menu.h"
 #include "stage/scene.h"
-#include "app/catalogue_text.h"
 #include "ui/layout_frame.h"
 
 levelOptionsQuitLayer* g_levelOptionsQuitTLayer = nullptr;
@@ -27,8 +27,7 @@ levelOptionsQuitLayer::levelOptionsQuitLayer() {
     g_levelOptionsQuitTLayer = this;
     tileBackground("menu");
     stage::Menu* raw = addScreenMenu();
-    addBackButton(raw, BUTTON_COLOUR_4);
-    m_backButton->setCallback([this](stage::MenuItem*) { noCallback(); });
+    addBackButton(raw, BUTTON_COLOUR_4, [this] { noCallback(); });
     if (auto title = stage::Label::createWithTTF(catalogueText("leavegame"), "comic.ttf", 10)) {
         title->setAnchorPoint({0.5f, 0.5f});
         title->setHorizontalAlignment(stage::TextHAlignment::Center);
@@ -38,12 +37,10 @@ levelOptionsQuitLayer::levelOptionsQuitLayer() {
         fadeInFromZero(m_title, 0.5f);
     }
     const auto button = [&](const char* id, void (levelOptionsQuitLayer::*callback)()) {
-        auto item = createCustomButton("button_big", id, true, BUTTON_COLOUR_4, 0);
-        item->setCallback([this, callback](stage::MenuItem*) { (this->*callback)(); });
-        item->setName(id);
-        item->setTag(getRefAndRegisterForCompute());
-        stage::MenuItemSprite* made = item.get();
-        raw->addChild(item);
+        stage::MenuItemSprite* made =
+            addMenuButton(*raw, {"button_big", id, id, true, BUTTON_COLOUR_4},
+                          [this, callback] { (this->*callback)(); });
+        made->setTag(getRefAndRegisterForCompute());
         return made;
     };
     m_yes = button("yes", &levelOptionsQuitLayer::yesCallback);

@@ -42,8 +42,7 @@ std::shared_ptr<stage::Scene> charMenu::createScene(bool) {
 charMenu::charMenu() {
     stage::Menu* raw = addScreenMenu();
     tileBackground("menu");
-    addBackButton(raw, BUTTON_COLOUR_4);
-    m_backButton->setCallback([this](stage::MenuItem*) { boardMenuCloseCallback(); });
+    addBackButton(raw, BUTTON_COLOUR_4, [this] { boardMenuCloseCallback(); });
     // 3.-4. The board's title and the subtitle.
     const auto title = [&](const std::string& id, int outline) {
         auto label = stage::Label::createWithTTF(catalogueText(id), "comic.ttf", 10);
@@ -58,30 +57,23 @@ charMenu::charMenu() {
     m_subtitleLabel = title("chr_menu_title", 2);
     m_subtitleLabel->setName("subtitle");
     // 5. Settings, top right.
-    auto settings = createCustomButton("button_settings", "", true, BUTTON_COLOUR_0, 0);
-    settings->setCallback([this](stage::MenuItem*) { optionsMenuCallback(); });
-    settings->setAnchorPoint({1, 1});
-    settings->setName("settings");
-    m_settingsButton = settings.get();
-    raw->addChild(settings);
+    m_settingsButton =
+        addMenuButton(*raw, {"button_settings", "", "settings"}, [this] { optionsMenuCallback(); });
+    m_settingsButton->setAnchorPoint({1, 1});
     // 6.-10. The grid: the middle column and the two-player button are laid out as a column,
     // the sides beside them.
     const auto opponent = [&](int id, bool registered) {
-        auto item =
-            createCustomButton("character_" + std::to_string(id), "", true, BUTTON_COLOUR_0, 0);
-        item->setCallback([this, id](stage::MenuItem*) { opponentCallback(id); });
-        item->setName("opponent" + std::to_string(id));
+        stage::MenuItemSprite* item = addMenuButton(
+            *raw, {"character_" + std::to_string(id), "", "opponent" + std::to_string(id)},
+            [this, id] { opponentCallback(id); });
         if (registered) item->setTag(getRefAndRegisterForCompute());
-        m_opponentButtons[static_cast<std::size_t>(id - 1)] = item.get();
-        raw->addChild(item);
+        m_opponentButtons[static_cast<std::size_t>(id - 1)] = item;
     };
     for (const auto& row : kRows) opponent(row[1], true);
-    auto dual = createCustomButton("button_big_2player", "twoplayer", true, BUTTON_COLOUR_4, 0.1f);
-    dual->setCallback([this](stage::MenuItem*) { dualCallback(); });
-    dual->setName("twoplayer");
-    dual->setTag(getRefAndRegisterForCompute());
-    m_twoPlayerButton = dual.get();
-    raw->addChild(dual);
+    m_twoPlayerButton = addMenuButton(
+        *raw, {"button_big_2player", "twoplayer", "twoplayer", true, BUTTON_COLOUR_4, 0.1f},
+        [this] { dualCallback(); });
+    m_twoPlayerButton->setTag(getRefAndRegisterForCompute());
     m_menu = raw;
     for (const auto& row : kRows) {
         opponent(row[0], false);

@@ -1,11 +1,11 @@
 #include "menus/credits_menu.h"
 
+#include "app/catalogue_text.h"
 #include "app/globals.h"
 #include "app/system.h"
 #include "stage/label.h"
 #include "stage/menu.h"
 #include "stage/scene.h"
-#include "app/catalogue_text.h"
 #include "ui/layout_frame.h"
 #include "ui/pop_scene_with_transition.h"
 #include "ui/scene_with.h"
@@ -45,8 +45,7 @@ std::shared_ptr<stage::Scene> creditsMenu::createScene() {
 creditsMenu::creditsMenu() {
     stage::Menu* raw = addScreenMenu();
     tileBackground("board-1");
-    addBackButton(raw, BUTTON_COLOUR_4);
-    m_backButton->setCallback([this](stage::MenuItem*) { creditsMenuCloseCallback(); });
+    addBackButton(raw, BUTTON_COLOUR_4, [this] { creditsMenuCloseCallback(); });
     auto title = stage::Label::createWithTTF(catalogueText("credits"), "comic.ttf", 10);
     title->setAnchorPoint({0.5f, 0.5f});
     title->enableOutline({0, 0, 0, 255}, 2);

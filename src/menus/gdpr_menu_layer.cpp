@@ -189,8 +189,7 @@ void GDPRMenuLayer::render_GDPR_pro_intro() {
         m_large, m_top);
     const float h1 = heightOf(first);
     stage::Node* second =
-        addText("label2",
-                pageText("consent_agree", "I have read and agree to the Privacy Policy"),
+        addText("label2", pageText("consent_agree", "I have read and agree to the Privacy Policy"),
                 m_small, m_top - 1.7f * h1);
     const float h2 = heightOf(second);
     if (auto link = stage::Label::createWithTTF(pageText("privacy_policy", "Privacy Policy"),
@@ -213,11 +212,11 @@ void GDPRMenuLayer::render_GDPR_pro_intro() {
 }
 
 void GDPRMenuLayer::render_GDPR_pro_decline() {
-    stage::Node* first = addText(
-        "label1",
-        pageText("consent_needed",
-                 "To play this game for free you need to agree to the privacy policy."),
-        m_large, m_top);
+    stage::Node* first =
+        addText("label1",
+                pageText("consent_needed",
+                         "To play this game for free you need to agree to the privacy policy."),
+                m_large, m_top);
     addText("label2",
             pageText("consent_paid",
                      "Alternately the paid version can be played without privacy acceptance."),

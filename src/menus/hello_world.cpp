@@ -111,19 +111,13 @@ HelloWorld::~HelloWorld() {
 
 void HelloWorld::buildButtons() {
     // 6. Play, bottom right.
-    auto play = createCustomButton("button_small", "play", true, BUTTON_COLOUR_4, 0);
-    play->setAnchorPoint({1, 0.5f});
-    play->setCallback([this](stage::MenuItem*) { playCallback(); });
-    play->setName("play");
-    playButton = play.get();
-    m_menu->addChild(play);
+    playButton = addMenuButton(*m_menu, {"button_small", "play", "play", true, BUTTON_COLOUR_4},
+                               [this] { playCallback(); });
+    playButton->setAnchorPoint({1, 0.5f});
     // 7. Credits, top right.
-    auto credits = createCustomButton("button_credits", "", false, BUTTON_COLOUR_0, 0);
-    credits->setCallback([this](stage::MenuItem*) { creditsCallback(); });
-    credits->setOpacity(100);
-    credits->setName("credits");
-    creditsButton = credits.get();
-    m_menu->addChild(credits);
+    creditsButton = addMenuButton(*m_menu, {"button_credits", "", "credits", false},
+                                  [this] { creditsCallback(); });
+    creditsButton->setOpacity(100);
     // 8.-10. The sound toggle with its caption, just above Play's right end.
     sfxButtonName = soundIsOff() ? "sound_off" : "sound_on";
     auto caption = stage::Label::createWithTTF(catalogueText("audioFXon"), "comic.ttf", 10);
@@ -133,12 +127,9 @@ void HelloWorld::buildButtons() {
     caption->setTextColor(kYellow);
     m_soundCaption = caption.get();
     addChild(caption);
-    auto sound = createCustomButton(sfxButtonName, "", false, BUTTON_COLOUR_0, 0);
-    sound->setAnchorPoint({1, 0.5f});
-    sound->setCallback([this](stage::MenuItem*) { soundCallback(); });
-    sound->setName("sound");
-    soundButton = sound.get();
-    m_menu->addChild(sound);
+    soundButton =
+        addMenuButton(*m_menu, {sfxButtonName, "", "sound", false}, [this] { soundCallback(); });
+    soundButton->setAnchorPoint({1, 0.5f});
     addCopyrightAndPrivacy();
     // 13. The version, top left.
     auto version =

@@ -1,5 +1,6 @@
 #include "menus/options_menu.h"
 
+#include "app/catalogue_text.h"
 #include "app/globals.h"
 #include "app/system.h"
 #include "data/config_manager.h"
@@ -12,7 +13,6 @@
 #include "stage/label.h"
 #include "stage/scene.h"
 #include "stats/stats_menu.h"
-#include "app/catalogue_text.h"
 #include "ui/frame_sprite.h"
 #include "ui/layout_frame.h"
 #include "ui/scene_with.h"
@@ -44,16 +44,13 @@ optionsMenu::optionsMenu() {
     addGameLogo();
     m_gameLogo->setName("logo");
     m_subtitleLogo->setName("universe");
-    addBackButton(raw, BUTTON_COLOUR_4);
-    m_backButton->setCallback([this](stage::MenuItem*) { optionsMenuCloseCallback(); });
+    addBackButton(raw, BUTTON_COLOUR_4, [this] { optionsMenuCloseCallback(); });
     const auto big = [&](const std::string& picture, const std::string& text, float offset,
                          const char* name, void (optionsMenu::*callback)()) {
-        auto item = createCustomButton(picture, text, true, BUTTON_COLOUR_4, offset);
-        item->setCallback([this, callback](stage::MenuItem*) { (this->*callback)(); });
-        item->setName(name);
-        item->setTag(getRefAndRegisterForCompute());
-        stage::MenuItemSprite* made = item.get();
-        raw->addChild(item);
+        stage::MenuItemSprite* made =
+            addMenuButton(*raw, {picture, text, name, true, BUTTON_COLOUR_4, offset},
+                          [this, callback] { (this->*callback)(); });
+        made->setTag(getRefAndRegisterForCompute());
         return made;
     };
     m_statsButton = big("button_big", "stats", 0, "stats", &optionsMenu::statsCallback);

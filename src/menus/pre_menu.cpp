@@ -38,12 +38,9 @@ preMenu::preMenu() {
     m_gameLogo->setName("logo");
     m_subtitleLogo->setName("universe");
     // 3. Settings, top right, a tenth of the width.
-    auto settings = createCustomButton("button_settings", "", true, BUTTON_COLOUR_0, 0);
-    settings->setCallback([this](stage::MenuItem*) { optionsMenuCallback(); });
-    settings->setAnchorPoint({1, 1});
-    settings->setName("settings");
-    m_settingsButton = settings.get();
-    raw->addChild(settings);
+    m_settingsButton =
+        addMenuButton(*raw, {"button_settings", "", "settings"}, [this] { optionsMenuCallback(); });
+    m_settingsButton->setAnchorPoint({1, 1});
     // 4.-5. The five boards in a column.
     struct BoardButton {
         const char* picture;
@@ -62,18 +59,14 @@ preMenu::preMenu() {
          &m_buttonGomoku},
     };
     for (const BoardButton& board : boards) {
-        auto item =
-            createCustomButton(board.picture, board.text, true, BUTTON_COLOUR_4, board.offset);
         const auto callback = board.callback;
-        item->setCallback([this, callback](stage::MenuItem*) { (this->*callback)(); });
-        item->setName(board.name);
-        item->setTag(getRefAndRegisterForCompute());
-        *board.slot = item.get();
-        raw->addChild(item);
+        *board.slot = addMenuButton(
+            *raw, {board.picture, board.text, board.name, true, BUTTON_COLOUR_4, board.offset},
+            [this, callback] { (this->*callback)(); });
+        (*board.slot)->setTag(getRefAndRegisterForCompute());
     }
     // 6. A back button nobody sees; its enabled state gates the back key.
-    addBackButton(raw, BUTTON_COLOUR_4);
-    m_backButton->setCallback([this](stage::MenuItem*) { preMenuCloseCallback(); });
+    addBackButton(raw, BUTTON_COLOUR_4, [this] { preMenuCloseCallback(); });
     m_backButton->setVisible(false);
     layoutScreen();
 }

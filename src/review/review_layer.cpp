@@ -223,20 +223,16 @@ void ReviewLayer::addButtons(const LayoutFrame& panel, float y) {
     const float w = panel.width;
     const float left = panel.x;
     stage::Menu* menu = addScreenMenu();
-    addBackButton(menu, BUTTON_COLOUR_0);
+    addBackButton(menu, BUTTON_COLOUR_0, [this] { close(); });
     placeBackButton(panel);
-    m_backButton->setCallback([this](stage::MenuItem*) { close(); });
     const float scale = g_buttonScale;
     const auto add = [&](const std::string& frame, const std::string& textId, const char* name,
                          float x, std::function<void()> action) {
-        auto item = createCustomButton(frame, textId, true, BUTTON_COLOUR_0, 0);
+        stage::MenuItemSprite* item =
+            addMenuButton(*menu, {frame, textId, name}, std::move(action));
         item->setScale(scale);
         item->setPosition(x, y);
-        item->setName(name);
-        item->setCallback([action = std::move(action)](stage::MenuItem*) { action(); });
-        stage::MenuItemSprite* raw = item.get();
-        menu->addChild(std::move(item));
-        return raw;
+        return item;
     };
     // The step arrow points right; mirrored, it points back.
     stage::MenuItemSprite* previous =

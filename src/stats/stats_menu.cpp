@@ -74,8 +74,7 @@ statsMenu::statsMenu() {
     // 1.-2. The menu, the background and the back button, locked while the screen enters.
     m_menu = addScreenMenu();
     tileBackground("menu");
-    addBackButton(m_menu, BUTTON_COLOUR_4);
-    m_backButton->setCallback([this](stage::MenuItem*) { statsMenuCloseCallback(); });
+    addBackButton(m_menu, BUTTON_COLOUR_4, [this] { statsMenuCloseCallback(); });
     m_backButton->setEnabled(false);
     // 3.-4. The title and the page's name.
     const auto title = [&](const std::string& id, float size, float y) {

@@ -1,5 +1,6 @@
 #include "stats/stats_reset_menu.h"
 
+#include "app/catalogue_text.h"
 #include "app/globals.h"
 #include "app/system.h"
 #include "stage/actions.h"
@@ -8,7 +9,6 @@
 #include "stage/scene.h"
 #include "stats/stats_menu.h"
 #include "ui/button_scale.h"
-#include "app/catalogue_text.h"
 #include "ui/frame_sprite.h"
 #include "ui/layout_frame.h"
 #include "ui/scene_with.h"
@@ -35,12 +35,8 @@ statsResetMenu::statsResetMenu() {
     // 3.-5. Yes and no beside the middle.
     stage::Menu* menu = addScreenMenu();
     const auto button = [&](const char* id, void (statsResetMenu::*callback)()) {
-        auto item = createCustomButton("button_small", id, true, BUTTON_COLOUR_3, 0);
-        item->setCallback([this, callback](stage::MenuItem*) { (this->*callback)(); });
-        item->setName(id);
-        stage::MenuItemSprite* raw = item.get();
-        menu->addChild(item);
-        return raw;
+        return addMenuButton(*menu, {"button_small", id, id, true, BUTTON_COLOUR_3},
+                             [this, callback] { (this->*callback)(); });
     };
     m_yesButton = button("yes", &statsResetMenu::quitMenuYesCallback);
     m_noButton = button("no", &statsResetMenu::quitMenuNoCallback);

@@ -23,10 +23,23 @@
 #include "ui/ui_types.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+// What a menu button is made of: its picture (with its lit twin "_light" when `lit`), the
+// catalogue id of its caption (none when empty) and the caption's offset along its width, and
+// the name it is pressed by.
+struct MenuButton {
+    std::string frame;
+    std::string textId;
+    std::string name;
+    bool lit = true;
+    ButtonColour colour = BUTTON_COLOUR_0;
+    float labelOffset = 0;
+};
 
 class TLayer : public stage::Layer {
 public:
@@ -88,13 +101,17 @@ public:
     // The screen's menu: at the origin, named "menu", above the layer's pictures (z 1).
     stage::Menu* addScreenMenu();
     // The small "back" button at the bottom centre, added to the menu and kept in
-    // m_backButton. No callback is set: each screen sets its own.
-    void addBackButton(stage::Menu* menu, ButtonColour colour);
+    // m_backButton, calling `onPress` when pressed.
+    void addBackButton(stage::Menu* menu, ButtonColour colour, std::function<void()> onPress);
     // The back button at the bottom centre of a frame.
     void placeBackButton(const LayoutFrame& frame);
     // A picture button (pressed picture frameName + "_light" when withLight) with the
     // catalogue's text for textId as its black caption (tag 0), moved sideways by labelOffset
     // of its width; none for an empty textId. No scale, position or callback is set.
+    // A button of createCustomButton, named `name` so that the driver and the tests can press
+    // it, calling `onPress` when pressed, and added to the menu.
+    stage::MenuItemSprite* addMenuButton(stage::Menu& menu, const MenuButton& button,
+                                         std::function<void()> onPress);
     std::shared_ptr<stage::MenuItemSprite> createCustomButton(const std::string& frameName,
                                                               const std::string& textId,
                                                               bool withLight, ButtonColour colour,

@@ -151,9 +151,10 @@ stage::Menu* TLayer::addScreenMenu() {
     return made;
 }
 
-void TLayer::addBackButton(stage::Menu* menu, ButtonColour) {
+void TLayer::addBackButton(stage::Menu* menu, ButtonColour, std::function<void()> onPress) {
     auto button = stage::MenuItemSprite::create(frameSprite("button_small"),
                                                 frameSprite("button_small_light"));
+    button->setCallback([onPress = std::move(onPress)](stage::MenuItem*) { onPress(); });
     // Named, so that the scripted driver and the tests can press it.
     button->setName("back");
     m_backButton = button.get();
@@ -170,6 +171,17 @@ void TLayer::placeBackButton(const LayoutFrame& frame) {
     placeItem(m_backButton,
               {frame.centreX(),
                frame.bottom() + m_backButton->getContentSize().height * g_buttonScale * 0.8f});
+}
+
+stage::MenuItemSprite* TLayer::addMenuButton(stage::Menu& menu, const MenuButton& button,
+                                             std::function<void()> onPress) {
+    auto item = createCustomButton(button.frame, button.textId, button.lit, button.colour,
+                                   button.labelOffset);
+    item->setCallback([onPress = std::move(onPress)](stage::MenuItem*) { onPress(); });
+    item->setName(button.name);
+    stage::MenuItemSprite* made = item.get();
+    menu.addChild(item);
+    return made;
 }
 
 std::shared_ptr<stage::MenuItemSprite> TLayer::createCustomButton(const std::string& frameName,

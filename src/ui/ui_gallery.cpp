@@ -51,7 +51,7 @@ public:
                      0.1f * static_cast<float>(i));
 
         addCaptionedPair(*menu, H * 0.17f);
-        addBackButton(menu.get(), BUTTON_COLOUR_4);
+        addBackButton(menu.get(), BUTTON_COLOUR_4, [] {});
         slideIn(m_backButton, BOUNCE_FROM_BOTTOM, 0.3f);
     }
 

@@ -97,7 +97,8 @@ TEST_F(DecorationTest, BackButtonSitsAtTheBottomCentreWithItsCaption) {
     setButtonScale(0.75f);
     setRenderSize(1080, 1920);
     auto menu = stage::Menu::create();
-    layer->addBackButton(menu.get(), BUTTON_COLOUR_4);
+    int presses = 0;
+    layer->addBackButton(menu.get(), BUTTON_COLOUR_4, [&presses] { ++presses; });
 
     stage::MenuItemSprite* back = layer->backButton();
     ASSERT_TRUE(back);
@@ -116,6 +117,8 @@ TEST_F(DecorationTest, BackButtonSitsAtTheBottomCentreWithItsCaption) {
     EXPECT_EQ(caption->getTextColor(), (stage::Color4B{0, 0, 0, 255}));
     EXPECT_EQ(caption->getAnchorPoint(), (stage::Vec2{0.5f, 0.5f}));
     EXPECT_EQ(caption->getPosition(), (stage::Vec2{80, 32}));
+    back->activate();
+    EXPECT_EQ(presses, 1) << "the press reaches the screen's callback";
 }
 
 struct CustomButtonCase {
@@ -209,6 +212,25 @@ TEST_F(DecorationTest, CustomButtonWithoutTextIdIsPictureOnly) {
     for (const auto& child : item->getChildren())
         EXPECT_EQ(dynamic_cast<stage::Label*>(child.get()), nullptr);
     EXPECT_EQ(item->getChildren().size(), 2u) << "the two pictures";
+}
+
+TEST_F(DecorationTest, AMenuButtonIsNamedInItsMenuAndAnswersItsPress) {
+    auto menu = stage::Menu::create();
+    int presses = 0;
+    stage::MenuItemSprite* item =
+        layer->addMenuButton(*menu, {"button_big", "stats", "stats", false, BUTTON_COLOUR_4, 0.1f},
+                             [&presses] { ++presses; });
+    ASSERT_TRUE(item);
+    EXPECT_EQ(item->getParent(), menu.get());
+    EXPECT_EQ(item->getName(), "stats");
+    EXPECT_EQ(frameOf(item->getNormalImage()), "button_big");
+    EXPECT_EQ(item->getSelectedImage(), nullptr) << "no lit twin asked for";
+    ASSERT_TRUE(captionOf(*item));
+    EXPECT_EQ(captionOf(*item)->getString(), "Statistics");
+    item->activate();
+    item->setEnabled(false);
+    item->activate();
+    EXPECT_EQ(presses, 1) << "a disabled button does not answer";
 }
 
 TEST_F(DecorationTest, LabelOnASpriteIsDrawnJustAboveIt) {
