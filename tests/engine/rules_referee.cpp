@@ -3,6 +3,7 @@
 #include "engine_fixture.h"
 
 #include "engine/threat_space_search.h"
+
 #include <cstdlib>
 
 namespace enginetest {
@@ -20,6 +21,23 @@ bool isLegal(CTicTacEngine& engine, int cell) {
     for (const CGameSpecificMove& m : legalMoves(engine))
         if (m.cell == cell) return true;
     return false;
+}
+
+// Plays each legal move of the side to move in turn, asks `verdictAfter` what follows and takes
+// the move back: the first `decisive` verdict ends the walk; otherwise TooBig if any was,
+// else `otherwise`.
+template <class VerdictAfter>
+Verdict overLegalMoves(CTicTacEngine& engine, Verdict decisive, Verdict otherwise,
+                       VerdictAfter verdictAfter) {
+    Verdict verdict = otherwise;
+    for (CGameSpecificMove move : legalMoves(engine)) {
+        engine.Kv_PlayMove(kLiveState, move, kRealMove);
+        const Verdict after = verdictAfter();
+        engine.Kv_UndoMove(move);
+        if (after == decisive) return after;
+        if (after == Verdict::TooBig) verdict = after;
+    }
+    return verdict;
 }
 
 class Playout {
@@ -47,16 +65,9 @@ public:
 
 private:
     Verdict defend() {
-        Verdict verdict = Verdict::Holds;
-        for (CGameSpecificMove reply : legalMoves(m_engine)) {
-            m_engine.Kv_PlayMove(kLiveState, reply, kRealMove);
-            const Verdict after =
-                m_engine.state().gameStatus == kStatusInProgress ? attack() : Verdict::Refuted;
-            m_engine.Kv_UndoMove(reply);
-            if (after == Verdict::Refuted) return after;
-            if (after == Verdict::TooBig) verdict = after;
-        }
-        return verdict;
+        return overLegalMoves(m_engine, Verdict::Refuted, Verdict::Holds, [this] {
+            return m_engine.state().gameStatus == kStatusInProgress ? attack() : Verdict::Refuted;
+        });
     }
 
     CTicTacEngine& m_engine;
@@ -70,37 +81,22 @@ public:
     // Holds when the side to move wins within `plies`.
     Verdict wins(int plies) {
         const int mover = m_engine.state().sideToMove;
-        Verdict verdict = Verdict::Refuted;
-        for (CGameSpecificMove move : legalMoves(m_engine)) {
+        return overLegalMoves(m_engine, Verdict::Holds, Verdict::Refuted, [this, mover, plies] {
             if (--m_nodes < 0) return Verdict::TooBig;
-            m_engine.Kv_PlayMove(kLiveState, move, kRealMove);
             const int status = m_engine.state().gameStatus;
-            Verdict after = Verdict::Refuted;
-            if (status == wonStatus(mover))
-                after = Verdict::Holds;
-            else if (status == kStatusInProgress && plies >= 3)
-                after = everyReplyLoses(plies - 1);
-            m_engine.Kv_UndoMove(move);
-            if (after == Verdict::Holds) return after;
-            if (after == Verdict::TooBig) verdict = after;
-        }
-        return verdict;
+            if (status == wonStatus(mover)) return Verdict::Holds;
+            if (status == kStatusInProgress && plies >= 3) return everyReplyLoses(plies - 1);
+            return Verdict::Refuted;
+        });
     }
 
 private:
     Verdict everyReplyLoses(int plies) {
-        Verdict verdict = Verdict::Holds;
-        for (CGameSpecificMove reply : legalMoves(m_engine)) {
+        return overLegalMoves(m_engine, Verdict::Refuted, Verdict::Holds, [this, plies] {
             if (--m_nodes < 0) return Verdict::TooBig;
-            m_engine.Kv_PlayMove(kLiveState, reply, kRealMove);
-            const int status = m_engine.state().gameStatus;
-            Verdict after = Verdict::Refuted;
-            if (status == kStatusInProgress) after = wins(plies - 1);
-            m_engine.Kv_UndoMove(reply);
-            if (after == Verdict::Refuted) return after;
-            if (after == Verdict::TooBig) verdict = after;
-        }
-        return verdict;
+            return m_engine.state().gameStatus == kStatusInProgress ? wins(plies - 1)
+                                                                    : Verdict::Refuted;
+        });
     }
 
     CTicTacEngine& m_engine;
