@@ -1,10 +1,9 @@
 #include "match/leave_match.h"
 
+#include "match/level_layer.h"
 #include "ui/pop_scene_with_transition.h"
 
-std::function<void()> g_resetOpponentMenuButtons;
-
 void leaveMatchScene() {
-    if (g_resetOpponentMenuButtons) g_resetOpponentMenuButtons();
+    if (g_levelTLayer) g_levelTLayer->wakeScreenBelow();
     popSceneWithTransition(0.25f);
 }

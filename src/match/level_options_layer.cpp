@@ -185,12 +185,15 @@ void levelOptionsLayer::leaveFor(std::shared_ptr<stage::Scene> (levelOptionsLaye
 std::shared_ptr<stage::Scene> levelOptionsLayer::statisticsScene() {
     const int board = g_levelTLayer ? g_levelTLayer->controller().boardSize() : 0;
     auto scene = statsMenu::createScene(board);
-    g_statsMenuTLayer->openedBy(this, true);
+    g_statsMenuTLayer->openedBy(this);
+    g_statsMenuTLayer->setFromMatch(true);
     return scene;
 }
 
 std::shared_ptr<stage::Scene> levelOptionsLayer::quitScene() {
-    return levelOptionsQuitLayer::createScene();
+    auto scene = levelOptionsQuitLayer::createScene();
+    g_levelOptionsQuitTLayer->openedBy(this);
+    return scene;
 }
 
 void levelOptionsLayer::returnReset() {

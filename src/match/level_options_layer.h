@@ -3,7 +3,6 @@
 // statistics of the match's board, the sound, the avatars and, while the game is on, leaving
 // the match (with its own confirmation, levelOptionsQuitLayer).
 
-#include "stats/stats_opener.h"
 #include "ui/t_layer.h"
 
 #include <memory>
@@ -13,7 +12,7 @@ namespace stage {
 class Scene;
 }
 
-class levelOptionsLayer : public TLayer, public StatsOpener {
+class levelOptionsLayer : public TLayer, public ScreenBelow {
 public:
     // The scene named "options_menu"; gameOver leaves the quit button out.
     static std::shared_ptr<stage::Scene> createScene(bool twoPlayers, bool gameOver);

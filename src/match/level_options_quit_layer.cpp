@@ -80,7 +80,7 @@ void levelOptionsQuitLayer::noCallback() {
     if (!m_backButton->isEnabled()) return;
     disableAll();
     g_system->playSFX("select.mp3");
-    if (g_levelOptionsTLayer) g_levelOptionsTLayer->returnReset();
+    wakeScreenBelow();
     if (m_title) fadeOut(m_title, 0.5f);
     bounceOut(m_yes, BOUNCE_TO_LEFT, 0);
     bounceOut(m_no, BOUNCE_TO_RIGHT, 0);

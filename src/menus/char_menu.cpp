@@ -95,10 +95,6 @@ charMenu::charMenu() {
     m_difficultyBar = bar.get();
     addChild(bar);
     layoutScreen();
-    // The match finds this menu's buttons through the hook while the menu exists.
-    g_resetOpponentMenuButtons = [] {
-        if (g_chrMenuTLayer) g_chrMenuTLayer->resetButtons();
-    };
 }
 
 void charMenu::layoutScreen() {
@@ -213,10 +209,7 @@ void charMenu::layOutGridAcross(const LayoutFrame& f) {
 }
 
 charMenu::~charMenu() {
-    if (g_chrMenuTLayer == this) {
-        g_chrMenuTLayer = nullptr;
-        g_resetOpponentMenuButtons = nullptr;
-    }
+    if (g_chrMenuTLayer == this) g_chrMenuTLayer = nullptr;
 }
 
 void charMenu::onKeyReleased(stage::KeyCode key) {
@@ -277,8 +270,13 @@ void charMenu::goToGame() {
     g_system->playSFX("select.mp3");
     enableChoices(false);
     g_confMan->set(keys::kPlayers, 1);
-    stage::Director::getInstance()->pushScene(
-        stage::TransitionSlideInR::create(0.25f, levelLayer::createScene()));
+    openMatch();
+}
+
+void charMenu::openMatch() {
+    std::shared_ptr<stage::Scene> match = levelLayer::createScene();
+    g_levelTLayer->openedBy(this);
+    stage::Director::getInstance()->pushScene(stage::TransitionSlideInR::create(0.25f, match));
 }
 
 void charMenu::dualCallback() {
@@ -286,8 +284,7 @@ void charMenu::dualCallback() {
     g_confMan->set(keys::kPlayers, 2);
     g_system->playSFX("select.mp3");
     enableChoices(false);
-    stage::Director::getInstance()->pushScene(
-        stage::TransitionSlideInR::create(0.25f, levelLayer::createScene()));
+    openMatch();
 }
 
 void charMenu::optionsMenuCallback() {
@@ -299,8 +296,9 @@ void charMenu::optionsMenuCallback() {
     pushButtonPosition(m_twoPlayerButton);
     m_settingsButton->setEnabled(false);
     m_backButton->runAction(stage::Sequence::create(
-        stage::DelayTime::create(kScreenFadeSeconds), stage::CallFunc::create([] {
+        stage::DelayTime::create(kScreenFadeSeconds), stage::CallFunc::create([this] {
             std::shared_ptr<stage::Scene> options = optionsMenu::createScene(false);
+            g_optionsMenuTLayer->openedBy(this);
             g_optionsMenuTLayer->returnToChr();
             stage::Director::getInstance()->pushScene(options);
         })));
@@ -308,6 +306,11 @@ void charMenu::optionsMenuCallback() {
 }
 
 void charMenu::returnReset() {
+    // A match above saved nothing: it only took the choices away.
+    if (m_savedPositions.empty()) {
+        resetButtons();
+        return;
+    }
     popButtonPosition(m_twoPlayerButton);
     for (int id : {11, 8, 5, 2, 12, 9, 6, 3, 10, 7, 4, 1}) popButtonPosition(opponentButton(id));
     popButtonPosition(m_backButton);
@@ -319,7 +322,7 @@ void charMenu::boardMenuCloseCallback() {
     if (!m_backButton->isEnabled() || m_closing) return;
     m_closing = true;
     g_system->playSFX("select.mp3");
-    if (g_boardMenuTLayer) g_boardMenuTLayer->returnReset();
+    wakeScreenBelow();
     m_backButton->setEnabled(false);
     enableChoices(false);
     buttonsOut();

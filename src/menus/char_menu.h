@@ -15,7 +15,7 @@ class Scene;
 class Sprite;
 } // namespace stage
 
-class charMenu : public TLayer {
+class charMenu : public TLayer, public ScreenBelow {
 public:
     static std::shared_ptr<stage::Scene> createScene(bool unused);
     charMenu();
@@ -25,7 +25,7 @@ public:
     void buttonsIn();
     void buttonsOut();
     // The options have closed: the buttons go back to their places and come in again.
-    void returnReset();
+    void returnReset() override;
     // A match was left for this menu: its buttons are live again.
     void resetButtons();
     void goToGame();
@@ -38,6 +38,8 @@ public:
     stage::MenuItemSprite* opponentButton(int id) const { return m_opponentButtons[id - 1]; }
 
 private:
+    // The match over this menu, with it as the screen below.
+    void openMatch();
     void layoutScreen() override;
     void layOutGridInColumn(const LayoutFrame& frame);
     void layOutGridAcross(const LayoutFrame& frame);

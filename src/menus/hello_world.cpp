@@ -271,9 +271,13 @@ void HelloWorld::playCallback() {
         s_level.reset();
         std::shared_ptr<stage::Scene> match = levelLayer::createScene();
         if (g_levelTLayer->controller().restoreLevelState()) {
+            // The scenes under the match as if they had been chosen, each handed the one below.
             stage::Director* director = stage::Director::getInstance();
             director->pushScene(preMenu::createScene());
+            g_boardMenuTLayer->openedBy(this);
             director->pushScene(charMenu::createScene(false));
+            g_chrMenuTLayer->openedBy(g_boardMenuTLayer);
+            g_levelTLayer->openedBy(g_chrMenuTLayer);
             pushWithSlide(match);
             return;
         }
@@ -281,7 +285,9 @@ void HelloWorld::playCallback() {
         match.reset();
         if (g_system->hasAds()) g_system->endBannerAds();
     }
-    pushWithSlide(preMenu::createScene());
+    std::shared_ptr<stage::Scene> boards = preMenu::createScene();
+    g_boardMenuTLayer->openedBy(this);
+    pushWithSlide(boards);
 }
 
 void HelloWorld::creditsCallback() {

@@ -24,7 +24,7 @@ public:
     void layoutScreen() override;
 };
 
-class HelloWorld : public TLayer {
+class HelloWorld : public TLayer, public ScreenBelow {
 public:
     static std::shared_ptr<stage::Scene> createScene();
     HelloWorld();
@@ -44,7 +44,7 @@ public:
     // own callback) and the store is saved.
     void returnFromGDPR();
     // The title is the top screen again: a fresh demo game, the sound icon, Play enabled.
-    void returnReset();
+    void returnReset() override;
 
     bool consentDone() const { return m_consentDone; }
 

@@ -175,7 +175,7 @@ void optionsMenu::statsCallback() {
         stage::DelayTime::create(kScreenFadeSeconds), stage::CallFunc::create([this] {
             const int board = m_returnToPre ? 0 : g_confMan->getInt(keys::kBoardSize);
             std::shared_ptr<stage::Scene> stats = statsMenu::createScene(board);
-            g_statsMenuTLayer->openedBy(this, false);
+            g_statsMenuTLayer->openedBy(this);
             stage::Director::getInstance()->pushScene(stats);
         })));
     m_backButton->setEnabled(false);
@@ -204,11 +204,7 @@ void optionsMenu::optionsMenuCloseCallback() {
     m_backButton->setEnabled(false);
     // Nothing changes the store after it is saved below.
     for (stage::MenuItemSprite* button : buttons()) button->setEnabled(false);
-    if (m_returnToPre) {
-        if (g_boardMenuTLayer) g_boardMenuTLayer->returnReset();
-    } else if (g_chrMenuTLayer) {
-        g_chrMenuTLayer->returnReset();
-    }
+    wakeScreenBelow();
     bounceButtonsOut();
     if (m_returnToPre) {
         bounceOut(m_backButton, BOUNCE_TO_BOTTOM, 0);

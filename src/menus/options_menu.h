@@ -3,7 +3,6 @@
 // menu: the statistics, the avatar and the sound, and in the desktop edition the reading aids
 // of the board (move numbers, coordinates). It hands control back to whichever menu opened it.
 
-#include "stats/stats_opener.h"
 #include "ui/t_layer.h"
 
 #include <memory>
@@ -14,7 +13,7 @@ namespace stage {
 class Scene;
 }
 
-class optionsMenu : public TLayer, public StatsOpener {
+class optionsMenu : public TLayer, public ScreenBelow {
 public:
     // returnToPre: opened by the board-size menu (else by the opponent menu).
     static std::shared_ptr<stage::Scene> createScene(bool returnToPre);

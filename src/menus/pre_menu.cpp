@@ -128,13 +128,16 @@ void preMenu::initPostPreScene(int target) {
     }};
     for (const auto& [button, side] : buttons) pushButtonPosition(button);
     m_backButton->runAction(stage::Sequence::create(
-        stage::DelayTime::create(kLeave), stage::CallFunc::create([] {
+        stage::DelayTime::create(kLeave), stage::CallFunc::create([this] {
             stage::Director* director = stage::Director::getInstance();
             if (preTo != 0) {
-                director->pushScene(optionsMenu::createScene(true));
+                std::shared_ptr<stage::Scene> options = optionsMenu::createScene(true);
+                g_optionsMenuTLayer->openedBy(this);
+                director->pushScene(options);
                 return;
             }
             std::shared_ptr<stage::Scene> opponents = charMenu::createScene(false);
+            g_chrMenuTLayer->openedBy(this);
             g_chrMenuTLayer->buttonsIn();
             director->pushScene(opponents);
         })));
@@ -175,6 +178,6 @@ void preMenu::preMenuCloseCallback() {
     if (!m_backButton->isEnabled()) return;
     m_backButton->setEnabled(false);
     g_system->playSFX("select.mp3");
-    if (g_SplashMenu) g_SplashMenu->returnReset();
+    wakeScreenBelow();
     popSceneWithTransition(0.25f);
 }

@@ -11,7 +11,7 @@ namespace stage {
 class Scene;
 }
 
-class preMenu : public TLayer {
+class preMenu : public TLayer, public ScreenBelow {
 public:
     static std::shared_ptr<stage::Scene> createScene();
     preMenu();
@@ -20,7 +20,7 @@ public:
     void onKeyReleased(stage::KeyCode key) override;
     // Leaves towards the opponent menu (0) or the options (1).
     void initPostPreScene(int target);
-    void returnReset();
+    void returnReset() override;
     void optionsMenuCallback();
     void preMenuCloseCallback();
     void play3x3Callback() { chooseBoard(3); }

@@ -13,7 +13,6 @@
 #include "stage/label.h"
 #include "stage/menu.h"
 #include "stage/scene.h"
-#include "stats/stats_opener.h"
 #include "stats/stats_reset_menu.h"
 #include "ui/button_scale.h"
 #include "ui/frame_sprite.h"
@@ -143,11 +142,6 @@ void statsMenu::layoutScreen() {
 
 statsMenu::~statsMenu() {
     if (g_statsMenuTLayer == this) g_statsMenuTLayer = nullptr;
-}
-
-void statsMenu::openedBy(StatsOpener* opener, bool fromMatch) {
-    m_opener = opener;
-    m_fromMatch = fromMatch;
 }
 
 void statsMenu::addResetButton() {
@@ -291,7 +285,7 @@ void statsMenu::statsMenuCloseCallback() {
     g_system->playSFX("select.mp3");
     m_backButton->setEnabled(false);
     if (m_resetButton) m_resetButton->setEnabled(false);
-    if (m_opener) m_opener->returnReset();
+    wakeScreenBelow();
     m_backButton->runAction(stage::Sequence::create(
         stage::DelayTime::create(0.5f),
         stage::CallFunc::create([] { stage::Director::getInstance()->popScene(); })));
@@ -382,5 +376,5 @@ void statsMenu::resetStats() {
         m_resetButton->setEnabled(false);
     }
     m_anyGames = false;
-    if (m_opener) m_opener->resultsErased();
+    if (ScreenBelow* below = screenBelow()) below->resultsErased();
 }

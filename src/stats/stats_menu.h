@@ -12,8 +12,6 @@
 #include <string>
 #include <vector>
 
-class StatsOpener;
-
 namespace stage {
 class Label;
 class Scene;
@@ -26,8 +24,8 @@ public:
     statsMenu();
     ~statsMenu() override;
 
-    // Who is told when the screen closes; fromMatch marks the options inside a match.
-    void openedBy(StatsOpener* opener, bool fromMatch);
+    // Opened from the options inside a match rather than from the menus'.
+    void setFromMatch(bool fromMatch) { m_fromMatch = fromMatch; }
     void onKeyReleased(stage::KeyCode key) override;
 
     void buildStatsDisplay(bool unused);
@@ -78,7 +76,6 @@ private:
     int m_totalWins = 0;
     int m_totalLosses = 0;
     int m_totalDraws = 0;
-    StatsOpener* m_opener = nullptr;
     bool m_closing = false;
 };
 

@@ -20,6 +20,7 @@
 #include "stage/sprite.h"
 #include "ui/focus_stop.h"
 #include "ui/layout_frame.h"
+#include "ui/screen_below.h"
 #include "ui/ui_types.h"
 
 #include <cstdint>
@@ -144,6 +145,14 @@ public:
                                      float gapFraction);
     void setRelativeToVerticalCentre(stage::Node* node, MenuRelativePosition position,
                                      float gapFraction, const LayoutFrame& frame);
+    // The screen this one was opened over, handed over by it: woken (returnReset) as this one
+    // closes, and told when this one erased results.
+    void openedBy(ScreenBelow* below) { m_below = below; }
+    ScreenBelow* screenBelow() const { return m_below; }
+    void wakeScreenBelow() const {
+        if (m_below) m_below->returnReset();
+    }
+
     // Disables the item and saves its position; popButtonPosition puts the last saved position
     // back on the item and enables it (last in, first out).
     void pushButtonPosition(stage::MenuItem* item);
@@ -210,4 +219,6 @@ protected:
 private:
     void placeBackground();
     void placeMakerLogo();
+
+    ScreenBelow* m_below = nullptr;
 };

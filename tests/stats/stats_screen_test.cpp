@@ -15,8 +15,8 @@
 #include "stage/label.h"
 #include "stage/scene.h"
 #include "stats/stats_menu.h"
-#include "stats/stats_opener.h"
 #include "stats/stats_reset_menu.h"
+#include "ui/screen_below.h"
 
 #include <algorithm>
 #include <cmath>
@@ -61,7 +61,7 @@ Row player(int won, int lost, int drawn) {
             std::to_string(drawn)};
 }
 
-struct Opener : StatsOpener {
+struct Opener : ScreenBelow {
     int returns = 0;
     void returnReset() override { ++returns; }
 };
@@ -72,7 +72,7 @@ protected:
         store(entries);
         startUp();
         scene = statsMenu::createScene(board);
-        g_statsMenuTLayer->openedBy(&opener, false);
+        g_statsMenuTLayer->openedBy(&opener);
         stage::Director::getInstance()->runWithScene(std::static_pointer_cast<stage::Scene>(scene));
         frame();
     }
