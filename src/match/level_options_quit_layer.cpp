@@ -49,6 +49,8 @@ levelOptionsQuitLayer::levelOptionsQuitLayer() {
     layoutScreen();
     bounceIn(m_yes, BOUNCE_FROM_LEFT, 0);
     bounceIn(m_no, BOUNCE_FROM_RIGHT, 0);
+    // It answers at once, while its buttons fly in.
+    becomeReady();
 }
 
 void levelOptionsQuitLayer::layoutScreen() {
@@ -68,16 +70,12 @@ levelOptionsQuitLayer::~levelOptionsQuitLayer() {
     if (g_levelOptionsQuitTLayer == this) g_levelOptionsQuitTLayer = nullptr;
 }
 
-void levelOptionsQuitLayer::onKeyReleased(stage::KeyCode key) {
-    if (key == stage::KeyCode::Back && m_backButton->isEnabled()) noCallback();
-}
-
 void levelOptionsQuitLayer::disableAll() {
     for (stage::MenuItemSprite* item : {m_backButton, m_yes, m_no}) item->setEnabled(false);
 }
 
 void levelOptionsQuitLayer::noCallback() {
-    if (!m_backButton->isEnabled()) return;
+    if (!takeAnswer()) return;
     disableAll();
     g_system->playSFX("select.mp3");
     wakeScreenBelow();
@@ -90,7 +88,7 @@ void levelOptionsQuitLayer::noCallback() {
 }
 
 void levelOptionsQuitLayer::yesCallback() {
-    if (!m_yes->isEnabled()) return;
+    if (!takeAnswer()) return;
     disableAll();
     g_system->playSFX("select.mp3");
     g_confMan->clear(statistics_keys::kPlaying);

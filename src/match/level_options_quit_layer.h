@@ -2,7 +2,7 @@
 // levelOptionsQuitLayer: "leave the match?" from the options inside a match. Yes leaves the
 // match; no, the back button or the back key goes back to the options.
 
-#include "ui/t_layer.h"
+#include "ui/one_answer_layer.h"
 
 #include <memory>
 
@@ -11,18 +11,18 @@ class Label;
 class Scene;
 } // namespace stage
 
-class levelOptionsQuitLayer : public TLayer {
+class levelOptionsQuitLayer : public OneAnswerLayer {
 public:
     static std::shared_ptr<stage::Scene> createScene();
     levelOptionsQuitLayer();
     ~levelOptionsQuitLayer() override;
 
-    void onKeyReleased(stage::KeyCode key) override;
     void noCallback();
     void yesCallback();
 
 private:
     void layoutScreen() override;
+    void answerBack() override { noCallback(); }
     stage::Menu* m_menu = nullptr;
 
     void disableAll();

@@ -1,10 +1,10 @@
 #include "match/match_overlay.h"
 
+#include "app/catalogue_text.h"
 #include "stage/actions.h"
 #include "stage/event_listener.h"
 #include "stage/label.h"
 #include "ui/button_scale.h"
-#include "app/catalogue_text.h"
 #include "ui/frame_sprite.h"
 #include "ui/layout_frame.h"
 
@@ -29,13 +29,13 @@ MatchOverlay::MatchOverlay() {
     m_veil = veil.get();
     addChild(veil);
     veil->runAction(stage::Sequence::create(stage::FadeTo::create(kVeilFade, kVeilOpacity),
-                                            stage::CallFunc::create([this] { m_ready = true; })));
+                                            stage::CallFunc::create([this] { becomeReady(); })));
 
     auto touches = stage::EventListenerTouchOneByOne::create();
     touches->setSwallowTouches(true);
     touches->onTouchBegan = [](const stage::Touch&) { return true; };
     touches->onTouchEnded = [this](const stage::Touch& touch) {
-        if (m_ready) answerTouch(touch.getLocation());
+        if (isReady()) answerTouch(touch.getLocation());
     };
     addEventListener(std::move(touches));
 }
@@ -69,26 +69,16 @@ void MatchOverlay::layoutScreen() {
     coverWindow(*m_veil);
 }
 
-void MatchOverlay::onKeyReleased(stage::KeyCode key) {
-    if (key == stage::KeyCode::Back && m_ready) answerBack();
-}
-
 void MatchOverlay::addFocusStops(std::vector<FocusStop>& stops) {
     for (stage::Node* button : m_buttons) {
         if (!button->isVisibleInTree()) continue;
         stops.push_back(
             {button->weak_from_this(), [this, button] {
                  const stage::Size size = button->getContentSize();
-                 if (m_ready)
+                 if (isReady())
                      answerTouch(button->convertToWorldSpace({size.width / 2, size.height / 2}));
              }});
     }
-}
-
-bool MatchOverlay::takeAnswer() {
-    if (!m_ready) return false;
-    m_ready = false;
-    return true;
 }
 
 void MatchOverlay::close(std::function<void()> closed) {

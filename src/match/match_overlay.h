@@ -4,17 +4,16 @@
 // decides on where a touch ends, not on which picture it hits. It answers once, and only after
 // the veil has faded in; then the veil fades out and the dialog says it has closed.
 
-#include "ui/t_layer.h"
+#include "ui/one_answer_layer.h"
 
 #include <functional>
 #include <string>
 #include <vector>
 
-class MatchOverlay : public TLayer {
+class MatchOverlay : public OneAnswerLayer {
 public:
     MatchOverlay();
 
-    void onKeyReleased(stage::KeyCode key) override;
     // The dialog lies in the window's own terms, whatever the match under it is scaled to.
     void onEnter() override;
     // A new window: the texts and buttons keep their places in the window's middle column, and
@@ -23,16 +22,12 @@ public:
     // From a keyboard the dialog's buttons are its stops, and Enter on one is a tap on it.
     void addFocusStops(std::vector<FocusStop>& stops) override;
     bool isModal() const override { return true; }
-    bool isReady() const { return m_ready; }
     // The answer was given and the veil has faded out.
     bool isClosed() const { return m_closed; }
 
 protected:
-    // The touch's answer, and the back key's (the negative one); called only when ready.
+    // The touch's answer; called only when ready.
     virtual void answerTouch(stage::Vec2 at) = 0;
-    virtual void answerBack() = 0;
-    // Whether an answer may be taken now; the first one takes it.
-    bool takeAnswer();
     // The veil fades out over 0.5 s, then `closed` runs and isClosed becomes true.
     void close(std::function<void()> closed);
     // A button picture with its caption, centred at `at`, and a text.
@@ -46,6 +41,5 @@ private:
     LayoutFrame m_pane;
     stage::Sprite* m_veil = nullptr;
     std::vector<stage::Node*> m_buttons;
-    bool m_ready = false;
     bool m_closed = false;
 };

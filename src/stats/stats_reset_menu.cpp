@@ -28,10 +28,8 @@ statsResetMenu::statsResetMenu() {
     backdrop->setOpacity(0);
     m_backdrop = backdrop.get();
     addChild(backdrop);
-    m_backdrop->runAction(
-        stage::Sequence::create(stage::FadeTo::create(0.5f, 200), stage::CallFunc::create([] {
-                                    if (g_statsResetLayer) g_statsResetLayer->m_ready = true;
-                                })));
+    m_backdrop->runAction(stage::Sequence::create(
+        stage::FadeTo::create(0.5f, 200), stage::CallFunc::create([this] { becomeReady(); })));
     // 3.-5. Yes and no beside the middle.
     stage::Menu* menu = addScreenMenu();
     const auto button = [&](const char* id, void (statsResetMenu::*callback)()) {
@@ -80,22 +78,16 @@ statsResetMenu::~statsResetMenu() {
     if (g_statsResetLayer == this) g_statsResetLayer = nullptr;
 }
 
-void statsResetMenu::onKeyReleased(stage::KeyCode key) {
-    if (key == stage::KeyCode::Back && m_yesButton->isEnabled() && m_ready) quitMenuNoCallback();
-}
-
 void statsResetMenu::quitMenuYesCallback() {
-    if (!m_ready) return;
+    if (!takeAnswer()) return;
     g_system->playSFX("select.mp3");
-    m_ready = false;
     if (g_statsMenuTLayer) g_statsMenuTLayer->resetStats();
     menuOut();
 }
 
 void statsResetMenu::quitMenuNoCallback() {
-    if (!m_ready) return;
+    if (!takeAnswer()) return;
     g_system->playSFX("select.mp3");
-    m_ready = false;
     menuOut();
 }
 

@@ -3,7 +3,7 @@
 // once, after its backdrop has faded in; then it fades out, unlocks the screen's buttons and
 // goes.
 
-#include "ui/t_layer.h"
+#include "ui/one_answer_layer.h"
 
 #include <memory>
 
@@ -12,22 +12,20 @@ class Label;
 class Scene;
 } // namespace stage
 
-class statsResetMenu : public TLayer {
+class statsResetMenu : public OneAnswerLayer {
 public:
     static std::shared_ptr<stage::Scene> createScene();
     statsResetMenu();
     ~statsResetMenu() override;
 
-    void onKeyReleased(stage::KeyCode key) override;
     void quitMenuYesCallback();
     void quitMenuNoCallback();
     void menuOut();
-    bool isReady() const { return m_ready; }
 
 private:
     void layoutScreen() override;
+    void answerBack() override { quitMenuNoCallback(); }
 
-    bool m_ready = false;
     stage::MenuItemSprite* m_yesButton = nullptr;
     stage::MenuItemSprite* m_noButton = nullptr;
     stage::Label* m_questionLabel = nullptr;
