@@ -45,8 +45,6 @@ levelOptionsLayer::levelOptionsLayer(bool twoPlayers, bool gameOver) : m_twoPlay
     g_levelOptionsTLayer = this;
     tileBackground("menu");
     addGameLogo();
-    m_gameLogo->setName("logo");
-    m_subtitleLogo->setName("universe");
     m_menu = addScreenMenu();
     addBackButton(m_menu, BUTTON_COLOUR_4, [this] { levelOptionsCloseCallback(); });
     m_statsButton =

@@ -85,8 +85,6 @@ HelloWorld::HelloWorld() {
     tileBackground(m_demoBoardDesign);
     addGameLogo();
     addQorvLogo();
-    m_gameLogo->setName("logo");
-    m_subtitleLogo->setName("universe");
     // 5. The scale every screen's buttons are made at.
     fitButtonScaleToScreen();
     buildButtons();

@@ -42,8 +42,6 @@ optionsMenu::optionsMenu() {
     m_menu = raw;
     tileBackground("menu");
     addGameLogo();
-    m_gameLogo->setName("logo");
-    m_subtitleLogo->setName("universe");
     addBackButton(raw, BUTTON_COLOUR_4, [this] { optionsMenuCloseCallback(); });
     const auto big = [&](const std::string& picture, const std::string& text, float offset,
                          const char* name, void (optionsMenu::*callback)()) {

@@ -35,8 +35,6 @@ preMenu::preMenu() {
     m_menu = raw;
     tileBackground("menu");
     addGameLogo();
-    m_gameLogo->setName("logo");
-    m_subtitleLogo->setName("universe");
     // 3. Settings, top right, a tenth of the width.
     m_settingsButton =
         addMenuButton(*raw, {"button_settings", "", "settings"}, [this] { optionsMenuCallback(); });

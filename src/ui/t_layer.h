@@ -85,8 +85,8 @@ public:
 
     // --- decoration (t_layer_decoration.cpp) ---
 
-    // The game's logo across 60 % of the width near the top with its subtitle "universe" right
-    // under it; returns the y of the subtitle's bottom edge.
+    // The game's logo across 60 % of the width near the top with its subtitle right under it,
+    // named "logo" and "universe"; returns the y of the subtitle's bottom edge.
     float addGameLogo();
     // Lays the logo and its subtitle out in a frame as addGameLogo does on the whole screen;
     // returns the y of the subtitle's bottom edge.

@@ -79,6 +79,7 @@ std::shared_ptr<stage::Label> blackCaption(const std::string& textId, stage::Siz
 float TLayer::addGameLogo() {
     auto logo = frameSprite("logo");
     logo->setAnchorPoint({0.5f, 1.0f});
+    logo->setName("logo");
     addChild(logo);
     m_gameLogo = logo.get();
     // The desktop edition says it in the player's language too.
