@@ -241,39 +241,35 @@ void level::createButtons(bool animate) {
     const float rw = m_hud.width;
     // The people's column in the root's own terms.
     const LayoutFrame column{0, 0, m_hud.width, m_hud.height};
-    const auto add = [this](std::shared_ptr<stage::MenuItemSprite> item, const char* name,
-                            void (level::*callback)(), float z) {
-        item->setName(name);
+    const auto add = [this](const MenuButton& button, void (level::*callback)(), float z) {
+        stage::MenuItemSprite* item = m_layer->addMenuButton(
+            *m_buttonMenu, button, [this, callback] { (this->*callback)(); });
         item->setScale(m_buttonScale);
-        item->setCallback([this, callback](stage::MenuItem*) { (this->*callback)(); });
-        m_buttonMenu->addChild(item);
-        setGlobalZTree(item.get(), z);
-        return item.get();
+        setGlobalZTree(item, z);
+        return item;
     };
     const float settingsWidth = drawnFrameSize("button_settings").width;
     m_buttonScale = rw * 0.08f / settingsWidth;
     const float w = settingsWidth * m_buttonScale;
 
     m_optionsButton =
-        add(m_layer->createCustomButton("button_settings", "", false, BUTTON_COLOUR_0, 0),
-            "settings", &level::optionsMenuCallback, 30);
+        add({"button_settings", "", "settings", false}, &level::optionsMenuCallback, 30);
     m_optionsButton->setAnchorPoint({1, 0.5f});
     m_optionsButton->setPosition(rw - 0.25f * w, m_buttonRowY);
 
-    m_boardButton = add(m_layer->createCustomButton("button_board", "", false, BUTTON_COLOUR_0, 0),
-                        "board", &level::changeBoardCallback, 30);
+    m_boardButton = add({"button_board", "", "board", false}, &level::changeBoardCallback, 30);
     m_boardButton->setAnchorPoint({0, 0.5f});
     m_boardButton->setPosition(0.25f * w, m_buttonRowY);
     m_boardButtonPos = m_boardButton->getPosition();
     if (animate) m_layer->bounceIn(m_boardButton, BOUNCE_FROM_LEFT, 0);
 
-    m_exitButton = add(m_layer->createCustomButton("button_exit", "", false, BUTTON_COLOUR_0, 0),
-                       "exit", &level::quitMenuCallback, 30);
+    m_exitButton = add({"button_exit", "", "exit", false}, &level::quitMenuCallback, 30);
     m_exitButton->setAnchorPoint({0, 0.5f});
     m_exitButton->setPosition(1.5f * w, m_buttonRowY);
 
-    auto draw =
-        m_layer->createCustomButton("button_1x4_yellow", "offer_draw", false, BUTTON_COLOUR_0, 0);
+    m_drawButton =
+        add({"button_1x4_yellow", "offer_draw", "offer_draw", false}, &level::drawCallback, 20);
+    stage::MenuItemSprite* draw = m_drawButton;
     if (stage::Node* caption = draw->getChildByTag(0)) caption->setScale(0.8f);
     if (auto noWin = stage::Label::createWithTTF(catalogueText("offer_draw_no_win"), "comic.ttf",
                                                  rw * 0.1f)) {
@@ -284,8 +280,8 @@ void level::createButtons(bool animate) {
         noWin->setPosition(0.5f * draw->getContentSize().width,
                            -0.2f * draw->getContentSize().height);
         draw->addChild(noWin);
+        setGlobalZTree(draw, 20);
     }
-    m_drawButton = add(draw, "offer_draw", &level::drawCallback, 20);
     const float drawHeight = draw->getContentSize().height * m_buttonScale;
     m_drawPos = m_services.system.hasAds() ? stage::Vec2{rw / 2, m_buttonRowY - drawHeight}
                                            : stage::Vec2{rw / 2, m_exitButton->getPositionY()};
@@ -293,14 +289,11 @@ void level::createButtons(bool animate) {
     m_drawButton->setVisible(false);
     m_drawButton->setEnabled(false);
 
-    m_undoButton = add(m_layer->createCustomButton("button_undo", "", false, BUTTON_COLOUR_0, 0),
-                       "undo", &level::undoCallback, 30);
+    m_undoButton = add({"button_undo", "", "undo", false}, &level::undoCallback, 30);
     m_undoButton->setPosition(rw / 2, m_panelTop + w);
     m_undoButton->setOpacity(m_undoLive ? 255 : 50);
     if (gomokuAgainstComputer()) {
-        m_hintButton =
-            add(m_layer->createCustomButton("button_question", "", false, BUTTON_COLOUR_0, 0),
-                "hint", &level::hintCallback, 30);
+        m_hintButton = add({"button_question", "", "hint", false}, &level::hintCallback, 30);
         m_hintButton->setPosition(m_undoButton->getPosition());
         m_layer->setRelativeToVerticalCentre(m_undoButton, LEFT_OF_CENTRE, 0.5f, column);
         m_layer->setRelativeToVerticalCentre(m_hintButton, RIGHT_OF_CENTRE, 0.5f, column);
@@ -308,16 +301,13 @@ void level::createButtons(bool animate) {
     }
     m_undoPos = m_undoButton->getPosition();
 
-    auto restart = m_layer->createCustomButton("button_small", "replay", false, BUTTON_COLOUR_0, 0);
-    if (stage::Node* caption = restart->getChildByTag(0)) caption->setScale(0.6f);
-    m_restartButton = add(restart, "replay", &level::restartCallback, 30);
+    m_restartButton = add({"button_small", "replay", "replay", false}, &level::restartCallback, 30);
+    if (stage::Node* caption = m_restartButton->getChildByTag(0)) caption->setScale(0.6f);
     m_restartButton->setPosition(m_undoPos);
     m_layer->setRelativeToVerticalCentre(m_restartButton, RIGHT_OF_CENTRE, 0.3f, column);
     m_restartPos = m_restartButton->getPosition();
 
-    m_menuButton =
-        add(m_layer->createCustomButton("button_small", "menu", false, BUTTON_COLOUR_0, 0), "menu",
-            &level::returnToMenuCallback, 30);
+    m_menuButton = add({"button_small", "menu", "menu", false}, &level::returnToMenuCallback, 30);
     m_menuButton->setPosition(m_undoPos);
     m_layer->setRelativeToVerticalCentre(m_menuButton, LEFT_OF_CENTRE, 0.3f, column);
     m_menuPos = m_menuButton->getPosition();
@@ -326,9 +316,7 @@ void level::createButtons(bool animate) {
         hidden->setEnabled(false);
     }
     if (m_services.system.desktopEdition()) {
-        m_reviewButton =
-            add(m_layer->createCustomButton("button_review", "", true, BUTTON_COLOUR_0, 0),
-                "review", &level::reviewCallback, 30);
+        m_reviewButton = add({"button_review", "", "review"}, &level::reviewCallback, 30);
         followRestartButton();
     }
 }

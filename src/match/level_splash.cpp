@@ -56,14 +56,12 @@ void fadeAway(stage::Node* node) {
 stage::MenuItemSprite* level::addSplashButton(const char* caption, const char* name,
                                               void (level::*callback)(), stage::Vec2 anchor,
                                               stage::Vec2 at, float globalZ, stage::Sprite*& face) {
-    auto item = m_layer->createCustomButton("button_small", caption, true, BUTTON_COLOUR_0, 0);
-    item->setName(name);
+    stage::MenuItemSprite* item = m_layer->addMenuButton(
+        *m_buttonMenu, {"button_small", caption, name}, [this, callback] { (this->*callback)(); });
     item->setScale(m_buttonScale);
     item->setAnchorPoint(anchor);
     item->setPosition(at);
-    item->setCallback([this, callback](stage::MenuItem*) { (this->*callback)(); });
-    m_buttonMenu->addChild(item);
-    setGlobalZTree(item.get(), globalZ);
+    setGlobalZTree(item, globalZ);
     // A picture of the button drawn over the board's pop-up, fading with its caption.
     auto picture = frameSprite("button_small");
     picture->setAnchorPoint(anchor);
@@ -74,7 +72,7 @@ stage::MenuItemSprite* level::addSplashButton(const char* caption, const char* n
     m_layer->addLabelToSprite(caption, picture.get(), 0);
     face = picture.get();
     m_renderRoot->addChild(picture);
-    return item.get();
+    return item;
 }
 
 // The game-over message stays readable over a pop-up that would cover it: just above the
