@@ -145,7 +145,8 @@ statsMenu::~statsMenu() {
 }
 
 void statsMenu::addResetButton() {
-    auto reset = createCustomButton("button_arrow", "", true, BUTTON_COLOUR_0, 0);
+    stage::MenuItemSprite* reset =
+        addMenuButton(*m_menu, {"button_arrow", "", "reset"}, [this] { resetCallback(); });
     const stage::Size size = reset->getContentSize();
     reset->setScale(buttonScale());
     if (auto caption =
@@ -157,14 +158,11 @@ void statsMenu::addResetButton() {
         caption->setTextColor(kLightBlue);
         reset->addChild(caption);
     }
-    reset->setCallback([this](stage::MenuItem*) { resetCallback(); });
     reset->setPosition(m_frame.x + 0.1f * m_frame.width,
                        m_backButton->getPositionY() +
                            0.75f * m_backButton->getContentSize().height);
-    reset->setName("reset");
     reset->setEnabled(false);
-    m_resetButton = reset.get();
-    m_menu->addChild(reset);
+    m_resetButton = reset;
     fadeInFromZero(m_resetButton, kScreenFadeSeconds);
 }
 
