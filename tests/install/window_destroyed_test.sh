@@ -7,7 +7,7 @@ game=$1
 fail() { echo "FAIL: $*" >&2; exit 1; }
 . "$(dirname "$0")/../../tools/setup/x-session.sh"
 start_x_session 1366x768
-export XDG_STATE_HOME="$scratch/state" XDG_DATA_HOME="$scratch/data" SDL_AUDIODRIVER=dummy
+game_files_in_scratch
 
 "$game" --board 4 --two-players >"$scratch/output" 2>&1 &
 pid=$!

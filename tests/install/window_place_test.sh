@@ -8,12 +8,12 @@ game=$1
 fail() { echo "FAIL: $*" >&2; exit 1; }
 . "$(dirname "$0")/../../tools/setup/x-session.sh"
 start_x_session 1366x768
+game_files_in_scratch
 
 # start: one run of the game; prints where its window's inside settled.
 start() {
   local pid window place last="" same=0
-  XDG_STATE_HOME="$scratch/state" XDG_DATA_HOME="$scratch/data" SDL_AUDIODRIVER=dummy \
-    "$game" >"$scratch/output" 2>&1 &
+  "$game" >"$scratch/output" 2>&1 &
   pid=$!
   window=$(timeout 60 xdotool search --sync --onlyvisible --pid "$pid" 2>/dev/null | head -n1)
   if [ -z "$window" ]; then

@@ -4,7 +4,9 @@
 # stops what `stop_at_exit PID` named and removes that folder;
 #   start_x_session WxH
 # starts the X server and the window manager (their pids in `xvfb` and `wm`, both stopped at
-# exit) and exports DISPLAY.
+# exit) and exports DISPLAY;
+#   game_files_in_scratch
+# has the game keep its store and records inside `scratch`, and play no sound.
 scratch=$(mktemp -d)
 x_session_pids=""
 # The last named is stopped first: the game before its window manager and its X server.
@@ -37,4 +39,8 @@ start_x_session() {
   stop_at_exit "$wm"
   for _ in $(seq 600); do [ -e "$scratch/wm-up" ] && break; sleep 0.1; done
   [ -e "$scratch/wm-up" ] || fail "the window manager did not start"
+}
+
+game_files_in_scratch() {
+  export XDG_STATE_HOME="$scratch/state" XDG_DATA_HOME="$scratch/data" SDL_AUDIODRIVER=dummy
 }
