@@ -9,9 +9,7 @@ constexpr int kGuardPositions = 3000;
 constexpr int kGuardTries = 8;
 
 ThreatResult opponentThreatsAfter(const ThreatBoard& board, int mover, int cell) {
-    ThreatBoard after = board;
-    after.owner[cell] = static_cast<std::uint8_t>(mover);
-    return findThreatWin(after, 3 - mover, {kAnyThrees, kGuardPositions});
+    return findThreatWinAfter(board, mover, cell, {kAnyThrees, kGuardPositions});
 }
 
 } // namespace

@@ -438,3 +438,10 @@ private:
 ThreatResult findThreatWin(const ThreatBoard& board, int side, ThreatLimits limits) {
     return ThreatSpace(board, side, limits.budget).run(limits.threes);
 }
+
+ThreatResult findThreatWinAfter(const ThreatBoard& board, int mover, int cell,
+                                ThreatLimits limits) {
+    ThreatBoard after = board;
+    after.owner[cell] = static_cast<std::uint8_t>(mover);
+    return findThreatWin(after, 3 - mover, limits);
+}

@@ -36,3 +36,7 @@ struct ThreatResult {
 };
 
 ThreatResult findThreatWin(const ThreatBoard& board, int side, ThreatLimits limits = {});
+
+// The other side's win by threats once `mover` (1 or 2) has played the empty cell.
+ThreatResult findThreatWinAfter(const ThreatBoard& board, int mover, int cell,
+                                ThreatLimits limits = {});

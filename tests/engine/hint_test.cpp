@@ -221,10 +221,9 @@ INSTANTIATE_TEST_SUITE_P(Hint, HintOnEveryBoard, ::testing::Values(3, 4, 5, 6, k
 
 // Whether the opponent can force a win by threats after the side to move plays the cell.
 bool opponentWinsByThreatsAfter(const CTicTacEngine& engine, int cell) {
-    ThreatBoard board = threatBoardOf(engine.state());
-    const int mover = engine.state().sideToMove + 1;
-    board.owner[cell] = static_cast<std::uint8_t>(mover);
-    return findThreatWin(board, 3 - mover, {kAnyThrees, 3000}).win;
+    return findThreatWinAfter(threatBoardOf(engine.state()), engine.state().sideToMove + 1, cell,
+                              {kAnyThrees, 3000})
+        .win;
 }
 
 TEST(Hint, OnGomokuItKeepsClearOfAWinByThreatsTheSearchsOwnMoveWouldAllow) {

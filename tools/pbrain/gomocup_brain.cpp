@@ -363,9 +363,7 @@ int GomocupBrain::thinkingMove(std::vector<std::string>& debug) {
     const int chosen = computed.move.cell;
     const int positions = positionsBefore(deadline, 0.5, kGuardPositions);
     if (positions == 0) return chosen;
-    ThreatBoard after = board;
-    after.owner[chosen] = 1;
-    const ThreatResult threat = findThreatWin(after, 2, {kAnyThrees, positions});
+    const ThreatResult threat = findThreatWinAfter(board, 1, chosen, {kAnyThrees, positions});
     if (!threat.win) return chosen;
     const int safe = firstSafeMove(board, guardCandidates(threat.line), kGuardPositions, deadline);
     if (safe < 0) return chosen;

@@ -36,9 +36,7 @@ std::optional<int> winByThreats(const ThreatBoard& board, int positions) {
 }
 
 bool letsOpponentWinByThreats(const ThreatBoard& board, int cell, int positions) {
-    ThreatBoard after = board;
-    after.owner[cell] = 1;
-    return findThreatWin(after, 2, {kAnyThrees, positions}).win;
+    return findThreatWinAfter(board, 1, cell, {kAnyThrees, positions}).win;
 }
 
 int firstSafeMove(const ThreatBoard& board, const std::vector<int>& candidates, int positions,
