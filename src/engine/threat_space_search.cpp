@@ -173,13 +173,16 @@ private:
     // The attacker to move.
     bool attack(int threes, std::vector<int>& line) {
         if (!visit()) return false;
+        // A position shown to hold no win is never one with a line to complete: it is looked up
+        // before the board is surveyed.
+        if (t_disproofs.holds(m_key, threes)) return false;
         const Survey now = survey();
         if (now.ownCount > 0) {
             line.assign(1, now.own[0]);
             return true;
         }
         // A line the defender would complete must be blocked first, by a threat of its own.
-        if (now.theirCount >= 2 || t_disproofs.holds(m_key, threes)) return false;
+        if (now.theirCount >= 2) return false;
         const int cuts = m_cuts;
         bool won = false;
         bool threeLeft = false; // a cell that may make a three, not played for want of depth
