@@ -5,6 +5,8 @@
 #include "small_board_solver.h"
 #include "threat_space_search.h"
 
+#include <optional>
+
 namespace {
 
 ThreatBoard emptyBoard(int boardCode) {
@@ -78,11 +80,18 @@ ReviewFinding exactReview(const ThreatBoard& start, const std::vector<int>& move
     return finding;
 }
 
+// What a search of every move says of a move found to hold within the threat search.
+enum class Held { Proved, Refuted, WithinTheSearch };
+
 // The searches of one review share a budget of positions, so that a long game is looked
-// through in a bounded time; once it is spent, nothing more is claimed.
+// through in a bounded time; once it is spent, nothing more is claimed. On the boards of four
+// in a row, the only ones small enough, one search of every move proves held moves, and the
+// positions it solved serve every move it is asked of.
 class ThreatReviewer {
 public:
-    explicit ThreatReviewer(int winner) : m_winner(winner) {}
+    ThreatReviewer(int winner, const ThreatBoard& start) : m_winner(winner) {
+        if (start.winLength == 4) m_solver.emplace(start.size, start.winLength);
+    }
 
     ThreatResult search(const ThreatBoard& board) {
         ThreatResult result =
@@ -91,11 +100,24 @@ public:
         m_searched += result.positions;
         return result;
     }
+    Held heldAfter(const ThreatBoard& instead) {
+        if (!m_solver) return Held::WithinTheSearch;
+        switch (m_solver->canForceWin(instead, m_winner + 1, m_winner + 1, kProofPositions)) {
+        case ForcedWinSolver::Answer::Win:
+            return Held::Refuted;
+        case ForcedWinSolver::Answer::NoWin:
+            return Held::Proved;
+        case ForcedWinSolver::Answer::Unknown:
+            break;
+        }
+        return Held::WithinTheSearch;
+    }
     bool spent() const { return m_left <= 0; }
     int searched() const { return m_searched; }
 
 private:
     int m_winner;
+    std::optional<ForcedWinSolver> m_solver;
     int m_left = kReviewBudget;
     int m_searched = 0;
 };
@@ -119,29 +141,11 @@ std::vector<std::size_t> forcedStretch(const ThreatBoard& start, const std::vect
     return plies;
 }
 
-// What a search of every move says of a move found to hold within the threat search. Only the
-// boards of four in a row are small enough to try.
-enum class Held { Proved, Refuted, WithinTheSearch };
-
-Held heldAfter(const ThreatBoard& instead, int winner) {
-    if (instead.winLength != 4) return Held::WithinTheSearch;
-    ForcedWinSolver solver(instead.size, instead.winLength);
-    switch (solver.canForceWin(instead, winner + 1, winner + 1, kProofPositions)) {
-    case ForcedWinSolver::Answer::Win:
-        return Held::Refuted;
-    case ForcedWinSolver::Answer::NoWin:
-        return Held::Proved;
-    case ForcedWinSolver::Answer::Unknown:
-        break;
-    }
-    return Held::WithinTheSearch;
-}
-
 ReviewFinding threatReview(const ThreatBoard& start, const std::vector<int>& moves, int winner) {
     ReviewFinding finding;
     finding.winner = winner;
     const int loser = 1 - winner;
-    ThreatReviewer reviewer(winner);
+    ThreatReviewer reviewer(winner, start);
     std::vector<ThreatResult> wins;
     const std::vector<std::size_t> plies = forcedStretch(start, moves, loser, reviewer, wins);
     for (std::size_t k = 0; k < plies.size() && !reviewer.spent(); ++k) {
@@ -159,7 +163,7 @@ ReviewFinding threatReview(const ThreatBoard& start, const std::vector<int>& mov
             const ThreatResult threats = reviewer.search(instead);
             if (threats.win || threats.threesSearched < kHeldThrees) continue;
             // Where a win needs more than threats, the move did not hold.
-            const Held held = heldAfter(instead, winner);
+            const Held held = reviewer.heldAfter(instead);
             if (held == Held::Refuted) continue;
             heldBy = cell;
             proved = held == Held::Proved;
