@@ -9,16 +9,10 @@
 
 namespace {
 
+// The rules the match plays by: on Gomoku exactly five wins, and neither side may make a
+// double three.
 ThreatBoard emptyBoard(int boardCode) {
-    ThreatBoard board;
-    const BoardGeometry geometry = boardGeometry(boardTypeForCode(boardCode));
-    board.size = geometry.boardSize;
-    board.winLength = geometry.winLength;
-    // Gomoku's rules: exactly five wins, and neither side may make a double three.
-    const bool gomoku = boardCode == 15;
-    board.exactLength = gomoku;
-    board.banDoubleThree[0] = board.banDoubleThree[1] = gomoku;
-    return board;
+    return emptyThreatBoard(boardTypeForCode(boardCode), kRuleDoubleThreeBan);
 }
 
 // Who won, from the moves: the side whose move completed a line; -1 for none.

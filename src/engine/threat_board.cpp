@@ -78,14 +78,21 @@ int ThreatBoard::completingCells(int side, int (&cells)[2]) const {
     return found;
 }
 
-ThreatBoard threatBoardOf(const CGameState& state) {
+ThreatBoard emptyThreatBoard(int boardType, int ruleFlags) {
     ThreatBoard board;
-    board.size = state.boardSize;
-    board.winLength = state.winLength;
-    const bool large = isLargeBoard(state.boardType);
-    board.exactLength = large && (state.ruleFlags & kRuleOverlinesWin) == 0;
+    const BoardGeometry geometry = boardGeometry(boardType);
+    board.size = geometry.boardSize;
+    board.winLength = geometry.winLength;
+    // The rule flags hold on the boards of five in a row only.
+    const bool large = isLargeBoard(boardType);
+    board.exactLength = large && (ruleFlags & kRuleOverlinesWin) == 0;
     board.banDoubleThree[0] = board.banDoubleThree[1] =
-        large && (state.ruleFlags & kRuleDoubleThreeBan) != 0;
+        large && (ruleFlags & kRuleDoubleThreeBan) != 0;
+    return board;
+}
+
+ThreatBoard threatBoardOf(const CGameState& state) {
+    ThreatBoard board = emptyThreatBoard(state.boardType, state.ruleFlags);
     for (int cell = 0; cell < kGridCells; ++cell)
         if (board.onBoard(cell) && state.cells[cell] != kEmptyCell)
             board.owner[cell] = static_cast<std::uint8_t>(state.cells[cell] + 1);

@@ -43,6 +43,8 @@ struct ThreatBoard {
     int completingCells(int side, int (&cells)[2]) const;
 };
 
+// An empty board of an engine board type, with the rules its rule flags give it there.
+ThreatBoard emptyThreatBoard(int boardType, int ruleFlags);
 // The engine's position as a threat board, with the rules its state plays by; side 0's stones
 // are 1, side 1's are 2.
 ThreatBoard threatBoardOf(const CGameState& state);
