@@ -82,51 +82,22 @@ std::string upper(std::string_view word) {
     return text;
 }
 
-// The length of the run of `mine` through `cell` along a step, the cell counted as one.
-int runThrough(const std::vector<bool>& mine, int cell, int dx, int dy) {
-    int run = 1;
-    for (const int sign : {1, -1})
-        for (int x = cell % kSize + sign * dx, y = cell / kSize + sign * dy;
-             onBoard(x, y) && mine[static_cast<std::size_t>(y * kSize + x)];
-             x += sign * dx, y += sign * dy)
-            ++run;
-    return run;
-}
-
-// Whether a stone at `cell` (on a board of kSize cells a side) makes a winning line with
-// `mine`: exactly five under rule 1 (a longer line wins nothing), five or more in freestyle.
-bool makesFive(const std::vector<bool>& mine, int cell, bool exactly) {
-    const int steps[4][2] = {{1, 0}, {0, 1}, {1, 1}, {1, -1}};
-    for (const auto& step : steps) {
-        const int run = runThrough(mine, cell, step[0], step[1]);
-        if (exactly ? run == 5 : run >= 5) return true;
-    }
-    return false;
-}
-
-// One colour's stones (cells on the kSize board) in an order in which none makes a winning line
-// with those before it: a six on the board, which wins nothing under rule 1, must not pass
-// through a five on the way. Nothing when every order does (the stones hold a win).
+// One colour's stones (grid cells) in an order in which none makes a winning line with those
+// before it: a six on the board, which wins nothing under rule 1, must not pass through a five
+// on the way. Nothing when every order does (the stones hold a win).
 std::optional<std::vector<int>> withoutAFiveOnTheWay(std::vector<int> stones, bool exactly) {
-    std::vector<bool> mine(kSize * kSize, false);
+    ThreatBoard mine;
+    mine.exactLength = exactly;
     std::vector<int> order;
     while (!stones.empty()) {
         const auto next = std::find_if(stones.begin(), stones.end(),
-                                       [&](int cell) { return !makesFive(mine, cell, exactly); });
+                                       [&](int cell) { return !mine.completes(cell, 1); });
         if (next == stones.end()) return std::nullopt;
-        mine[static_cast<std::size_t>(*next)] = true;
+        mine.owner[*next] = 1;
         order.push_back(*next);
         stones.erase(next);
     }
     return order;
-}
-
-int boardCell(int gridCell) {
-    return gridCell / kGridWidth * kSize + gridCell % kGridWidth;
-}
-
-int gridCell(int boardCell) {
-    return boardCell / kSize * kGridWidth + boardCell % kSize;
 }
 
 } // namespace
@@ -239,13 +210,13 @@ std::vector<std::string> GomocupBrain::boardLine(std::string_view line) {
 
 std::vector<std::string> GomocupBrain::boardDone() {
     std::vector<int> own, theirs;
-    std::vector<int> owner(kSize * kSize, 0);
+    std::vector<int> owner(kGridCells, 0);
     for (const BoardStone& stone : m_board) {
         if (stone.cell < 0) return {"ERROR BOARD lines are x,y,1 for own and x,y,2 for theirs"};
-        int& at = owner[static_cast<std::size_t>(boardCell(stone.cell))];
+        int& at = owner[static_cast<std::size_t>(stone.cell)];
         if (at != 0) return {"ERROR BOARD names " + moveText(stone.cell) + " twice"};
         at = stone.field;
-        (stone.field == 1 ? own : theirs).push_back(boardCell(stone.cell));
+        (stone.field == 1 ? own : theirs).push_back(stone.cell);
     }
     // The brain is to move: it began when both have as many stones, else the opponent did.
     const bool brainBegan = own.size() == theirs.size();
@@ -263,8 +234,8 @@ std::vector<std::string> GomocupBrain::boardDone() {
     const std::vector<int>& first = brainBegan ? *ownOrder : *theirOrder;
     const std::vector<int>& second = brainBegan ? *theirOrder : *ownOrder;
     for (std::size_t i = 0; i < first.size(); ++i) {
-        moves.push_back(gridCell(first[i]));
-        if (i < second.size()) moves.push_back(gridCell(second[i]));
+        moves.push_back(first[i]);
+        if (i < second.size()) moves.push_back(second[i]);
     }
     bool over = false;
     if (!playable(moves, over) || over) return {"ERROR impossible position"};
