@@ -2,7 +2,7 @@
 // The long-lived objects of the game. Start-up (`initRAV`) creates each of them once and owns
 // it through the pointer here; shut-down (`closeRAV`) destroys them again, except the platform
 // services, which live as long as the process. `g_people` is rebuilt by the match at every new
-// game.
+// game. The screens never read these: their `createScene` hands them over (`ScreenServices`).
 
 class BoardManager;
 class CTicTacEngine;

@@ -34,6 +34,7 @@
 #include "data/ranking.h"
 #include "data/reading_aids.h"
 #include "match/level_state.h"
+#include "match/match_services.h"
 #include "match/suggestion_rules.h"
 #include "stage/event_listener.h"
 #include "stage/geometry.h"
@@ -61,16 +62,6 @@ class MenuItemSprite;
 class Node;
 class Sprite;
 } // namespace stage
-
-// What a match needs of the game's long-lived objects; `levelLayer::createScene` hands them in.
-struct MatchServices {
-    ConfigManager& config;
-    ZantyText& text;
-    System& system;
-    CTicTacEngine& engine;
-    BoardManager& ticTacBoards;
-    BoardManager& gomokuBoards;
-};
 
 // A cell of the board as the screen counts it: row 0 at the top.
 struct BoardCell {

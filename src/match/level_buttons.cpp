@@ -6,7 +6,6 @@
 #include "match/level.h"
 
 #include "app/catalogue_text.h"
-#include "app/globals.h"
 #include "app/system.h"
 #include "data/board_manager.h"
 #include "data/config_manager.h"

@@ -10,21 +10,21 @@
 #include "ui/t_layer.h"
 
 bool level::openQuitDialog() {
-    m_layer->addChild(std::make_shared<levelQuitLayer>(), 2, "quitlayer");
+    m_layer->addChild(std::make_shared<levelQuitLayer>(m_services), 2, "quitlayer");
     return true;
 }
 
 bool level::openNewGameDialog() {
-    m_layer->addChild(std::make_shared<levelNewGameLayer>(), 2, "newgamelayer");
+    m_layer->addChild(std::make_shared<levelNewGameLayer>(m_services), 2, "newgamelayer");
     return true;
 }
 
 bool level::openRateDialog() {
-    m_layer->addChild(std::make_shared<levelRateLayer>(VAV_STORE_ID), 2, "ratelayer");
+    m_layer->addChild(std::make_shared<levelRateLayer>(m_services, VAV_STORE_ID), 2, "ratelayer");
     return true;
 }
 
 bool level::openWarnDialog() {
-    m_layer->addChild(std::make_shared<levelWarnLayer>(), 2, "warnlayer");
+    m_layer->addChild(std::make_shared<levelWarnLayer>(m_services), 2, "warnlayer");
     return true;
 }

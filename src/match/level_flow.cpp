@@ -2,7 +2,6 @@
 
 #include "match/level.h"
 
-#include "app/globals.h"
 #include "app/system.h"
 #include "base/diagnostics.h"
 #include "data/board_manager.h"
@@ -26,8 +25,7 @@ namespace keys = statistics_keys;
 void level::initNewGame() {
     ConfigManager& config = m_services.config;
     // 1. The opponent, as stored.
-    delete g_people;
-    g_people = new People(config, m_services.text);
+    m_services.renewPeople();
     // 2. The board.
     if (m_demo)
         m_boardSize = std::rand() % 3 + 3;
@@ -140,7 +138,7 @@ void level::startPlayerTwoMove() {
 
 void level::startAiMove() {
     setState(LS_AI_THINKING);
-    startAiMoveThread(m_services.engine, g_people ? g_people->player2id() : 1, m_demo);
+    startAiMoveThread(m_services.engine, m_services.people().player2id(), m_demo);
     if (m_demo) {
         m_demoAiReady = now() + 1000;
         return;

@@ -4,7 +4,7 @@
 
 #include "match/level.h"
 
-#include "app/globals.h"
+#include "app/catalogue_text.h"
 #include "app/system.h"
 #include "data/board_manager.h"
 #include "data/config_manager.h"
@@ -15,7 +15,6 @@
 #include "stage/label.h"
 #include "stage/menu.h"
 #include "stage/sprite.h"
-#include "app/catalogue_text.h"
 #include "ui/frame_sprite.h"
 #include "ui/t_layer.h"
 
@@ -51,7 +50,7 @@ std::string level::startMessageId() {
         return "resume";
     }
     if (m_players == 2) return m_whoFirst == 1 ? "player1start" : "player2start";
-    return m_whoFirst == 1 ? "youstart" : g_people->player2ref() + "start";
+    return m_whoFirst == 1 ? "youstart" : m_services.people().player2ref() + "start";
 }
 
 void level::initGameStartImagery() {
@@ -103,7 +102,7 @@ void level::showGameOverBanner() {
     static const char* const kSounds[] = {"game_win.mp3", "lose_game.mp3", "lose_game.mp3",
                                           "game_win.mp3", "game_win.mp3"};
     if (m_result < 0 || m_result > 4) return;
-    const std::string ids[] = {"youwon", g_people ? g_people->player2ref() + "win" : "", "draw",
+    const std::string ids[] = {"youwon", m_services.people().player2ref() + "win", "draw",
                                "player1wins", "player2wins"};
     m_services.system.playSFX(kSounds[m_result], 1);
     // Halfway between the logo's lower edge and the board's top edge; beside a board that

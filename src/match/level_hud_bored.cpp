@@ -3,7 +3,6 @@
 
 #include "match/level.h"
 
-#include "app/globals.h"
 #include "base/diagnostics.h"
 #include "data/people.h"
 #include "engine/characters.h"
@@ -98,7 +97,7 @@ void level::renderBoredThinking() {
     case 4:
         m_boredDeadline = t + 2000;
         m_boredCloud3->setSpriteFrame("cloud_icon_" +
-                                      std::to_string(boredomIcon(g_people->player2id())));
+                                      std::to_string(boredomIcon(m_services.people().player2id())));
         break;
     default:
         for (stage::Sprite* bubble : bubbles) m_layer->fadeOut(bubble, kBubbleFade);

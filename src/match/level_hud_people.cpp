@@ -5,7 +5,6 @@
 #include "match/level.h"
 
 #include "app/catalogue_text.h"
-#include "app/globals.h"
 #include "app/system.h"
 #include "data/config_manager.h"
 #include "data/people.h"
@@ -69,7 +68,7 @@ void level::renderPeople() {
     } else {
         static const char* const kMoods[] = {"_normal", "_sad", "_happy"};
         const int mood = m_lastWinner >= 0 && m_lastWinner <= 2 ? m_lastWinner : 0;
-        rightFrame = g_people->player2ref() + kMoods[mood];
+        rightFrame = m_services.people().player2ref() + kMoods[mood];
         // A mood shows until the next redraw; then the blink takes over again.
         if (mood != 0) resetBlink();
     }
@@ -84,8 +83,8 @@ void level::renderPeople() {
 }
 
 void level::showBlinkingFace() {
-    if (m_players == 2 || !m_p2Avatar || !g_people) return;
-    m_p2Avatar->setSpriteFrame(g_people->player2ref() + "_blinking");
+    if (m_players == 2 || !m_p2Avatar) return;
+    m_p2Avatar->setSpriteFrame(m_services.people().player2ref() + "_blinking");
 }
 
 void level::renderInfo() {
@@ -130,9 +129,8 @@ void level::renderInfo() {
     scores->setPosition(m_hud.x, m_hud.y);
     const float size = 0.05f * textWidth();
     const std::string leftName = catalogueText(m_players == 2 ? "player1" : "you");
-    const std::string rightName = m_players == 2 ? catalogueText("player2")
-                                  : g_people     ? g_people->oppName()
-                                                 : std::string();
+    const std::string rightName =
+        m_players == 2 ? catalogueText("player2") : m_services.people().oppName();
     const auto addText = [&](const std::string& text, stage::Vec2 at, stage::Vec2 anchor,
                              std::optional<stage::Color3B> colour) -> stage::Label* {
         auto label = infoLabel(text, size, anchor);

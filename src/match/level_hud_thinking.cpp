@@ -3,7 +3,6 @@
 
 #include "match/level.h"
 
-#include "app/globals.h"
 #include "app/system.h"
 #include "data/people.h"
 #include "stage/menu.h"
@@ -55,7 +54,7 @@ void level::createIndicators() {
     m_p1Cloud = addIndicator({leftX + m_avatarWidth / 2, m_avatarHeight}, m_avatarScale, 20);
     const float rightX = m_p2Avatar ? m_p2Avatar->getPositionX() : 0;
     const float rightWidth = m_p2Avatar ? m_p2Avatar->getContentSize().width * m_avatarScale : 0;
-    const int opponent = g_people ? g_people->player2id() : 1;
+    const int opponent = m_services.people().player2id();
     m_p2Cloud = addIndicator(
         {rightX - headOffset(m_players, opponent) * rightWidth, m_avatarHeight}, m_avatarScale, 30);
     m_hintCloud = nullptr;

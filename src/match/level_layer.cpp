@@ -12,9 +12,7 @@
 levelLayer* g_levelTLayer = nullptr;
 
 MatchServices gameServices() {
-    return MatchServices{
-        *g_confMan,           *g_text, *g_system, *g_QorvTicTac, *g_ticTacBoardManager,
-        *g_gomokuBoardManager};
+    return MatchServices{gameScreenServices(), *g_QorvTicTac};
 }
 
 std::shared_ptr<stage::Scene> levelLayer::createScene() {

@@ -7,7 +7,7 @@
 
 class levelNewGameLayer : public MatchQuestion {
 public:
-    levelNewGameLayer() : MatchQuestion("newgame") {}
+    explicit levelNewGameLayer(ScreenServices services) : MatchQuestion(services, "newgame") {}
 
 protected:
     void answerYes() override;

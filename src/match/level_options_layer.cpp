@@ -1,7 +1,6 @@
 #include "match/level_options_layer.h"
 
 #include "app/catalogue_text.h"
-#include "app/globals.h"
 #include "app/system.h"
 #include "data/config_manager.h"
 #include "data/statistics_keys.h"
@@ -24,8 +23,8 @@ namespace {
 
 constexpr float kLeave = 0.5f;
 
-std::string storedOr(const char* key, const char* fallback) {
-    return g_confMan->exists(key) ? g_confMan->getString(key) : std::string(fallback);
+std::string storedOr(const ConfigManager& config, const char* key, const char* fallback) {
+    return config.exists(key) ? config.getString(key) : std::string(fallback);
 }
 
 int enteringFrom(int leavingTo) {
@@ -37,27 +36,30 @@ int enteringFrom(int leavingTo) {
 std::shared_ptr<stage::Scene> levelOptionsLayer::createScene(bool twoPlayers, bool gameOver) {
     auto scene = stage::Scene::create();
     scene->setName("options_menu");
-    scene->addChild(std::make_shared<levelOptionsLayer>(twoPlayers, gameOver));
+    scene->addChild(
+        std::make_shared<levelOptionsLayer>(gameScreenServices(), twoPlayers, gameOver));
     return scene;
 }
 
-levelOptionsLayer::levelOptionsLayer(bool twoPlayers, bool gameOver) : m_twoPlayers(twoPlayers) {
+levelOptionsLayer::levelOptionsLayer(ScreenServices services, bool twoPlayers, bool gameOver)
+    : m_services(services), m_twoPlayers(twoPlayers) {
     g_levelOptionsTLayer = this;
     tileBackground("menu");
-    addGameLogo();
+    addGameLogo(logoSubtitleInRussian(m_services));
     m_menu = addScreenMenu();
     addBackButton(m_menu, BUTTON_COLOUR_4, [this] { levelOptionsCloseCallback(); });
     m_statsButton =
         addBigButton("button_big", "stats", 0, "stats", &levelOptionsLayer::statsCallback);
-    m_soundButton = addBigButton("button_big", storedOr(keys::kAudioFX, keys::kAudioFXOn), 0,
-                                 "sound", &levelOptionsLayer::audioFXCallback);
-    m_avatarButton = addBigButton("button_" + keys::storedAvatar(*g_confMan, keys::kAvatar),
+    m_soundButton =
+        addBigButton("button_big", storedOr(m_services.config, keys::kAudioFX, keys::kAudioFXOn), 0,
+                     "sound", &levelOptionsLayer::audioFXCallback);
+    m_avatarButton = addBigButton("button_" + keys::storedAvatar(m_services.config, keys::kAvatar),
                                   twoPlayers ? "player1" : "chooseavatar", 0.05f, "avatar",
                                   &levelOptionsLayer::avatarCallback);
     if (twoPlayers)
         m_avatar2Button =
-            addBigButton("button_" + keys::storedAvatar(*g_confMan, keys::kAvatar2), "player2",
-                         0.05f, "avatar2", &levelOptionsLayer::avatar2Callback);
+            addBigButton("button_" + keys::storedAvatar(m_services.config, keys::kAvatar2),
+                         "player2", 0.05f, "avatar2", &levelOptionsLayer::avatar2Callback);
     if (!gameOver)
         m_quitButton =
             addBigButton("button_big", "quitgame", 0, "quit", &levelOptionsLayer::quitCallback);
@@ -97,21 +99,22 @@ void levelOptionsLayer::onKeyReleased(stage::KeyCode key) {
 
 void levelOptionsLayer::levelOptionsCloseCallback() {
     if (!m_backButton->isEnabled()) return;
-    g_system->playSFX("select.mp3");
+    m_services.system.playSFX("select.mp3");
     m_backButton->setEnabled(false);
     popSceneWithTransition(0.25f);
-    g_confMan->saveToIni();
+    m_services.config.saveToIni();
     if (g_levelTLayer) g_levelTLayer->controller().resetThinkGraphics();
-    g_system->startBannerAds();
+    m_services.system.startBannerAds();
 }
 
 void levelOptionsLayer::audioFXCallback() {
-    const std::string now = storedOr(keys::kAudioFX, keys::kAudioFXOn) == keys::kAudioFXOn
-                                ? keys::kAudioFXOff
-                                : keys::kAudioFXOn;
-    g_confMan->set(keys::kAudioFX, now);
+    const std::string now =
+        storedOr(m_services.config, keys::kAudioFX, keys::kAudioFXOn) == keys::kAudioFXOn
+            ? keys::kAudioFXOff
+            : keys::kAudioFXOn;
+    m_services.config.set(keys::kAudioFX, now);
     resetLabel(m_soundButton, now);
-    g_system->playSFX("toggle.mp3");
+    m_services.system.playSFX("toggle.mp3");
 }
 
 void levelOptionsLayer::avatarCallback() {
@@ -125,8 +128,8 @@ void levelOptionsLayer::avatar2Callback() {
 void levelOptionsLayer::changeAvatar(const char* key, stage::MenuItemSprite* button,
                                      const char* captionId) {
     const std::string value =
-        g_confMan->getString(key) == keys::kMale ? keys::kFemale : keys::kMale;
-    g_confMan->set(key, value);
+        m_services.config.getString(key) == keys::kMale ? keys::kFemale : keys::kMale;
+    m_services.config.set(key, value);
     button->setNormalImage(frameSprite("button_" + value));
     button->setSelectedImage(frameSprite("button_" + value + "_light"));
     // The new caption replaces the old one.
@@ -143,7 +146,7 @@ void levelOptionsLayer::changeAvatar(const char* key, stage::MenuItemSprite* but
         caption->setTag(0);
         button->addChild(caption);
     }
-    g_system->playSFX("toggle.mp3");
+    m_services.system.playSFX("toggle.mp3");
 }
 
 void levelOptionsLayer::statsCallback() {
@@ -156,7 +159,7 @@ void levelOptionsLayer::quitCallback() {
 
 void levelOptionsLayer::leaveFor(std::shared_ptr<stage::Scene> (levelOptionsLayer::*next)()) {
     if (!m_backButton->isEnabled()) return;
-    g_system->playSFX("select.mp3");
+    m_services.system.playSFX("select.mp3");
     m_backButton->setEnabled(false);
     // The quit button leaves by the side its predecessor did not.
     const std::pair<stage::MenuItemSprite*, int> buttons[] = {

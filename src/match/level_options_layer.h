@@ -3,6 +3,7 @@
 // statistics of the match's board, the sound, the avatars and, while the game is on, leaving
 // the match (with its own confirmation, levelOptionsQuitLayer).
 
+#include "ui/screen_services.h"
 #include "ui/t_layer.h"
 
 #include <memory>
@@ -16,7 +17,7 @@ class levelOptionsLayer : public TLayer, public ScreenBelow {
 public:
     // The scene named "options_menu"; gameOver leaves the quit button out.
     static std::shared_ptr<stage::Scene> createScene(bool twoPlayers, bool gameOver);
-    levelOptionsLayer(bool twoPlayers, bool gameOver);
+    levelOptionsLayer(ScreenServices services, bool twoPlayers, bool gameOver);
     ~levelOptionsLayer() override;
 
     void onKeyReleased(stage::KeyCode key) override;
@@ -45,6 +46,7 @@ private:
     std::shared_ptr<stage::Scene> statisticsScene();
     std::shared_ptr<stage::Scene> quitScene();
 
+    ScreenServices m_services;
     bool m_twoPlayers;
     stage::Menu* m_menu = nullptr;
     stage::MenuItemSprite* m_statsButton = nullptr;

@@ -2,7 +2,6 @@
 #include "match/leave_match.h"
 
 #include "app/catalogue_text.h"
-#include "app/globals.h"
 #include "app/system.h"
 #include "data/config_manager.h"
 #include "data/statistics_keys.h"
@@ -19,11 +18,11 @@ levelOptionsQuitLayer* g_levelOptionsQuitTLayer = nullptr;
 
 std::shared_ptr<stage::Scene> levelOptionsQuitLayer::createScene() {
     auto scene = stage::Scene::create();
-    scene->addChild(std::make_shared<levelOptionsQuitLayer>());
+    scene->addChild(std::make_shared<levelOptionsQuitLayer>(gameScreenServices()));
     return scene;
 }
 
-levelOptionsQuitLayer::levelOptionsQuitLayer() {
+levelOptionsQuitLayer::levelOptionsQuitLayer(ScreenServices services) : m_services(services) {
     g_levelOptionsQuitTLayer = this;
     tileBackground("menu");
     stage::Menu* raw = addScreenMenu();
@@ -77,7 +76,7 @@ void levelOptionsQuitLayer::disableAll() {
 void levelOptionsQuitLayer::noCallback() {
     if (!takeAnswer()) return;
     disableAll();
-    g_system->playSFX("select.mp3");
+    m_services.system.playSFX("select.mp3");
     wakeScreenBelow();
     if (m_title) fadeOut(m_title, 0.5f);
     bounceOut(m_yes, BOUNCE_TO_LEFT, 0);
@@ -90,9 +89,9 @@ void levelOptionsQuitLayer::noCallback() {
 void levelOptionsQuitLayer::yesCallback() {
     if (!takeAnswer()) return;
     disableAll();
-    g_system->playSFX("select.mp3");
-    g_confMan->clear(statistics_keys::kPlaying);
-    g_confMan->saveToIni();
+    m_services.system.playSFX("select.mp3");
+    m_services.config.clear(statistics_keys::kPlaying);
+    m_services.config.saveToIni();
     if (g_levelTLayer) g_levelTLayer->controller().reportLevelQuitAnalytics();
     // This screen and the options go at once; the match slides away to what lies under it.
     stage::Director* director = stage::Director::getInstance();

@@ -3,6 +3,7 @@
 // match; no, the back button or the back key goes back to the options.
 
 #include "ui/one_answer_layer.h"
+#include "ui/screen_services.h"
 
 #include <memory>
 
@@ -14,13 +15,15 @@ class Scene;
 class levelOptionsQuitLayer : public OneAnswerLayer {
 public:
     static std::shared_ptr<stage::Scene> createScene();
-    levelOptionsQuitLayer();
+    explicit levelOptionsQuitLayer(ScreenServices services);
     ~levelOptionsQuitLayer() override;
 
     void noCallback();
     void yesCallback();
 
 private:
+    ScreenServices m_services;
+
     void layoutScreen() override;
     void answerBack() override { noCallback(); }
     stage::Menu* m_menu = nullptr;

@@ -1,7 +1,6 @@
 #include "match/level_quit_layer.h"
 #include "match/leave_match.h"
 
-#include "app/globals.h"
 #include "app/system.h"
 #include "data/config_manager.h"
 #include "data/statistics_keys.h"
@@ -9,7 +8,7 @@
 
 levelQuitLayer* g_quitLayer = nullptr;
 
-levelQuitLayer::levelQuitLayer() : MatchQuestion("leavegame") {
+levelQuitLayer::levelQuitLayer(ScreenServices services) : MatchQuestion(services, "leavegame") {
     g_quitLayer = this;
 }
 
@@ -18,9 +17,9 @@ levelQuitLayer::~levelQuitLayer() {
 }
 
 void levelQuitLayer::answerYes() {
-    if (g_system->hasAds()) g_system->endBannerAds();
-    g_confMan->clear(statistics_keys::kPlaying);
-    g_confMan->saveToIni();
+    if (services().system.hasAds()) services().system.endBannerAds();
+    services().config.clear(statistics_keys::kPlaying);
+    services().config.saveToIni();
     if (g_levelTLayer) g_levelTLayer->controller().reportLevelQuitAnalytics();
     leaveMatchScene();
 }

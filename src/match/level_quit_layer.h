@@ -6,7 +6,7 @@
 
 class levelQuitLayer : public MatchQuestion {
 public:
-    levelQuitLayer();
+    explicit levelQuitLayer(ScreenServices services);
     ~levelQuitLayer() override;
 
 protected:

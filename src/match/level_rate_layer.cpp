@@ -1,6 +1,5 @@
 #include "match/level_rate_layer.h"
 
-#include "app/globals.h"
 #include "app/system.h"
 #include "data/config_manager.h"
 #include "data/statistics_keys.h"
@@ -10,7 +9,8 @@
 
 levelRateLayer* g_rateLayer = nullptr;
 
-levelRateLayer::levelRateLayer(std::string storeId) : m_storeId(std::move(storeId)) {
+levelRateLayer::levelRateLayer(ScreenServices services, std::string storeId)
+    : MatchOverlay(services), m_storeId(std::move(storeId)) {
     g_rateLayer = this;
     // Sizes follow one column of the window; the dialog stands in its middle.
     const LayoutFrame f = layout::middlePane();
@@ -42,14 +42,14 @@ void levelRateLayer::rateSkipCallback() {
 void levelRateLayer::rateYesCallback() {
     if (!takeAnswer()) return;
     // Stored first: whatever the store page does, the prompt never comes again.
-    g_confMan->set(statistics_keys::kRated, 1);
-    g_confMan->saveToIni();
-    g_system->launchURL("market://details?id=" + m_storeId);
+    services().config.set(statistics_keys::kRated, 1);
+    services().config.saveToIni();
+    services().system.launchURL("market://details?id=" + m_storeId);
     closeDialog();
 }
 
 void levelRateLayer::closeDialog() {
-    g_system->playSFX("select.mp3");
+    services().system.playSFX("select.mp3");
     for (stage::Node* node : {m_yes, m_no, m_title1, m_title2})
         if (node) bounceOut(node, BOUNCE_TO_RIGHT, 0);
     close([] {

@@ -10,7 +10,7 @@
 class levelRateLayer : public MatchOverlay {
 public:
     // storeId: the store's id of this edition, for the store page's address.
-    explicit levelRateLayer(std::string storeId);
+    levelRateLayer(ScreenServices services, std::string storeId);
     ~levelRateLayer() override;
 
     void rateYesCallback();

@@ -3,7 +3,6 @@
 
 #include "match/level.h"
 
-#include "app/globals.h"
 #include "app/system.h"
 #include "base/diagnostics.h"
 #include "data/config_manager.h"
@@ -57,7 +56,7 @@ keys::Result resultOf(int winStats) {
 void level::updatePlayStats(int winStats) {
     ConfigManager& config = m_services.config;
     if (winStats == 0) m_humanWon = true;
-    const std::string reference = g_people->player2ref();
+    const std::string reference = m_services.people().player2ref();
     const keys::Result result = resultOf(winStats);
     m_lossKeyOverall = keys::opponentResult(reference, result);
     m_lossKeyBoard = keys::boardResult(m_boardSize, reference, result);

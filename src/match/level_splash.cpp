@@ -5,7 +5,6 @@
 #include "match/level.h"
 
 #include "app/catalogue_text.h"
-#include "app/globals.h"
 #include "app/system.h"
 #include "base/diagnostics.h"
 #include "data/board_manager.h"
@@ -195,7 +194,7 @@ void level::buildSwapSplash() {
     const float portraitHeight = frameSprite("player_" + avatar)->getContentSize().height;
     const float portraitScale = portraitHeight > 0 ? ph * 0.0625f / portraitHeight : 1;
     const float top = yb + ph / 2 + 6 * u;
-    const int current = g_people ? g_people->player2id() : 0;
+    const int current = m_services.people().player2id();
     const auto box = [&](float y) {
         auto square = frameSprite("black_square");
         const stage::Size squareSize = square->getContentSize();
@@ -286,7 +285,7 @@ void level::moveChartItem(stage::Node* node, stage::Vec2 target) {
 
 void level::doSwapChartSplash() {
     m_services.system.playSFX("swap.mp3");
-    const int current = g_people ? g_people->player2id() : 0;
+    const int current = m_services.people().player2id();
     // Every target is read before anything moves.
     std::array<stage::Vec2, kRankingPlaces> names{}, pictures{};
     for (std::size_t i = 0; i < names.size(); ++i) {
@@ -319,19 +318,19 @@ void level::splashCallback() {
     case 1:
     case 3:
         if (m_popupKind == 1)
-            g_people->incOpponent();
+            m_services.people().incOpponent();
         else
-            g_people->decOpponent();
+            m_services.people().decOpponent();
         config.set(keys::kWinsAndDraws, 0);
         m_player1Score = m_player2Score = 0;
         break;
     case 2:
         config.set(keys::kBoardSize, neighbourBoard(m_boardSize, 1));
-        g_people->changeOpponent(1);
+        m_services.people().changeOpponent(1);
         break;
     case 4:
         config.set(keys::kBoardSize, neighbourBoard(m_boardSize, -1));
-        g_people->changeOpponent(1);
+        m_services.people().changeOpponent(1);
         break;
     default:
         halt("in level::splashCallback");

@@ -6,7 +6,6 @@
 #include "match/level.h"
 
 #include "app/catalogue_text.h"
-#include "app/globals.h"
 #include "app/system.h"
 #include "base/diagnostics.h"
 #include "data/config_manager.h"
@@ -35,8 +34,8 @@ std::string cutTo255(std::string text) {
 
 // A pop-up's words: in the desktop edition the catalogue's for textId, in the player's
 // language; on a phone the fixed English ones.
-std::string popupWords(const std::string& textId, const char* english, TextValues values) {
-    const bool desktop = g_system && g_system->desktopEdition();
+std::string popupWords(bool desktop, const std::string& textId, const char* english,
+                       TextValues values) {
     return cutTo255(fillIn(desktop ? catalogueText(textId) : english, values));
 }
 
@@ -60,32 +59,32 @@ std::string numbered(const char* stem, int n) {
     return stem + std::to_string(n);
 }
 
-std::string strongerOpponentText(const People& people, int id) {
+std::string strongerOpponentText(bool desktop, const People& people, int id) {
     const int opening = std::rand() % 6;
     const std::string openingText =
-        popupWords(numbered("suggest_opening", opening + 1), kStrongerOpenings[opening],
+        popupWords(desktop, numbered("suggest_opening", opening + 1), kStrongerOpenings[opening],
                    {{"name", people.oppName()}});
     const int way = std::rand() % 4;
-    return popupWords(numbered("suggest_stronger", way + 1), kStrongerSuggestions[way],
+    return popupWords(desktop, numbered("suggest_stronger", way + 1), kStrongerSuggestions[way],
                       {{"opening", openingText},
                        {"higher", people.higherOppName()},
                        {"he", People::heShe(id + 1)},
                        {"him", People::himHer(id + 1)}});
 }
 
-std::string biggerBoardText(int board) {
+std::string biggerBoardText(bool desktop, int board) {
     switch (board) {
     case 3:
-        return popupWords("suggest_bigger3",
+        return popupWords(desktop, "suggest_bigger3",
                           "Wow! You\u2019ve clearly mastered 3x3, why not try 4x4!", {});
     case 4:
-        return popupWords("suggest_bigger4",
+        return popupWords(desktop, "suggest_bigger4",
                           "Wow! You\u2019ve clearly mastered 4x4, why not try 5x5!", {});
     case 5:
-        return popupWords("suggest_bigger5",
+        return popupWords(desktop, "suggest_bigger5",
                           "Wow! You\u2019ve clearly mastered 5x5, why not try 6x6!", {});
     case 6:
-        return popupWords("suggest_bigger6",
+        return popupWords(desktop, "suggest_bigger6",
                           "Wow! You\u2019ve clearly mastered 6x6, why not try Go-Moku!", {});
     default:
         halt("wrong board");
@@ -107,16 +106,16 @@ const char* biggerBoardPicture(int board) {
     }
 }
 
-std::string smallerBoardText(int board) {
+std::string smallerBoardText(bool desktop, int board) {
     switch (board) {
     case 4:
-        return popupWords("suggest_smaller4", "Want to try 3x3?", {});
+        return popupWords(desktop, "suggest_smaller4", "Want to try 3x3?", {});
     case 5:
-        return popupWords("suggest_smaller5", "Want to try 4x4?", {});
+        return popupWords(desktop, "suggest_smaller5", "Want to try 4x4?", {});
     case 6:
-        return popupWords("suggest_smaller6", "Want to try 5x5?", {});
+        return popupWords(desktop, "suggest_smaller6", "Want to try 5x5?", {});
     case 15:
-        return popupWords("suggest_smaller15", "Want to try 6x6?", {});
+        return popupWords(desktop, "suggest_smaller15", "Want to try 6x6?", {});
     default:
         halt("wrong board");
     }
@@ -138,7 +137,7 @@ const char* smallerBoardPicture(int board) {
 }
 
 // Three ways each to say the rate went up; r = rand() % 3.
-std::string winRateText(int r, bool atLeastHalf, TextValues values) {
+std::string winRateText(bool desktop, int r, bool atLeastHalf, TextValues values) {
     static const char* const kHigh[] = {"Hey! You are now at {rate}% win rate against {name}",
                                         "Wow! You are now at {rate}% win rate against {name}",
                                         "Awesome! You are now at {rate}% win rate against {name}"};
@@ -147,8 +146,8 @@ std::string winRateText(int r, bool atLeastHalf, TextValues values) {
         "Getting there! You are now at {rate}% win rate against {name}",
         "Getting better! You are now at {rate}% win rate against {name}"};
     if (r < 0 || r > 2) halt("illegal rand in level::isPopup");
-    return atLeastHalf ? popupWords(numbered("winrate_high", r + 1), kHigh[r], values)
-                       : popupWords(numbered("winrate_middle", r + 1), kMiddle[r], values);
+    return atLeastHalf ? popupWords(desktop, numbered("winrate_high", r + 1), kHigh[r], values)
+                       : popupWords(desktop, numbered("winrate_middle", r + 1), kMiddle[r], values);
 }
 
 } // namespace
@@ -156,19 +155,19 @@ std::string winRateText(int r, bool atLeastHalf, TextValues values) {
 void level::calcChartPosition(miniStat* progress, Stat* stats, int* slots) {
     const StatPage page = readStatPage(m_services.config, m_boardSize);
     ChartSlots chart{};
-    rankPlayer(page, g_people ? g_people->player2id() : 0, *progress, chart);
+    rankPlayer(page, m_services.people().player2id(), *progress, chart);
     std::copy(page.begin(), page.end(), stats);
     std::copy(chart.begin(), chart.end(), slots);
 }
 
 int level::winsAgainst() {
     return m_services.config.getInt(
-        keys::boardResult(m_boardSize, g_people->player2ref(), keys::Result::Beat));
+        keys::boardResult(m_boardSize, m_services.people().player2ref(), keys::Result::Beat));
 }
 
 int level::lossesAgainst() {
     return m_services.config.getInt(
-        keys::boardResult(m_boardSize, g_people->player2ref(), keys::Result::Lost));
+        keys::boardResult(m_boardSize, m_services.people().player2ref(), keys::Result::Lost));
 }
 
 void level::isPopup() {
@@ -192,7 +191,7 @@ void level::isPopup() {
     facts.after = m_progressAfter;
     facts.gamesVsOpponent = m_gamesVsOpponent;
     facts.winsAndDraws = config.getInt(keys::kWinsAndDraws);
-    facts.opponentId = g_people->player2id();
+    facts.opponentId = m_services.people().player2id();
     facts.previousOpponentId = config.getInt(keys::kPreviousOpponentId);
     facts.winsAgainst = winsAgainst();
     facts.lossesAgainst = lossesAgainst();
@@ -212,27 +211,29 @@ void level::isPopup() {
 }
 
 void level::writeSuggestion(int kind) {
-    const int id = g_people->player2id();
+    const bool desktop = m_services.system.desktopEdition();
+    const People& people = m_services.people();
+    const int id = people.player2id();
     switch (kind) {
     case 1:
-        m_popupText = strongerOpponentText(*g_people, id);
+        m_popupText = strongerOpponentText(desktop, people, id);
         m_popupPicture = "character_" + std::to_string(id + 1);
         break;
     case 2:
-        m_popupText = biggerBoardText(m_boardSize);
+        m_popupText = biggerBoardText(desktop, m_boardSize);
         m_popupPicture = biggerBoardPicture(m_boardSize);
         break;
     case 3:
-        m_popupText = popupWords("suggest_weaker",
+        m_popupText = popupWords(desktop, "suggest_weaker",
                                  "{name} is clearly on a roll. {lower} thinks {he} can give you a "
                                  "better game.",
-                                 {{"name", g_people->oppName()},
-                                  {"lower", g_people->lowerOppName()},
+                                 {{"name", people.oppName()},
+                                  {"lower", people.lowerOppName()},
                                   {"he", People::heShe(id - 1)}});
         m_popupPicture = "character_" + std::to_string(id - 1);
         break;
     default:
-        m_popupText = smallerBoardText(m_boardSize);
+        m_popupText = smallerBoardText(desktop, m_boardSize);
         m_popupPicture = smallerBoardPicture(m_boardSize);
         break;
     }
@@ -240,11 +241,14 @@ void level::writeSuggestion(int kind) {
 
 void level::writeWinRateMessage(suggestion_rules::RateWords words) {
     using suggestion_rules::RateWords;
+    const bool desktop = m_services.system.desktopEdition();
+    const People& people = m_services.people();
     const TextValues values = {{"rate", std::to_string(m_progressAfter.winRate)},
-                               {"name", g_people->oppName()}};
+                               {"name", people.oppName()}};
     m_popupText =
         words == RateWords::FirstRate
-            ? popupWords("winrate_first", "You have a {rate}% win rate against {name}", values)
-            : winRateText(std::rand() % 3, words == RateWords::AtLeastHalf, values);
-    m_popupPicture = "character_" + std::to_string(g_people->player2id());
+            ? popupWords(desktop, "winrate_first", "You have a {rate}% win rate against {name}",
+                         values)
+            : winRateText(desktop, std::rand() % 3, words == RateWords::AtLeastHalf, values);
+    m_popupPicture = "character_" + std::to_string(people.player2id());
 }

@@ -1,6 +1,5 @@
 #include "match/level_warn_layer.h"
 
-#include "app/globals.h"
 #include "app/system.h"
 #include "stage/label.h"
 #include "ui/layout_frame.h"
@@ -8,7 +7,7 @@
 
 levelWarnLayer* g_warnLayer = nullptr;
 
-levelWarnLayer::levelWarnLayer() {
+levelWarnLayer::levelWarnLayer(ScreenServices services) : MatchOverlay(services) {
     g_warnLayer = this;
     // Sizes follow one column of the window; the dialog stands in its middle.
     const LayoutFrame f = layout::middlePane();
@@ -27,7 +26,7 @@ levelWarnLayer::~levelWarnLayer() {
 
 void levelWarnLayer::okCallback() {
     if (!takeAnswer()) return;
-    g_system->playSFX("select.mp3");
+    services().system.playSFX("select.mp3");
     bounceOut(m_button, BOUNCE_TO_RIGHT, 0);
     if (m_text) bounceOut(m_text, BOUNCE_TO_LEFT, 0);
     close(nullptr);

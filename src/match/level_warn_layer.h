@@ -8,7 +8,7 @@
 
 class levelWarnLayer : public MatchOverlay {
 public:
-    levelWarnLayer();
+    explicit levelWarnLayer(ScreenServices services);
     ~levelWarnLayer() override;
 
     // The player's answer; taken once, and only once the veil has faded in.

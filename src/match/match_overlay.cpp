@@ -18,7 +18,7 @@ constexpr float kVeilFade = 0.5f;
 
 } // namespace
 
-MatchOverlay::MatchOverlay() {
+MatchOverlay::MatchOverlay(ScreenServices services) : m_services(services) {
     setGlobalZOrder(kVeilZ);
     m_pane = layout::middlePane();
     auto veil = frameSprite("black_square");

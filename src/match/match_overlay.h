@@ -5,6 +5,7 @@
 // the veil has faded in; then the veil fades out and the dialog says it has closed.
 
 #include "ui/one_answer_layer.h"
+#include "ui/screen_services.h"
 
 #include <functional>
 #include <string>
@@ -12,7 +13,7 @@
 
 class MatchOverlay : public OneAnswerLayer {
 public:
-    MatchOverlay();
+    explicit MatchOverlay(ScreenServices services);
 
     // The dialog lies in the window's own terms, whatever the match under it is scaled to.
     void onEnter() override;
@@ -26,6 +27,7 @@ public:
     bool isClosed() const { return m_closed; }
 
 protected:
+    const ScreenServices& services() const { return m_services; }
     // The touch's answer; called only when ready.
     virtual void answerTouch(stage::Vec2 at) = 0;
     // The veil fades out over 0.5 s, then `closed` runs and isClosed becomes true.
@@ -37,6 +39,7 @@ protected:
     void addYesAndNo(stage::Node*& yes, stage::Node*& no);
 
 private:
+    ScreenServices m_services;
     // The column the dialog is laid out in now.
     LayoutFrame m_pane;
     stage::Sprite* m_veil = nullptr;

@@ -1,12 +1,12 @@
 #include "match/match_question.h"
 
-#include "app/globals.h"
 #include "app/system.h"
 #include "match/level_layer.h"
 #include "ui/layout_frame.h"
 #include "ui/render_size.h"
 
-MatchQuestion::MatchQuestion(const std::string& titleId) {
+MatchQuestion::MatchQuestion(ScreenServices services, const std::string& titleId)
+    : MatchOverlay(services) {
     // Sizes follow one column of the window; the dialog stands in its middle.
     const LayoutFrame f = layout::middlePane();
     addYesAndNo(m_yes, m_no);
@@ -25,13 +25,13 @@ void MatchQuestion::answerTouch(stage::Vec2 at) {
 
 void MatchQuestion::quitMenuYesCallback() {
     if (!takeAnswer()) return;
-    g_system->playSFX("select.mp3");
+    services().system.playSFX("select.mp3");
     answerYes();
 }
 
 void MatchQuestion::quitMenuNoCallback() {
     if (!takeAnswer()) return;
-    g_system->playSFX("select.mp3");
+    services().system.playSFX("select.mp3");
     hide();
     close([] {
         if (g_levelTLayer) g_levelTLayer->killQuitMenu();

@@ -13,7 +13,7 @@ public:
     void quitMenuNoCallback();
 
 protected:
-    explicit MatchQuestion(const std::string& titleId);
+    MatchQuestion(ScreenServices services, const std::string& titleId);
     void answerTouch(stage::Vec2 at) override;
     void answerBack() override { quitMenuNoCallback(); }
     // What yes does, once the answer is taken and its sound played.

@@ -1,7 +1,6 @@
 #include "menus/char_menu.h"
 
 #include "app/catalogue_text.h"
-#include "app/globals.h"
 #include "app/system.h"
 #include "data/config_manager.h"
 #include "data/people.h"
@@ -36,10 +35,10 @@ constexpr int kRows[4][3] = {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}, {10, 11, 12}};
 } // namespace
 
 std::shared_ptr<stage::Scene> charMenu::createScene(bool) {
-    return sceneWith(std::make_shared<charMenu>(), g_chrMenuTLayer);
+    return sceneWith(std::make_shared<charMenu>(gameScreenServices()), g_chrMenuTLayer);
 }
 
-charMenu::charMenu() {
+charMenu::charMenu(ScreenServices services) : m_services(services) {
     stage::Menu* raw = addScreenMenu();
     tileBackground("menu");
     addBackButton(raw, BUTTON_COLOUR_4, [this] { boardMenuCloseCallback(); });
@@ -52,7 +51,7 @@ charMenu::charMenu() {
         addChild(label);
         return made;
     };
-    m_titleLabel = title("match" + std::to_string(g_confMan->getInt(keys::kBoardSize)), 3);
+    m_titleLabel = title("match" + std::to_string(m_services.config.getInt(keys::kBoardSize)), 3);
     m_titleLabel->setName("title");
     m_subtitleLabel = title("chr_menu_title", 2);
     m_subtitleLabel->setName("subtitle");
@@ -261,15 +260,14 @@ void charMenu::resetButtons() {
 
 void charMenu::opponentCallback(int id) {
     if (!choicesLive()) return;
-    if (!g_people) g_people = new People(*g_confMan, *g_text);
-    g_people->changeOpponent(id);
+    m_services.people().changeOpponent(id);
     goToGame();
 }
 
 void charMenu::goToGame() {
-    g_system->playSFX("select.mp3");
+    m_services.system.playSFX("select.mp3");
     enableChoices(false);
-    g_confMan->set(keys::kPlayers, 1);
+    m_services.config.set(keys::kPlayers, 1);
     openMatch();
 }
 
@@ -281,15 +279,15 @@ void charMenu::openMatch() {
 
 void charMenu::dualCallback() {
     if (!choicesLive()) return;
-    g_confMan->set(keys::kPlayers, 2);
-    g_system->playSFX("select.mp3");
+    m_services.config.set(keys::kPlayers, 2);
+    m_services.system.playSFX("select.mp3");
     enableChoices(false);
     openMatch();
 }
 
 void charMenu::optionsMenuCallback() {
     if (!choicesLive()) return;
-    g_system->playSFX("select.mp3");
+    m_services.system.playSFX("select.mp3");
     // Saved in this order; returnReset takes them back in reverse.
     pushButtonPosition(m_backButton);
     for (int id : {1, 4, 7, 10, 3, 6, 9, 12, 2, 5, 8, 11}) pushButtonPosition(opponentButton(id));
@@ -321,7 +319,7 @@ void charMenu::returnReset() {
 void charMenu::boardMenuCloseCallback() {
     if (!m_backButton->isEnabled() || m_closing) return;
     m_closing = true;
-    g_system->playSFX("select.mp3");
+    m_services.system.playSFX("select.mp3");
     wakeScreenBelow();
     m_backButton->setEnabled(false);
     enableChoices(false);

@@ -4,6 +4,7 @@
 // starts a match, which comes back here when it ends; it also sits under a resumed match.
 
 #include "engine/characters.h"
+#include "ui/screen_services.h"
 #include "ui/t_layer.h"
 
 #include <array>
@@ -18,7 +19,7 @@ class Sprite;
 class charMenu : public TLayer, public ScreenBelow {
 public:
     static std::shared_ptr<stage::Scene> createScene(bool unused);
-    charMenu();
+    explicit charMenu(ScreenServices services);
     ~charMenu() override;
 
     void onKeyReleased(stage::KeyCode key) override;
@@ -38,6 +39,8 @@ public:
     stage::MenuItemSprite* opponentButton(int id) const { return m_opponentButtons[id - 1]; }
 
 private:
+    ScreenServices m_services;
+
     // The match over this menu, with it as the screen below.
     void openMatch();
     void layoutScreen() override;

@@ -1,7 +1,6 @@
 #include "menus/credits_menu.h"
 
 #include "app/catalogue_text.h"
-#include "app/globals.h"
 #include "app/system.h"
 #include "stage/label.h"
 #include "stage/menu.h"
@@ -39,10 +38,10 @@ const std::pair<const char*, bool> kLines[] = {
 } // namespace
 
 std::shared_ptr<stage::Scene> creditsMenu::createScene() {
-    return sceneWith(std::make_shared<creditsMenu>(), g_creditsMenuTLayer);
+    return sceneWith(std::make_shared<creditsMenu>(gameScreenServices()), g_creditsMenuTLayer);
 }
 
-creditsMenu::creditsMenu() {
+creditsMenu::creditsMenu(ScreenServices services) : m_services(services) {
     stage::Menu* raw = addScreenMenu();
     tileBackground("board-1");
     addBackButton(raw, BUTTON_COLOUR_4, [this] { creditsMenuCloseCallback(); });
@@ -109,7 +108,7 @@ void creditsMenu::onKeyReleased(stage::KeyCode key) {
 
 void creditsMenu::creditsMenuCloseCallback() {
     if (!m_backButton->isEnabled()) return;
-    g_system->playSFX("select.mp3");
+    m_services.system.playSFX("select.mp3");
     m_backButton->setEnabled(false);
     popSceneWithTransition(0.25f);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // creditsMenu: the people behind the game under three headings, and a line for the engine.
 
+#include "ui/screen_services.h"
 #include "ui/t_layer.h"
 
 #include <memory>
@@ -15,7 +16,7 @@ class Scene;
 class creditsMenu : public TLayer {
 public:
     static std::shared_ptr<stage::Scene> createScene();
-    creditsMenu();
+    explicit creditsMenu(ScreenServices services);
     ~creditsMenu() override;
 
     void onKeyReleased(stage::KeyCode key) override;
@@ -25,6 +26,8 @@ public:
     const std::vector<stage::Label*>& lines() const { return m_lines; }
 
 private:
+    ScreenServices m_services;
+
     void layoutScreen() override;
     static constexpr std::size_t kTestingLine = 6;
 

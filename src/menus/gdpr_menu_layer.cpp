@@ -1,7 +1,6 @@
 #include "menus/gdpr_menu_layer.h"
 
 #include "app/catalogue_text.h"
-#include "app/globals.h"
 #include "app/system.h"
 #include "data/config_manager.h"
 #include "data/statistics_keys.h"
@@ -35,18 +34,19 @@ float heightOf(const stage::Node* node) {
 
 // A page's sentence: in the desktop edition the catalogue's, in the player's language; on a
 // phone the fixed English one.
-std::string pageText(const char* textId, const char* phoneText) {
-    return g_system->desktopEdition() ? catalogueText(textId) : phoneText;
+std::string pageText(const System& system, const char* textId, const char* phoneText) {
+    return system.desktopEdition() ? catalogueText(textId) : phoneText;
 }
 
 } // namespace
 
 std::shared_ptr<stage::Scene> GDPRMenuLayer::createScene(bool) {
-    m_gdprPhase = g_system->hasAds() && g_system->isEU() ? GDPR_INTRO : GDPR_EXTERNAL_1;
-    return sceneWith(std::make_shared<GDPRMenuLayer>(), g_GDPRLayer);
+    const ScreenServices services = gameScreenServices();
+    m_gdprPhase = services.system.hasAds() && services.system.isEU() ? GDPR_INTRO : GDPR_EXTERNAL_1;
+    return sceneWith(std::make_shared<GDPRMenuLayer>(services), g_GDPRLayer);
 }
 
-GDPRMenuLayer::GDPRMenuLayer() {
+GDPRMenuLayer::GDPRMenuLayer(ScreenServices services) : m_services(services) {
     calcAndDraw();
     scheduleUpdate();
 }
@@ -173,7 +173,7 @@ void GDPRMenuLayer::addButton(const char* name, const char* caption,
     if (side != kCentred)
         setRelativeToVerticalCentre(button.get(), static_cast<MenuRelativePosition>(side), 0.05f);
     button->setCallback([this, callback](stage::MenuItem*) {
-        g_system->playSFX("select.mp3");
+        m_services.system.playSFX("select.mp3");
         (this->*callback)();
     });
     button->setName(name);
@@ -183,22 +183,24 @@ void GDPRMenuLayer::addButton(const char* name, const char* caption,
 void GDPRMenuLayer::render_GDPR_pro_intro() {
     stage::Node* first = addText(
         "label1",
-        pageText("consent_adverts",
+        pageText(m_services.system, "consent_adverts",
                  "This game includes advertising to fund its development and to allow it to be "
                  "played for free."),
         m_large, m_top);
     const float h1 = heightOf(first);
-    stage::Node* second =
-        addText("label2", pageText("consent_agree", "I have read and agree to the Privacy Policy"),
-                m_small, m_top - 1.7f * h1);
+    stage::Node* second = addText(
+        "label2",
+        pageText(m_services.system, "consent_agree", "I have read and agree to the Privacy Policy"),
+        m_small, m_top - 1.7f * h1);
     const float h2 = heightOf(second);
-    if (auto link = stage::Label::createWithTTF(pageText("privacy_policy", "Privacy Policy"),
-                                                "arial.ttf", static_cast<float>(m_large))) {
+    if (auto link = stage::Label::createWithTTF(
+            pageText(m_services.system, "privacy_policy", "Privacy Policy"), "arial.ttf",
+            static_cast<float>(m_large))) {
         // A light blue: a link must be read on the dark panel.
         link->setTextColor(kLinkColour);
         link->setName("label3");
         auto item = stage::MenuItemLabel::create(link, [this](stage::MenuItem*) {
-            g_system->playSFX("select.mp3");
+            m_services.system.playSFX("select.mp3");
             gdprURLCallback();
         });
         item->setAnchorPoint({0.5f, 0.5f});
@@ -214,11 +216,11 @@ void GDPRMenuLayer::render_GDPR_pro_intro() {
 void GDPRMenuLayer::render_GDPR_pro_decline() {
     stage::Node* first =
         addText("label1",
-                pageText("consent_needed",
+                pageText(m_services.system, "consent_needed",
                          "To play this game for free you need to agree to the privacy policy."),
                 m_large, m_top);
     addText("label2",
-            pageText("consent_paid",
+            pageText(m_services.system, "consent_paid",
                      "Alternately the paid version can be played without privacy acceptance."),
             m_small, m_top - 2.7f * heightOf(first));
     addButton("left", "view_paid", &GDPRMenuLayer::viewpaidCallback, LEFT_OF_CENTRE);
@@ -226,7 +228,7 @@ void GDPRMenuLayer::render_GDPR_pro_decline() {
 }
 
 void GDPRMenuLayer::render_external_1() {
-    if (g_system->desktopEdition()) return renderDesktopStorageQuestion();
+    if (m_services.system.desktopEdition()) return renderDesktopStorageQuestion();
     renderStorageQuestion(
         "Important: This app requires 'Photos, media and files' permission to allow ANY previous "
         "progress in the game to be recovered. Ads may also be cached outside of the app space "
@@ -260,17 +262,17 @@ void GDPRMenuLayer::renderDesktopStorageQuestion() {
 }
 
 void GDPRMenuLayer::storageAllowedCallback() {
-    g_system->answerExternalPermission(true);
+    m_services.system.answerExternalPermission(true);
     completeWithExternalPermission();
 }
 
 void GDPRMenuLayer::storageRefusedCallback() {
-    g_system->answerExternalPermission(false);
+    m_services.system.answerExternalPermission(false);
     completeWithoutExternalPermission();
 }
 
 void GDPRMenuLayer::gdprURLCallback() {
-    g_system->launchURL(VAV_PRIVACY_URL);
+    m_services.system.launchURL(VAV_PRIVACY_URL);
 }
 
 void GDPRMenuLayer::noCallback() {
@@ -284,8 +286,8 @@ void GDPRMenuLayer::noCallback() {
 }
 
 void GDPRMenuLayer::acceptCallback() {
-    g_confMan->set(keys::kAgreedGDPR, 1);
-    if (g_system->hasExternalPermission()) {
+    m_services.config.set(keys::kAgreedGDPR, 1);
+    if (m_services.system.hasExternalPermission()) {
         completeWithExternalPermission();
         return;
     }
@@ -294,7 +296,7 @@ void GDPRMenuLayer::acceptCallback() {
 }
 
 void GDPRMenuLayer::viewpaidCallback() {
-    g_system->launchURL(std::string("market://details?id=") + VAV_PAID_STORE_ID);
+    m_services.system.launchURL(std::string("market://details?id=") + VAV_PAID_STORE_ID);
 }
 
 void GDPRMenuLayer::backCallback() {
@@ -304,19 +306,19 @@ void GDPRMenuLayer::backCallback() {
 }
 
 void GDPRMenuLayer::render_external_1_okay_Callback() {
-    g_system->showAskEXternalPermission();
+    m_services.system.showAskEXternalPermission();
     setMenu(GDPR_WAIT_1);
 }
 
 void GDPRMenuLayer::render_external_2_okay_Callback() {
-    g_system->showAskEXternalPermission();
+    m_services.system.showAskEXternalPermission();
     setMenu(GDPR_WAIT_2);
 }
 
 void GDPRMenuLayer::update(float) {
     if (m_gdprPhase != GDPR_WAIT_1 && m_gdprPhase != GDPR_WAIT_2) return;
-    if (!g_system->answeredExternalPermission()) return;
-    if (g_system->hasExternalPermission()) {
+    if (!m_services.system.answeredExternalPermission()) return;
+    if (m_services.system.hasExternalPermission()) {
         completeWithExternalPermission();
     } else if (m_gdprPhase == GDPR_WAIT_1) {
         setMenu(GDPR_EXTERNAL_2);
@@ -338,14 +340,14 @@ void GDPRMenuLayer::complete(bool withPermission) {
     // Once only: the panel goes on the title's next frame.
     setMenu(GDPR_INTRO);
     unscheduleUpdate();
-    g_confMan->set(keys::kAskedExternal, 1);
-    if (g_confMan->exists(keys::kAgreedGDPR)) g_system->showMopubPopup();
+    m_services.config.set(keys::kAskedExternal, 1);
+    if (m_services.config.exists(keys::kAgreedGDPR)) m_services.system.showMopubPopup();
     if (withPermission) {
-        g_system->retrieveExternalDir();
+        m_services.system.retrieveExternalDir();
         // Only a game that found no store of its own takes the external copy: read over a
         // store of its own, an older copy would overwrite newer results.
-        if (!g_confMan->foundInternal()) g_confMan->loadFromExternal();
+        if (!m_services.config.foundInternal()) m_services.config.loadFromExternal();
     }
-    g_system->setFirstBoot();
+    m_services.system.setFirstBoot();
     if (g_SplashMenu) g_SplashMenu->returnFromGDPR();
 }

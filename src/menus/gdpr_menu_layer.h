@@ -6,6 +6,7 @@
 // everything in the player's language, and asks about its copy in the Documents folder itself,
 // with an answer on each of two buttons.
 
+#include "ui/screen_services.h"
 #include "ui/t_layer.h"
 
 #include <memory>
@@ -27,7 +28,7 @@ enum GDPR_type : int {
 class GDPRMenuLayer : public TLayer {
 public:
     static std::shared_ptr<stage::Scene> createScene(bool unused);
-    GDPRMenuLayer();
+    explicit GDPRMenuLayer(ScreenServices services);
     ~GDPRMenuLayer() override;
 
     void update(float dt) override;
@@ -54,6 +55,8 @@ public:
     void storageRefusedCallback();
 
 private:
+    ScreenServices m_services;
+
     void layoutScreen() override;
     void keepButtonsUnderTexts();
     stage::Sprite* m_panel = nullptr;

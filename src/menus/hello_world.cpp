@@ -1,7 +1,6 @@
 #include "menus/hello_world.h"
 
 #include "app/catalogue_text.h"
-#include "app/globals.h"
 #include "app/system.h"
 #include "data/board_manager.h"
 #include "data/config_manager.h"
@@ -47,13 +46,12 @@ constexpr stage::Color4B kGreen{170, 255, 170, 255};
 constexpr const char* kVersion = "1.61";
 constexpr const char* kBuild = "06R";
 
-bool soundIsOff() {
-    return g_confMan->exists(keys::kAudioFX) &&
-           g_confMan->getString(keys::kAudioFX) == keys::kAudioFXOff;
+bool soundIsOff(const ConfigManager& config) {
+    return config.exists(keys::kAudioFX) && config.getString(keys::kAudioFX) == keys::kAudioFXOff;
 }
 
-bool matchSaved() {
-    return g_confMan->exists(keys::kPlaying);
+bool matchSaved(const ConfigManager& config) {
+    return config.exists(keys::kPlaying);
 }
 
 void pushWithSlide(std::shared_ptr<stage::Scene> scene) {
@@ -67,7 +65,7 @@ std::shared_ptr<stage::Scene> HelloWorld::createScene() {
     auto demo = std::make_shared<DemoLayer>();
     demoLayer = demo.get();
     scene->addChild(demo);
-    auto title = std::make_shared<HelloWorld>();
+    auto title = std::make_shared<HelloWorld>(gameServices());
     g_SplashMenu = title.get();
     scene->addChild(title);
     return scene;
@@ -77,13 +75,13 @@ void DemoLayer::layoutScreen() {
     if (s_level) s_level->followWindow();
 }
 
-HelloWorld::HelloWorld() {
+HelloWorld::HelloWorld(MatchServices services) : m_services(services) {
     // 2.-4. The menu, the demo's board design, the background and the logos.
     m_menu = addScreenMenu();
     m_demoBoardDesign = std::rand() % 2 == 0 ? "board-1" : "board-2";
-    g_ticTacBoardManager->showBoard(m_demoBoardDesign);
+    m_services.ticTacBoards.showBoard(m_demoBoardDesign);
     tileBackground(m_demoBoardDesign);
-    addGameLogo();
+    addGameLogo(logoSubtitleInRussian(m_services));
     addQorvLogo();
     // 5. The scale every screen's buttons are made at.
     fitButtonScaleToScreen();
@@ -91,10 +89,10 @@ HelloWorld::HelloWorld() {
     layoutScreen();
     scheduleUpdate();
     // 14. The consent decision.
-    const bool consentNeeded =
-        !g_confMan->exists(keys::kAgreedGDPR) && g_system->hasAds() && g_system->isEU();
-    if (!consentNeeded &&
-        (g_confMan->exists(keys::kAskedExternal) || g_system->hasExternalPermission())) {
+    const bool consentNeeded = !m_services.config.exists(keys::kAgreedGDPR) &&
+                               m_services.system.hasAds() && m_services.system.isEU();
+    if (!consentNeeded && (m_services.config.exists(keys::kAskedExternal) ||
+                           m_services.system.hasExternalPermission())) {
         m_consentDone = true;
         startDemo();
     } else {
@@ -117,7 +115,7 @@ void HelloWorld::buildButtons() {
                                   [this] { creditsCallback(); });
     creditsButton->setOpacity(100);
     // 8.-10. The sound toggle with its caption, just above Play's right end.
-    sfxButtonName = soundIsOff() ? "sound_off" : "sound_on";
+    sfxButtonName = soundIsOff(m_services.config) ? "sound_off" : "sound_on";
     auto caption = stage::Label::createWithTTF(catalogueText("audioFXon"), "comic.ttf", 10);
     caption->setAnchorPoint({1, 0.5f});
     // Yellow on the light designs is carried by its dark rim.
@@ -149,7 +147,7 @@ void HelloWorld::addCopyrightAndPrivacy() {
     addChild(copyright);
     // The desktop edition says it in the player's language.
     auto privacy = stage::Label::createWithTTF(
-        g_system->desktopEdition() ? catalogueText("privacy_policy") : "Privacy Policy",
+        m_services.system.desktopEdition() ? catalogueText("privacy_policy") : "Privacy Policy",
         "comic.ttf", 10);
     privacy->setAlignment(stage::TextHAlignment::Right, stage::TextVAlignment::Center);
     privacy->setTextColor(kBlue);
@@ -203,7 +201,7 @@ void HelloWorld::layoutScreen() {
                m_soundCaption->restingPosition().y});
     m_version->setFontSize(0.02f * h);
     // Its colour tells which pictures are shown, which a resize may have changed.
-    m_version->setTextColor(g_system->highResolution ? kGrey : kGreen);
+    m_version->setTextColor(m_services.system.highResolution ? kGrey : kGreen);
     m_version->placeAt({8 * s, screen.top() - 8 * s});
 }
 
@@ -220,7 +218,7 @@ void HelloWorld::unlock() {
 }
 
 void HelloWorld::startDemo() {
-    s_level = std::make_unique<level>(demoLayer, true, gameServices());
+    s_level = std::make_unique<level>(demoLayer, true, m_services);
 }
 
 void HelloWorld::update(float) {
@@ -254,17 +252,17 @@ void HelloWorld::onKeyReleased(stage::KeyCode key) {
 void HelloWorld::exitGame() {
     // The demo's worker stops at its next safe point before anything is torn down.
     s_level.reset();
-    g_confMan->saveToIni();
+    m_services.config.saveToIni();
     stage::Director::getInstance()->end();
 }
 
 void HelloWorld::playCallback() {
     if (!playButton->isEnabled()) return;
-    g_system->playSFX("select.mp3");
+    m_services.system.playSFX("select.mp3");
     m_playPressed = true;
     playButton->setEnabled(false);
-    if (g_system->hasAds()) g_system->initAds();
-    if (matchSaved()) {
+    if (m_services.system.hasAds()) m_services.system.initAds();
+    if (matchSaved(m_services.config)) {
         // The demo gives the engine up, its worker stopped, before the match takes it.
         s_level.reset();
         std::shared_ptr<stage::Scene> match = levelLayer::createScene();
@@ -281,7 +279,7 @@ void HelloWorld::playCallback() {
         }
         // Not usable: "playing" is cleared and that scene goes, so nothing finds it later.
         match.reset();
-        if (g_system->hasAds()) g_system->endBannerAds();
+        if (m_services.system.hasAds()) m_services.system.endBannerAds();
     }
     std::shared_ptr<stage::Scene> boards = preMenu::createScene();
     g_boardMenuTLayer->openedBy(this);
@@ -289,28 +287,28 @@ void HelloWorld::playCallback() {
 }
 
 void HelloWorld::creditsCallback() {
-    g_system->playSFX("select.mp3");
+    m_services.system.playSFX("select.mp3");
     pushWithSlide(creditsMenu::createScene());
 }
 
 void HelloWorld::soundCallback() {
     const bool wasOn = sfxButtonName == "sound_on";
     sfxButtonName = wasOn ? "sound_off" : "sound_on";
-    g_confMan->set(keys::kAudioFX, wasOn ? keys::kAudioFXOff : keys::kAudioFXOn);
+    m_services.config.set(keys::kAudioFX, wasOn ? keys::kAudioFXOff : keys::kAudioFXOn);
     // Kept at once: the title's back key ends the game and a background saves nothing here.
-    g_confMan->saveToIni();
-    g_system->playSFX("select.mp3");
+    m_services.config.saveToIni();
+    m_services.system.playSFX("select.mp3");
     soundButton->setNormalImage(frameSprite(sfxButtonName));
 }
 
 void HelloWorld::showSoundIcon() {
-    sfxButtonName = soundIsOff() ? "sound_off" : "sound_on";
+    sfxButtonName = soundIsOff(m_services.config) ? "sound_off" : "sound_on";
     soundButton->setNormalImage(frameSprite(sfxButtonName));
 }
 
 void HelloWorld::gdprURLCallback() {
-    g_system->playSFX("select.mp3");
-    g_system->launchURL(VAV_PRIVACY_URL);
+    m_services.system.playSFX("select.mp3");
+    m_services.system.launchURL(VAV_PRIVACY_URL);
 }
 
 void HelloWorld::buildGDPR() {
@@ -327,11 +325,11 @@ void HelloWorld::returnFromGDPR() {
     g_GDPRLayer = nullptr;
     // A store read from the external copy may have another sound setting.
     showSoundIcon();
-    g_confMan->saveToIni();
+    m_services.config.saveToIni();
 }
 
 void HelloWorld::returnReset() {
-    g_ticTacBoardManager->showBoard(m_demoBoardDesign);
+    m_services.ticTacBoards.showBoard(m_demoBoardDesign);
     if (s_level) {
         // Its own rebuild replaces its board; nothing else is on the demo's layer.
         s_level->initNewGame();

@@ -5,6 +5,7 @@
 // storage-permission panel first when those questions are not settled, and on Play resumes a
 // saved match or opens the board-size menu.
 
+#include "match/match_services.h"
 #include "ui/t_layer.h"
 
 #include <memory>
@@ -27,7 +28,7 @@ public:
 class HelloWorld : public TLayer, public ScreenBelow {
 public:
     static std::shared_ptr<stage::Scene> createScene();
-    HelloWorld();
+    explicit HelloWorld(MatchServices services);
     ~HelloWorld() override;
 
     void update(float dt) override;
@@ -59,6 +60,7 @@ private:
     // Ends the game: the demo's worker is stopped first and the store saved.
     void exitGame();
 
+    MatchServices m_services;
     stage::Menu* m_menu = nullptr;
     stage::Label* m_privacyLabel = nullptr;
     stage::Label* m_soundCaption = nullptr;

@@ -1,7 +1,6 @@
 #include "menus/options_menu.h"
 
 #include "app/catalogue_text.h"
-#include "app/globals.h"
 #include "app/system.h"
 #include "data/config_manager.h"
 #include "data/reading_aids.h"
@@ -26,22 +25,22 @@ bool m_returnToPre = false;
 
 namespace {
 
-std::string avatarPicture() {
-    return "button_" + keys::storedAvatar(*g_confMan, keys::kAvatar);
+std::string avatarPicture(const ConfigManager& config) {
+    return "button_" + keys::storedAvatar(config, keys::kAvatar);
 }
 
 } // namespace
 
 std::shared_ptr<stage::Scene> optionsMenu::createScene(bool returnToPre) {
     m_returnToPre = returnToPre;
-    return sceneWith(std::make_shared<optionsMenu>(), g_optionsMenuTLayer);
+    return sceneWith(std::make_shared<optionsMenu>(gameScreenServices()), g_optionsMenuTLayer);
 }
 
-optionsMenu::optionsMenu() {
+optionsMenu::optionsMenu(ScreenServices services) : m_services(services) {
     stage::Menu* raw = addScreenMenu();
     m_menu = raw;
     tileBackground("menu");
-    addGameLogo();
+    addGameLogo(logoSubtitleInRussian(m_services));
     addBackButton(raw, BUTTON_COLOUR_4, [this] { optionsMenuCloseCallback(); });
     const auto big = [&](const std::string& picture, const std::string& text, float offset,
                          const char* name, void (optionsMenu::*callback)()) {
@@ -52,13 +51,14 @@ optionsMenu::optionsMenu() {
         return made;
     };
     m_statsButton = big("button_big", "stats", 0, "stats", &optionsMenu::statsCallback);
-    m_avatarButton =
-        big(avatarPicture(), "chooseavatar", 0.05f, "avatar", &optionsMenu::avatarCallback);
+    m_avatarButton = big(avatarPicture(m_services.config), "chooseavatar", 0.05f, "avatar",
+                         &optionsMenu::avatarCallback);
     m_audioSetting = keys::kAudioFXOn;
-    if (g_confMan->exists(keys::kAudioFX)) m_audioSetting = g_confMan->getString(keys::kAudioFX);
+    if (m_services.config.exists(keys::kAudioFX))
+        m_audioSetting = m_services.config.getString(keys::kAudioFX);
     m_audioButton = big("button_big", m_audioSetting, 0, "sound", &optionsMenu::audioFXCallback);
-    if (g_system->desktopEdition()) {
-        const ReadingAids aids = storedReadingAids(*g_confMan);
+    if (m_services.system.desktopEdition()) {
+        const ReadingAids aids = storedReadingAids(m_services.config);
         m_numbersButton = big("button_big", moveNumbersTextId(aids.numbers), 0, "numbers",
                               &optionsMenu::moveNumbersCallback);
         m_coordinatesButton = big("button_big", coordinatesTextId(aids.coordinates), 0,
@@ -119,8 +119,8 @@ void optionsMenu::returnToChr() {
 void optionsMenu::avatarCallback() {
     if (!m_backButton->isEnabled()) return;
     const std::string value =
-        g_confMan->getString(keys::kAvatar) == keys::kMale ? keys::kFemale : keys::kMale;
-    g_confMan->set(keys::kAvatar, value);
+        m_services.config.getString(keys::kAvatar) == keys::kMale ? keys::kFemale : keys::kMale;
+    m_services.config.set(keys::kAvatar, value);
     m_avatarButton->setNormalImage(frameSprite("button_" + value));
     m_avatarButton->setSelectedImage(frameSprite("button_" + value + "_light"));
     // The new caption goes over the new picture; the earlier ones stay underneath.
@@ -136,42 +136,42 @@ void optionsMenu::avatarCallback() {
         caption->setPosition(0.05f * size.width + size.width / 2, size.height / 2);
         m_avatarButton->addChild(caption);
     }
-    g_system->playSFX("toggle.mp3");
+    m_services.system.playSFX("toggle.mp3");
 }
 
 void optionsMenu::audioFXCallback() {
     if (!m_backButton->isEnabled()) return;
     m_audioSetting = m_audioSetting == keys::kAudioFXOn ? keys::kAudioFXOff : keys::kAudioFXOn;
-    g_confMan->set(keys::kAudioFX, m_audioSetting);
+    m_services.config.set(keys::kAudioFX, m_audioSetting);
     resetLabel(m_audioButton, m_audioSetting);
-    g_system->playSFX("toggle.mp3");
+    m_services.system.playSFX("toggle.mp3");
 }
 
 void optionsMenu::moveNumbersCallback() {
     if (!m_backButton->isEnabled()) return;
-    ReadingAids aids = storedReadingAids(*g_confMan);
+    ReadingAids aids = storedReadingAids(m_services.config);
     aids.numbers = nextMoveNumbers(aids.numbers);
-    storeReadingAids(*g_confMan, aids);
+    storeReadingAids(m_services.config, aids);
     resetSmallLabel(m_numbersButton, moveNumbersTextId(aids.numbers));
-    g_system->playSFX("toggle.mp3");
+    m_services.system.playSFX("toggle.mp3");
 }
 
 void optionsMenu::coordinatesCallback() {
     if (!m_backButton->isEnabled()) return;
-    ReadingAids aids = storedReadingAids(*g_confMan);
+    ReadingAids aids = storedReadingAids(m_services.config);
     aids.coordinates = !aids.coordinates;
-    storeReadingAids(*g_confMan, aids);
+    storeReadingAids(m_services.config, aids);
     resetSmallLabel(m_coordinatesButton, coordinatesTextId(aids.coordinates));
-    g_system->playSFX("toggle.mp3");
+    m_services.system.playSFX("toggle.mp3");
 }
 
 void optionsMenu::statsCallback() {
     if (!m_backButton->isEnabled()) return;
-    g_system->playSFX("select.mp3");
+    m_services.system.playSFX("select.mp3");
     for (stage::MenuItemSprite* button : buttons()) pushButtonPosition(button);
     m_backButton->runAction(stage::Sequence::create(
         stage::DelayTime::create(kScreenFadeSeconds), stage::CallFunc::create([this] {
-            const int board = m_returnToPre ? 0 : g_confMan->getInt(keys::kBoardSize);
+            const int board = m_returnToPre ? 0 : m_services.config.getInt(keys::kBoardSize);
             std::shared_ptr<stage::Scene> stats = statsMenu::createScene(board);
             g_statsMenuTLayer->openedBy(this);
             stage::Director::getInstance()->pushScene(stats);
@@ -198,7 +198,7 @@ void optionsMenu::returnReset() {
 void optionsMenu::optionsMenuCloseCallback() {
     if (!m_backButton->isEnabled() || m_closing) return;
     m_closing = true;
-    g_system->playSFX("select.mp3");
+    m_services.system.playSFX("select.mp3");
     m_backButton->setEnabled(false);
     // Nothing changes the store after it is saved below.
     for (stage::MenuItemSprite* button : buttons()) button->setEnabled(false);
@@ -210,7 +210,7 @@ void optionsMenu::optionsMenuCloseCallback() {
         for (stage::Sprite* logo : {m_gameLogo, m_subtitleLogo})
             if (logo) fadeOut(logo, kScreenFadeSeconds);
     }
-    g_confMan->saveToIni();
+    m_services.config.saveToIni();
     m_backButton->runAction(stage::Sequence::create(
         stage::DelayTime::create(kScreenFadeSeconds),
         stage::CallFunc::create([] { stage::Director::getInstance()->popScene(); })));

@@ -3,6 +3,7 @@
 // menu: the statistics, the avatar and the sound, and in the desktop edition the reading aids
 // of the board (move numbers, coordinates). It hands control back to whichever menu opened it.
 
+#include "ui/screen_services.h"
 #include "ui/t_layer.h"
 
 #include <memory>
@@ -17,7 +18,7 @@ class optionsMenu : public TLayer, public ScreenBelow {
 public:
     // returnToPre: opened by the board-size menu (else by the opponent menu).
     static std::shared_ptr<stage::Scene> createScene(bool returnToPre);
-    optionsMenu();
+    explicit optionsMenu(ScreenServices services);
     ~optionsMenu() override;
 
     void onKeyReleased(stage::KeyCode key) override;
@@ -36,6 +37,8 @@ public:
     const std::string& audioSetting() const { return m_audioSetting; }
 
 private:
+    ScreenServices m_services;
+
     void layoutScreen() override;
     stage::Menu* m_menu = nullptr;
     // Every button of the screen, for the moves in and out together; the desktop edition's

@@ -1,6 +1,5 @@
 #include "menus/pre_menu.h"
 
-#include "app/globals.h"
 #include "app/system.h"
 #include "data/config_manager.h"
 #include "data/statistics_keys.h"
@@ -27,14 +26,14 @@ constexpr float kLeave = 0.5f;
 } // namespace
 
 std::shared_ptr<stage::Scene> preMenu::createScene() {
-    return sceneWith(std::make_shared<preMenu>(), g_boardMenuTLayer);
+    return sceneWith(std::make_shared<preMenu>(gameScreenServices()), g_boardMenuTLayer);
 }
 
-preMenu::preMenu() {
+preMenu::preMenu(ScreenServices services) : m_services(services) {
     stage::Menu* raw = addScreenMenu();
     m_menu = raw;
     tileBackground("menu");
-    addGameLogo();
+    addGameLogo(logoSubtitleInRussian(m_services));
     // 3. Settings, top right, a tenth of the width.
     m_settingsButton =
         addMenuButton(*raw, {"button_settings", "", "settings"}, [this] { optionsMenuCallback(); });
@@ -103,7 +102,7 @@ void preMenu::onKeyReleased(stage::KeyCode key) {
 
 void preMenu::chooseBoard(int code) {
     if (!m_backButton->isEnabled()) return;
-    g_confMan->set(statistics_keys::kBoardSize, code);
+    m_services.config.set(statistics_keys::kBoardSize, code);
     initPostPreScene(0);
 }
 
@@ -113,7 +112,7 @@ void preMenu::optionsMenuCallback() {
 }
 
 void preMenu::initPostPreScene(int target) {
-    g_system->playSFX("select.mp3");
+    m_services.system.playSFX("select.mp3");
     preTo = target;
     m_backButton->setEnabled(false);
     m_settingsButton->setEnabled(false);
@@ -175,7 +174,7 @@ void preMenu::returnReset() {
 void preMenu::preMenuCloseCallback() {
     if (!m_backButton->isEnabled()) return;
     m_backButton->setEnabled(false);
-    g_system->playSFX("select.mp3");
+    m_services.system.playSFX("select.mp3");
     wakeScreenBelow();
     popSceneWithTransition(0.25f);
 }

@@ -3,6 +3,7 @@
 // button; a board chosen slides the buttons away before the opponent menu comes; settings open
 // the options. It stays under those screens and comes back to life through returnReset.
 
+#include "ui/screen_services.h"
 #include "ui/t_layer.h"
 
 #include <memory>
@@ -14,7 +15,7 @@ class Scene;
 class preMenu : public TLayer, public ScreenBelow {
 public:
     static std::shared_ptr<stage::Scene> createScene();
-    preMenu();
+    explicit preMenu(ScreenServices services);
     ~preMenu() override;
 
     void onKeyReleased(stage::KeyCode key) override;
@@ -32,6 +33,8 @@ public:
     stage::MenuItemSprite* backButton() const { return m_backButton; }
 
 private:
+    ScreenServices m_services;
+
     void chooseBoard(int code);
     void layoutScreen() override;
 

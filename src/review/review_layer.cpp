@@ -1,7 +1,6 @@
 #include "review/review_layer.h"
 
 #include "app/catalogue_text.h"
-#include "app/globals.h"
 #include "data/board_manager.h"
 #include "data/config_manager.h"
 #include "engine/calc_service.h"
@@ -31,13 +30,13 @@ float layoutWidth(const LayoutFrame& column) {
     return std::min(column.width, column.height * 9 / 16);
 }
 
-BoardManager& boardsFor(int boardCode) {
-    return designsFor(boardCode, *g_ticTacBoardManager, *g_gomokuBoardManager);
+BoardManager& boardsFor(const ScreenServices& services, int boardCode) {
+    return designsFor(boardCode, services.ticTacBoards, services.gomokuBoards);
 }
 
 // Whether the game's design plays with stones (black and white) rather than with X and O.
-bool playsWithStones(int boardCode) {
-    return boardsFor(boardCode).getBoardIndex().pieceSheet == "OX-gomoku";
+bool playsWithStones(const ScreenServices& services, int boardCode) {
+    return boardsFor(services, boardCode).getBoardIndex().pieceSheet == "OX-gomoku";
 }
 
 std::shared_ptr<stage::Label> textLabel(const std::string& text, float size, float maxWidth) {
@@ -54,9 +53,8 @@ std::shared_ptr<stage::Label> textLabel(const std::string& text, float size, flo
 
 } // namespace
 
-std::string findingText(const ReviewFinding& finding, const GameRecord& record) {
+std::string findingText(const ReviewFinding& finding, const GameRecord& record, bool stones) {
     const int board = record.board;
-    const bool stones = playsWithStones(board);
     const std::string side = stones
                                  ? catalogueText(finding.winner == 0 ? "side_black" : "side_white")
                              : finding.winner == 0 ? "X"
@@ -89,15 +87,15 @@ std::string findingText(const ReviewFinding& finding, const GameRecord& record) 
 
 std::shared_ptr<stage::Scene> ReviewLayer::createScene(const GameRecord& record) {
     auto scene = stage::Scene::create();
-    scene->addChild(std::make_shared<ReviewLayer>(record));
+    scene->addChild(std::make_shared<ReviewLayer>(gameScreenServices(), record));
     return scene;
 }
 
-ReviewLayer::ReviewLayer(const GameRecord& record)
-    : m_record(record), m_aids(storedReadingAids(*g_confMan)),
+ReviewLayer::ReviewLayer(ScreenServices services, const GameRecord& record)
+    : m_services(services), m_record(record), m_aids(storedReadingAids(services.config)),
       m_shown(static_cast<int>(record.moves.size())) {
     setName("review");
-    boardsFor(record.board).initCurrentPlayBoard();
+    boardsFor(m_services, record.board).initCurrentPlayBoard();
     build();
     listenForSwipes();
     startAnalysis();
@@ -113,7 +111,7 @@ void ReviewLayer::build() {
     const float side = beside.board.width;
     const LayoutFrame panel = landscape ? beside.column : screen;
     const float h = panel.height;
-    BoardManager& boards = boardsFor(m_record.board);
+    BoardManager& boards = boardsFor(m_services, m_record.board);
     addBoardBackground(*this, boards.getBoardIndex(), screen.width, screen.height);
     const float width =
         landscape ? 0.85f * side : layoutWidth(panel) * boardFacts(m_record.board).reviewShare;
@@ -180,7 +178,9 @@ void ReviewLayer::update(float) {
 void ReviewLayer::showFinding(const ReviewFinding& finding) {
     m_finding = finding;
     m_found = true;
-    if (m_findingLabel) m_findingLabel->setString(findingText(m_finding, m_record));
+    if (m_findingLabel)
+        m_findingLabel->setString(
+            findingText(m_finding, m_record, playsWithStones(m_services, m_record.board)));
 }
 
 ReviewLayer::~ReviewLayer() = default;
@@ -200,10 +200,10 @@ void ReviewLayer::addTexts(const LayoutFrame& panel, float boardTop, float board
     const float top = std::max(boardTop + 0.06f * w, h * 0.86f);
     if (stage::Label* title = add(textLabel(catalogueText("review_title"), w * 0.075f, w * 0.9f),
                                   {x, (h + top) / 2 + 0.02f * h}, "title")) {
-        const stage::Color3B pop = boardsFor(m_record.board).getBoardIndex().popColour;
+        const stage::Color3B pop = boardsFor(m_services, m_record.board).getBoardIndex().popColour;
         title->setTextColor({pop.r, pop.g, pop.b, 255});
     }
-    const bool stones = playsWithStones(m_record.board);
+    const bool stones = playsWithStones(m_services, m_record.board);
     const std::string first = stones ? catalogueText("stones_black") : "X";
     const std::string second = stones ? catalogueText("stones_white") : "O";
     const std::string players = first + ": " + catalogueText(m_record.x) + " · " + second + ": " +
@@ -297,7 +297,7 @@ bool ReviewLayer::takeKey(stage::KeyCode key) {
 }
 
 std::optional<KeyboardLook> ReviewLayer::keyboardLook() const {
-    const Board board = boardsFor(m_record.board).getBoardIndex();
+    const Board board = boardsFor(m_services, m_record.board).getBoardIndex();
     return KeyboardLook{board.pieceSheet, board.popColour};
 }
 
@@ -314,13 +314,13 @@ void ReviewLayer::stepTo(int shown) {
 
 void ReviewLayer::cycleMoveNumbers() {
     m_aids.numbers = nextMoveNumbers(m_aids.numbers);
-    storeReadingAids(*g_confMan, m_aids);
+    storeReadingAids(m_services.config, m_aids);
     refresh();
 }
 
 void ReviewLayer::toggleCoordinates() {
     m_aids.coordinates = !m_aids.coordinates;
-    storeReadingAids(*g_confMan, m_aids);
+    storeReadingAids(m_services.config, m_aids);
     refresh();
 }
 
@@ -344,6 +344,6 @@ void ReviewLayer::close() {
     if (m_closing) return;
     m_closing = true;
     // The settings chosen here are kept.
-    g_confMan->saveToIni();
+    m_services.config.saveToIni();
     stage::Director::getInstance()->popScene();
 }

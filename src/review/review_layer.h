@@ -12,6 +12,7 @@
 #include "data/reading_aids.h"
 #include "engine/game_review.h"
 #include "ui/layout_frame.h"
+#include "ui/screen_services.h"
 #include "ui/t_layer.h"
 
 #include <memory>
@@ -29,7 +30,7 @@ public:
     // pops itself.
     static std::shared_ptr<stage::Scene> createScene(const GameRecord& record);
 
-    explicit ReviewLayer(const GameRecord& record);
+    ReviewLayer(ScreenServices services, const GameRecord& record);
     ~ReviewLayer() override;
 
     void update(float dt) override;
@@ -63,6 +64,7 @@ private:
     void refresh();
     void close();
 
+    ScreenServices m_services;
     GameRecord m_record;
     ReviewFinding m_finding;
     // The worker's answer while it searches; null once it is in m_finding.
@@ -80,5 +82,6 @@ private:
     stage::Vec2 m_swipeFrom;
 };
 
-// The finding in the player's language: where the game was lost, and what would have held.
-std::string findingText(const ReviewFinding& finding, const GameRecord& record);
+// The finding in the player's language: where the game was lost, and what would have held;
+// `stones` says the game's design plays with black and white stones rather than X and O.
+std::string findingText(const ReviewFinding& finding, const GameRecord& record, bool stones);

@@ -3,7 +3,6 @@
 #include "engine/board_tables.h"
 
 #include "app/catalogue_text.h"
-#include "app/globals.h"
 #include "app/system.h"
 #include "data/config_manager.h"
 #include "data/people.h"
@@ -63,10 +62,10 @@ void fitBeforeTheValues(stage::Label& name, float tableWidth) {
 
 std::shared_ptr<stage::Scene> statsMenu::createScene(int boardSize) {
     s_boardSize = boardSize;
-    return sceneWith(std::make_shared<statsMenu>(), g_statsMenuTLayer);
+    return sceneWith(std::make_shared<statsMenu>(gameScreenServices()), g_statsMenuTLayer);
 }
 
-statsMenu::statsMenu() {
+statsMenu::statsMenu(ScreenServices services) : m_services(services) {
     chooseFrame();
     const float w = m_unit;
     const float h = m_frame.height;
@@ -192,7 +191,7 @@ void statsMenu::buildStatsDisplay(bool) {
     const float w = m_frame.width;
     const float h = m_frame.height;
     // The page: the counters of every character, the totals, and the ranking.
-    m_entries = readStatPage(*g_confMan, s_boardSize);
+    m_entries = readStatPage(m_services.config, s_boardSize);
     m_anyGames = false;
     m_totalWins = m_totalLosses = m_totalDraws = 0;
     for (const Stat& entry : m_entries) {
@@ -265,7 +264,8 @@ float statsMenu::renderPlayerStat(float x, float y) {
     auto label = rowLabel(catalogueText("yourrank"), {0, 0.5f}, kGreen);
     label->setPosition(x, y);
     addRowNode(label);
-    addRowNode(portrait("player_" + keys::storedAvatar(*g_confMan, keys::kAvatar), x, y, m_unit));
+    addRowNode(
+        portrait("player_" + keys::storedAvatar(m_services.config, keys::kAvatar), x, y, m_unit));
     // The success column stays empty in the player's own row.
     drawValue(std::to_string(m_totalWins), 1, y, kGreen);
     drawValue(std::to_string(m_totalLosses), 2, y, kGreen);
@@ -280,7 +280,7 @@ void statsMenu::onKeyReleased(stage::KeyCode key) {
 void statsMenu::statsMenuCloseCallback() {
     if (m_closing) return;
     m_closing = true;
-    g_system->playSFX("select.mp3");
+    m_services.system.playSFX("select.mp3");
     m_backButton->setEnabled(false);
     if (m_resetButton) m_resetButton->setEnabled(false);
     wakeScreenBelow();
@@ -295,7 +295,7 @@ void statsMenu::statsMenuCloseCallback() {
 }
 
 void statsMenu::resetCallback() {
-    g_system->playSFX("select.mp3");
+    m_services.system.playSFX("select.mp3");
     addChild(statsResetMenu::createScene(), 2);
     m_backButton->setEnabled(false);
     if (m_resetButton) m_resetButton->setEnabled(false);
@@ -312,12 +312,12 @@ int statsMenu::boardSize() {
 }
 
 void statsMenu::killAllStatsForBoard(int board, const std::string& name) {
-    g_confMan->clear(std::to_string(board) + "_" + name);
+    m_services.config.clear(std::to_string(board) + "_" + name);
 }
 
 void statsMenu::killAllStatsForBoardAndAdjust(int board, const std::string& name,
                                               const std::string& suffix) {
-    ConfigManager& config = *g_confMan;
+    ConfigManager& config = m_services.config;
     const std::string boardKey = std::to_string(board) + "_" + name + suffix;
     const std::string overallKey = name + suffix;
     if (!config.exists(boardKey)) return;
@@ -334,7 +334,7 @@ void statsMenu::killAllStatsForBoardAndAdjust(int board, const std::string& name
 }
 
 void statsMenu::resetStats() {
-    ConfigManager& config = *g_confMan;
+    ConfigManager& config = m_services.config;
     for (stage::Node* node : m_rowNodes) node->removeFromParent();
     m_rowNodes.clear();
     const int b = s_boardSize;

@@ -6,6 +6,7 @@
 
 #include "data/ranking.h"
 #include "ui/layout_frame.h"
+#include "ui/screen_services.h"
 #include "ui/t_layer.h"
 
 #include <memory>
@@ -21,7 +22,7 @@ class statsMenu : public TLayer {
 public:
     // A new scene with the page of a board code (3, 4, 5, 6 or 15, or 0 for all boards).
     static std::shared_ptr<stage::Scene> createScene(int boardSize);
-    statsMenu();
+    explicit statsMenu(ScreenServices services);
     ~statsMenu() override;
 
     // Opened from the options inside a match rather than from the menus'.
@@ -47,6 +48,8 @@ public:
     bool fromMatch() const { return m_fromMatch; }
 
 private:
+    ScreenServices m_services;
+
     // The table's frame and the width its texts are sized for (chooseFrame).
     void chooseFrame();
     void layoutScreen() override;

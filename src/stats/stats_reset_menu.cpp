@@ -1,7 +1,6 @@
 #include "stats/stats_reset_menu.h"
 
 #include "app/catalogue_text.h"
-#include "app/globals.h"
 #include "app/system.h"
 #include "stage/actions.h"
 #include "stage/label.h"
@@ -18,10 +17,10 @@
 statsResetMenu* g_statsResetLayer = nullptr;
 
 std::shared_ptr<stage::Scene> statsResetMenu::createScene() {
-    return sceneWith(std::make_shared<statsResetMenu>(), g_statsResetLayer);
+    return sceneWith(std::make_shared<statsResetMenu>(gameScreenServices()), g_statsResetLayer);
 }
 
-statsResetMenu::statsResetMenu() {
+statsResetMenu::statsResetMenu(ScreenServices services) : m_services(services) {
     // 1.-2. The backdrop; the dialog answers once it is in.
     auto backdrop = frameSprite("black_square");
     backdrop->setAnchorPoint({0, 0});
@@ -80,14 +79,14 @@ statsResetMenu::~statsResetMenu() {
 
 void statsResetMenu::quitMenuYesCallback() {
     if (!takeAnswer()) return;
-    g_system->playSFX("select.mp3");
+    m_services.system.playSFX("select.mp3");
     if (g_statsMenuTLayer) g_statsMenuTLayer->resetStats();
     menuOut();
 }
 
 void statsResetMenu::quitMenuNoCallback() {
     if (!takeAnswer()) return;
-    g_system->playSFX("select.mp3");
+    m_services.system.playSFX("select.mp3");
     menuOut();
 }
 

@@ -4,6 +4,7 @@
 // goes.
 
 #include "ui/one_answer_layer.h"
+#include "ui/screen_services.h"
 
 #include <memory>
 
@@ -15,7 +16,7 @@ class Scene;
 class statsResetMenu : public OneAnswerLayer {
 public:
     static std::shared_ptr<stage::Scene> createScene();
-    statsResetMenu();
+    explicit statsResetMenu(ScreenServices services);
     ~statsResetMenu() override;
 
     void quitMenuYesCallback();
@@ -23,6 +24,8 @@ public:
     void menuOut();
 
 private:
+    ScreenServices m_services;
+
     void layoutScreen() override;
     void answerBack() override { quitMenuNoCallback(); }
 

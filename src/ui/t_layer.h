@@ -86,8 +86,9 @@ public:
     // --- decoration (t_layer_decoration.cpp) ---
 
     // The game's logo across 60 % of the width near the top with its subtitle right under it,
-    // named "logo" and "universe"; returns the y of the subtitle's bottom edge.
-    float addGameLogo();
+    // named "logo" and "universe" ("universe_ru" when said in Russian); returns the y of the
+    // subtitle's bottom edge.
+    float addGameLogo(bool subtitleInRussian);
     // Lays the logo and its subtitle out in a frame as addGameLogo does on the whole screen;
     // returns the y of the subtitle's bottom edge.
     float placeGameLogo(const LayoutFrame& frame);

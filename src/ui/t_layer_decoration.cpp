@@ -1,8 +1,5 @@
 #include "app/catalogue_text.h"
-#include "app/globals.h"
-#include "app/system.h"
 #include "base/diagnostics.h"
-#include "data/zanty_text.h"
 #include "stage/label.h"
 #include "ui/button_scale.h"
 #include "ui/frame_sprite.h"
@@ -76,16 +73,13 @@ std::shared_ptr<stage::Label> blackCaption(const std::string& textId, stage::Siz
 
 } // namespace
 
-float TLayer::addGameLogo() {
+float TLayer::addGameLogo(bool subtitleInRussian) {
     auto logo = frameSprite("logo");
     logo->setAnchorPoint({0.5f, 1.0f});
     logo->setName("logo");
     addChild(logo);
     m_gameLogo = logo.get();
-    // The desktop edition says it in the player's language too.
-    const bool russian =
-        g_system && g_system->desktopEdition() && g_text && g_text->languageId() == kRussian;
-    auto subtitle = frameSprite(russian ? "universe_ru" : "universe");
+    auto subtitle = frameSprite(subtitleInRussian ? "universe_ru" : "universe");
     subtitle->setName("universe");
     subtitle->setAnchorPoint({0.5f, 1.0f});
     addChild(subtitle);

@@ -29,7 +29,7 @@ public:
         const float W = static_cast<float>(g_system->renderWidth());
         const float H = static_cast<float>(g_system->renderHeight());
         tileBackground("menu");
-        addGameLogo();
+        addGameLogo(false);
         fadeInFromZero(m_gameLogo, 0.5f);
         fadeInFromZero(m_subtitleLogo, 0.5f);
 

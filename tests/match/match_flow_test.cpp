@@ -8,6 +8,7 @@
 #include "app/globals.h"
 #include "data/board_manager.h"
 #include "data/config_manager.h"
+#include "data/people.h"
 #include "data/zanty_text.h"
 #include "engine/calc_service.h"
 #include "engine/tic_tac_engine.h"
@@ -17,6 +18,7 @@
 #include "stage/label.h"
 #include "stage/scene.h"
 #include "stage/sprite.h"
+#include "ui/screen_services.h"
 #include "ui/t_layer.h"
 
 #include <cstring>
@@ -435,9 +437,7 @@ TEST_F(MatchTest, TheDemoGamePlaysToItsEndAndLeavesASavedMatchAlone) {
     auto layer = std::make_shared<TLayer>();
     title->addChild(layer);
     stage::Director::getInstance()->runWithScene(title);
-    level demo(layer.get(), true,
-               MatchServices{*g_confMan, *g_text, *g_system, *g_QorvTicTac, *g_ticTacBoardManager,
-                             *g_gomokuBoardManager});
+    level demo(layer.get(), true, gameServices());
     EXPECT_GE(demo.boardSize(), 3);
     EXPECT_LE(demo.boardSize(), 5);
     const std::int64_t limit = clockMs + 200000;
@@ -449,6 +449,23 @@ TEST_F(MatchTest, TheDemoGamePlaysToItsEndAndLeavesASavedMatchAlone) {
     EXPECT_NE(g_QorvTicTac->Kv_TestGameState(kLiveState), 0) << "the game was played to its end";
     EXPECT_EQ(g_confMan->getString("playing"), "1");
     EXPECT_EQ(g_confMan->getString("board_size"), "6") << "the demo picks its board for itself";
+}
+
+// Every new game rebuilds the roster from the store; a screen's services hand out the one in
+// use, never one they made or saw earlier.
+TEST_F(MatchTest, AScreenAlwaysReachesTheRosterOfTheCurrentGame) {
+    store({{"board_size", "3"}, {"players", "1"}, {"opponentID", "4"}});
+    startUp();
+    const ScreenServices menu = gameScreenServices();
+    EXPECT_EQ(menu.people().player2id(), 4) << "made from the store on first use";
+    menu.people().changeOpponent(9);
+    openMatch();
+    ASSERT_NE(g_people, nullptr);
+    EXPECT_EQ(&menu.people(), g_people);
+    EXPECT_EQ(g_people->player2id(), 9) << "the new game read the menu's choice back";
+    menu.people().changeOpponent(2);
+    EXPECT_EQ(g_people->player2id(), 2);
+    EXPECT_EQ(g_confMan->getInt("opponentID"), 2);
 }
 
 TEST_F(MatchTest, ALossOnGomokuIsTakenBackWithTheUndoAndHintButtonsBack) {

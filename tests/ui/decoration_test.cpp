@@ -33,7 +33,7 @@ namespace {
 TEST_P(GameLogo, SpansSixtyPercentWithTheSubtitleRightUnderIt) {
     const stage::Size screen = GetParam();
     setRenderSize(screen.width, screen.height);
-    const float bottom = layer->addGameLogo();
+    const float bottom = layer->addGameLogo(false);
 
     const float s = 0.6f * screen.width / kLogo.width;
     stage::Sprite* logo = layer->gameLogo();
