@@ -21,6 +21,8 @@ struct ScriptedAnswers {
     int preferredLanguage = 0; // the device's language: 0 English, 5 Russian
     // The desktop program run headless; false plays a phone's host.
     bool desktopEdition = true;
+    // False plays a browser's, which keeps no copy outside the game's folder.
+    bool offersExternalCopy = true;
 };
 
 class ScriptedSystem : public System {
@@ -49,6 +51,7 @@ public:
     std::string getExternalSavePathPrefix() override;
     int preferredLanguage() override { return m_answers.preferredLanguage; }
     bool desktopEdition() const override { return m_answers.desktopEdition; }
+    bool offersExternalCopy() const override { return m_answers.offersExternalCopy; }
     // The answer the game's own panel took: it stands as the host's from then on.
     void answerExternalPermission(bool allowed) override;
     virtual void startRewardVideo();

@@ -51,6 +51,9 @@ public:
     // (looking back at a finished game); the phone's screens stay as they are. Beyond the
     // host's slots.
     virtual bool desktopEdition() const { return false; }
+    // Whether the platform can keep a copy of the player's statistics outside the game's own
+    // folder, which the title asks about once. Beyond the host's slots; a browser has none.
+    virtual bool offersExternalCopy() const { return true; }
     // The date and time now, by the calendar clock: the system's wall clock unless the host
     // fixed it.
     WallTime wallTime() const { return m_calendar(); }

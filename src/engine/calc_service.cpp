@@ -70,7 +70,20 @@ void prepareWorker(CTicTacEngine& engine) {
     s_calcDone.store(0, std::memory_order_relaxed);
 }
 
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+// A browser page that is not cross-origin isolated has no threads: the calculation waits for
+// the host's frame loop, which runs it once the frame that started it has been shown.
+constexpr bool kWorkerThreads = false;
+#else
+constexpr bool kWorkerThreads = true;
+#endif
+std::function<void()> s_pending;
+
 template <typename Work, typename... Args> int launch(Work work, Args... args) {
+    if constexpr (!kWorkerThreads) {
+        s_pending = [work, args...] { work(args...); };
+        return 0;
+    }
     try {
         s_worker = std::thread(work, args...);
         return 0;
@@ -124,7 +137,15 @@ void requestCalcStop() {
     if (CTicTacEngine* engine = s_calcEngine.load(std::memory_order_relaxed)) engine->requestStop();
 }
 
+void runPendingCalculation() {
+    if (!s_pending) return;
+    const std::function<void()> work = std::move(s_pending);
+    s_pending = nullptr;
+    work();
+}
+
 void waitForCalcSafePoint() {
+    runPendingCalculation();
     if (s_worker.joinable()) s_worker.join();
 }
 

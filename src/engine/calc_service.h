@@ -44,6 +44,10 @@ bool isBackgroundWorkComplete();
 // Asks a running computer move to finish with the best move found so far (going to the
 // background, shutting down). A hint is left to finish.
 void requestCalcStop();
+// Where there are no threads (a browser page that is not cross-origin isolated), a started
+// calculation waits until the host's frame loop calls this, after the frame that started it has
+// been shown; it then runs to its end here. Elsewhere nothing waits and this does nothing.
+void runPendingCalculation();
 // Returns once no worker runs: the safe point for saving, a new game and shutting down.
 void waitForCalcSafePoint();
 // Shut-down: stop a running computer move and wait for the worker.

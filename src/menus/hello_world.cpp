@@ -91,8 +91,12 @@ HelloWorld::HelloWorld(MatchServices services) : m_services(services) {
     // 14. The consent decision.
     const bool consentNeeded = !m_services.config.exists(keys::kAgreedGDPR) &&
                                m_services.system.hasAds() && m_services.system.isEU();
-    if (!consentNeeded && (m_services.config.exists(keys::kAskedExternal) ||
-                           m_services.system.hasExternalPermission())) {
+    // The storage question is settled once asked, and never arises where there is no copy
+    // outside the game's folder to ask about.
+    const bool storageSettled = !m_services.system.offersExternalCopy() ||
+                                m_services.config.exists(keys::kAskedExternal) ||
+                                m_services.system.hasExternalPermission();
+    if (!consentNeeded && storageSettled) {
         m_consentDone = true;
         startDemo();
     } else {

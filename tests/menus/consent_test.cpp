@@ -4,13 +4,13 @@
 
 #include "menus_fixture.h"
 
+#include "app/catalogue_text.h"
 #include "app/globals.h"
 #include "data/config_manager.h"
 #include "menus/gdpr_menu_layer.h"
 #include "menus/hello_world.h"
 #include "stage/director.h"
 #include "stage/label.h"
-#include "app/catalogue_text.h"
 
 #include <filesystem>
 #include <fstream>
@@ -26,8 +26,8 @@ std::string leftCaption() {
 }
 
 std::string textOf(const char* name) {
-    auto* text = g_GDPRLayer ? dynamic_cast<stage::Label*>(g_GDPRLayer->getChildByName(name))
-                             : nullptr;
+    auto* text =
+        g_GDPRLayer ? dynamic_cast<stage::Label*>(g_GDPRLayer->getChildByName(name)) : nullptr;
     return text ? text->getString() : "";
 }
 
@@ -147,6 +147,21 @@ TEST_F(ConsentTest, OutsideTheEuWithThePermissionTheDemoStartsAtOnce) {
     EXPECT_NE(s_level, nullptr);
     pressBack();
     EXPECT_TRUE(stage::Director::getInstance()->isEnded());
+}
+
+// A browser keeps no copy outside the game's folder: there is nothing to ask, and the title
+// starts as one whose question was answered, asking again nothing on the next start.
+TEST_F(ConsentTest, WithoutACopyOutsideTheStorageQuestionNeverArises) {
+    answers.offersExternalCopy = false;
+    for (int start = 0; start < 2; ++start) {
+        openTitle();
+        EXPECT_EQ(g_GDPRLayer, nullptr);
+        EXPECT_TRUE(playButton->isEnabled());
+        EXPECT_NE(s_level, nullptr) << "the demo plays at once";
+        shutDown();
+    }
+    EXPECT_EQ(callsOf("showAskEXternalPermission"), 0);
+    EXPECT_FALSE(storedFile().contains("askedExternal"));
 }
 
 TEST_F(ConsentTest, WithoutAdvertsTheStorageQuestionComesFirst) {

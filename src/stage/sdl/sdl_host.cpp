@@ -576,56 +576,72 @@ void SdlHost::present() {
                                  static_cast<int>(m_presentRects.size()));
 }
 
-int SdlHost::run(Application& app) {
+bool SdlHost::launch(Application& app) {
+    if (!app.applicationDidFinishLaunching()) return false;
+    m_lastTurn = SDL_GetPerformanceCounter();
+    m_frames = 0;
+    m_shotTaken = false;
+    return true;
+}
+
+bool SdlHost::runTurn(Application& app, bool ownLoop) {
     Director* director = Director::getInstance();
-    if (!app.applicationDidFinishLaunching()) return 1;
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-    Uint64 last = SDL_GetPerformanceCounter();
-    int frames = 0;
-    bool shotTaken = false;
-    while (true) {
-        // A window waits while nothing moves; offscreen, every frame is stepped on the clock.
-        const bool idle = !m_options.offscreen && director->timeUntilNextStep() > 0;
-        // Destroyed from outside, the window is left as a close leaves it.
-        if (windowLost()) break;
-        if (!m_options.offscreen && !waitForInput(&app)) break;
-        if (!pumpEvents(&app)) break;
-        const double interval = director->getAnimationInterval();
-        const Uint64 now = SDL_GetPerformanceCounter();
-        const double elapsed = static_cast<double>(now - last) / frequency;
-        last = now;
-        // The time spent waiting moved nothing: the first frame after it is one frame long.
-        const double dt = m_options.offscreen || idle ? interval : std::min(elapsed, 0.25);
-        if (director->isAnimating()) {
-            director->stepFrame(static_cast<float>(dt));
-            if (director->isEnded()) break;
-            bool drew = director->drawSceneIfChanged();
-            ++frames;
-            const bool lastFrame = frames == m_options.frames;
-            if (lastFrame && !m_options.screenshot.empty()) {
-                // A window's picture is gone once presented: the shot is of a frame drawn now.
-                if (!drew) {
-                    director->drawScene();
-                    drew = true;
-                }
-                shotTaken = saveScreenshot(m_options.screenshot);
+    // A window waits while nothing moves; offscreen, every frame is stepped on the clock.
+    const bool idle = !m_options.offscreen && director->timeUntilNextStep() > 0;
+    // Destroyed from outside, the window is left as a close leaves it.
+    if (windowLost()) return false;
+    if (ownLoop && !m_options.offscreen && !waitForInput(&app)) return false;
+    if (!pumpEvents(&app)) return false;
+    // A loop that is not ours calls every frame: a frame not yet due steps nothing.
+    if (!ownLoop && idle) return true;
+    const double interval = director->getAnimationInterval();
+    const Uint64 now = SDL_GetPerformanceCounter();
+    const double elapsed = static_cast<double>(now - m_lastTurn) / frequency;
+    m_lastTurn = now;
+    // The time spent waiting moved nothing: the first frame after it is one frame long.
+    const double dt = m_options.offscreen || idle ? interval : std::min(elapsed, 0.25);
+    if (director->isAnimating()) {
+        director->stepFrame(static_cast<float>(dt));
+        if (director->isEnded()) return false;
+        bool drew = director->drawSceneIfChanged();
+        ++m_frames;
+        const bool lastFrame = m_frames == m_options.frames;
+        if (lastFrame && !m_options.screenshot.empty()) {
+            // A window's picture is gone once presented: the shot is of a frame drawn now.
+            if (!drew) {
+                director->drawScene();
+                drew = true;
             }
-            if (drew) present();
-            showStats(elapsed, drew);
-            if (lastFrame) break;
+            m_shotTaken = saveScreenshot(m_options.screenshot);
         }
-        if (!m_options.offscreen) {
-            const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
-            if (spent < interval) SDL_Delay(static_cast<Uint32>((interval - spent) * 1000));
-        }
+        if (drew) present();
+        showStats(elapsed, drew);
+        if (lastFrame) return false;
     }
+    if (ownLoop && !m_options.offscreen) {
+        const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
+        if (spent < interval) SDL_Delay(static_cast<Uint32>((interval - spent) * 1000));
+    }
+    return true;
+}
+
+int SdlHost::finish() {
+    Director* director = Director::getInstance();
     if (director->isEnded()) director->stepFrame(0);
-    if (!m_options.screenshot.empty() && !shotTaken) director->drawScene();
-    if (!m_options.screenshot.empty() && !shotTaken && !saveScreenshot(m_options.screenshot)) {
+    if (!m_options.screenshot.empty() && !m_shotTaken) director->drawScene();
+    if (!m_options.screenshot.empty() && !m_shotTaken && !saveScreenshot(m_options.screenshot)) {
         std::fprintf(stderr, "could not write %s\n", m_options.screenshot.c_str());
         return 1;
     }
     return 0;
+}
+
+int SdlHost::run(Application& app) {
+    if (!launch(app)) return 1;
+    while (runTurn(app, true)) {
+    }
+    return finish();
 }
 
 } // namespace stage::sdl

@@ -46,6 +46,13 @@ public:
     // or the frame count asked for is reached; then writes the screenshot if one was asked for.
     // Returns the process exit status.
     int run(Application& app);
+    // The same for a frame loop that is not the host's (the browser's): `launch` once, false
+    // when launching failed; then `runTurn` once a frame (with `ownLoop` false: it never waits,
+    // and a frame not yet due steps nothing) until it returns false; then `finish`, which
+    // returns the exit status.
+    bool launch(Application& app);
+    bool runTurn(Application& app, bool ownLoop);
+    int finish();
     // Handles the pending SDL events; false when the user closed the window.
     bool pumpEvents(Application* app);
     // Writes what the renderer shows now as a PNG file.
@@ -112,6 +119,10 @@ private:
     int m_statsFrames = 0;
     int m_statsDrawn = 0;
     std::vector<SDL_Rect> m_presentRects;
+    // The frame loop's own counts (launch, runTurn).
+    Uint64 m_lastTurn = 0;
+    int m_frames = 0;
+    bool m_shotTaken = false;
 };
 
 } // namespace stage::sdl
