@@ -3,6 +3,7 @@
 #include <system_error>
 
 #include "base/diagnostics.h"
+#include "base/threads.h"
 #include "characters.h"
 #include "tic_tac_engine.h"
 
@@ -70,17 +71,12 @@ void prepareWorker(CTicTacEngine& engine) {
     s_calcDone.store(0, std::memory_order_relaxed);
 }
 
-#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
-// A browser page that is not cross-origin isolated has no threads: the calculation waits for
-// the host's frame loop, which runs it once the frame that started it has been shown.
-constexpr bool kWorkerThreads = false;
-#else
-constexpr bool kWorkerThreads = true;
-#endif
+// Without threads the calculation waits for the host's frame loop, which runs it once the frame
+// that started it has been shown.
 std::function<void()> s_pending;
 
 template <typename Work, typename... Args> int launch(Work work, Args... args) {
-    if constexpr (!kWorkerThreads) {
+    if constexpr (!base::kThreadsAvailable) {
         s_pending = [work, args...] { work(args...); };
         return 0;
     }

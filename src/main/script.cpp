@@ -1,5 +1,6 @@
 #include "main/script.h"
 
+#include "base/decimal_number.h"
 #include "stage/event_listener.h"
 #include "stage/sdl/host_options.h"
 
@@ -16,8 +17,8 @@ std::vector<std::string> wordsOf(const std::string& line) {
 }
 
 bool readFraction(const std::string& text, float& value) {
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc() && end == text.data() + text.size() && value >= 0 && value <= 1;
+    const char* end = base::readDecimal(text.data(), text.data() + text.size(), value);
+    return end == text.data() + text.size() && value >= 0 && value <= 1;
 }
 
 bool readMilliseconds(const std::string& text, int& value) {

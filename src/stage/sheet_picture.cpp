@@ -1,5 +1,6 @@
 #include "stage/sheet_picture.h"
 
+#include "base/threads.h"
 #include "stage/director.h"
 #include "stage/sprite_frame_cache.h"
 
@@ -16,7 +17,8 @@ SheetPicture::~SheetPicture() {
 
 void SheetPicture::prefetch() {
     GraphicsBackend* graphics = Director::getInstance()->getGraphics();
-    if (m_failed || !graphics || m_decoding.valid()) return;
+    // Without threads nothing is decoded ahead: the picture is decoded when first drawn.
+    if (!base::kThreadsAvailable || m_failed || !graphics || m_decoding.valid()) return;
     if (m_loaded && m_loadedBy == graphics) return;
     m_decoding = std::async(std::launch::async, graphics->pictureDecoder(), m_path);
 }
@@ -28,7 +30,8 @@ const Texture* SheetPicture::drawable() {
     if (m_loaded && m_loadedBy == graphics) return m_loaded.get();
     std::unique_ptr<DecodedPicture> decoded =
         m_decoding.valid() ? m_decoding.get() : graphics->pictureDecoder()(m_path);
-    std::shared_ptr<Texture> loaded = decoded ? graphics->uploadPicture(std::move(decoded)) : nullptr;
+    std::shared_ptr<Texture> loaded =
+        decoded ? graphics->uploadPicture(std::move(decoded)) : nullptr;
     // The file changed since its sheet was read: its frames would cut the wrong pixels.
     if (loaded && !(loaded->size() == m_size)) {
         std::fprintf(stderr, "picture %s is %.0fx%.0f, no longer %.0fx%.0f: not drawn\n",

@@ -1,10 +1,10 @@
 #include "stage/sprite_sheet.h"
 
-#include <charconv>
 #include <cmath>
 #include <set>
 #include <tinyxml.h>
 
+#include "base/decimal_number.h"
 #include "stage/xml_document.h"
 
 namespace stage {
@@ -25,8 +25,8 @@ bool takeChar(std::string_view& text, char c) {
 std::optional<float> takeNumber(std::string_view& text) {
     skipSpaces(text);
     float value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc{} || !std::isfinite(value)) return std::nullopt;
+    const char* end = base::readDecimal(text.data(), text.data() + text.size(), value);
+    if (!end || !std::isfinite(value)) return std::nullopt;
     text.remove_prefix(static_cast<std::size_t>(end - text.data()));
     return value;
 }

@@ -441,6 +441,8 @@ TEST_F(OffscreenTest, SdlInputBecomesOneTouchTheBackKeyAndLifeCycleCalls) {
         e.key.keysym.mod = modifiers;
         push(e);
     }
+    // A browser page's back gesture is the back key.
+    sdl::SdlHost::pressBack();
     LifeLog app;
     for (Uint8 change :
          {SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_RESTORED}) {
@@ -457,7 +459,7 @@ TEST_F(OffscreenTest, SdlInputBecomesOneTouchTheBackKeyAndLifeCycleCalls) {
     EXPECT_TRUE(host->pumpEvents(&app));
     EXPECT_EQ(seen, (std::vector<std::string>{"began 10,280", "ended 10,280", "began 100,225",
                                               "ended 100,225", "key 6", "key 6", "key 6", "key 65",
-                                              "key 17", "key 20", "key 14"}));
+                                              "key 17", "key 20", "key 14", "key 6"}));
     EXPECT_EQ(app.log,
               (std::vector<std::string>{"background", "foreground", "background", "foreground"}));
     e = {};

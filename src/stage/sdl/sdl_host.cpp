@@ -637,6 +637,17 @@ int SdlHost::finish() {
     return 0;
 }
 
+void SdlHost::pressBack() {
+    for (const Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+        SDL_Event event{};
+        event.type = type;
+        event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+        event.key.keysym.sym = SDLK_ESCAPE;
+        event.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
+        SDL_PushEvent(&event);
+    }
+}
+
 int SdlHost::run(Application& app) {
     if (!launch(app)) return 1;
     while (runTurn(app, true)) {

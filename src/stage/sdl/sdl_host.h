@@ -68,6 +68,9 @@ public:
     // Asks the window to come to the front (restored when minimised) on the loop's next turn;
     // safe on any thread once the host is open.
     static void requestRaise();
+    // The back key pressed and released, as from the keyboard, handled on the loop's next turn
+    // (a browser page's back gesture); safe on any thread once the host is open.
+    static void pressBack();
     // The window, or the offscreen picture, takes a new size (in pixels) and the director is told
     // of it as when the player resizes the window. False when no picture of that size could be
     // made; the old one stays.

@@ -1,0 +1,68 @@
+# The web edition's page, in one folder any static host serves (VAV_WEB_PAGE): the game compiled
+# to WebAssembly (index.js, index.wasm), the content packed for the page (content.data with its
+# loader content.js; the high-resolution sheets apart, in content-high.data, fetched only where
+# the screen needs them) and the page's own files from src/app/web/page.
+set(VAV_WEB_PAGE ${CMAKE_BINARY_DIR}/page CACHE PATH "The folder the web edition's page is built in")
+set(web_sources ${PROJECT_SOURCE_DIR}/src/app/web/page)
+set(VAV_APP_ID_WEB com.quenra.vavirazav)
+
+add_executable(vavirazav-web ${PROJECT_SOURCE_DIR}/src/main/web_main.cpp)
+target_link_libraries(vavirazav-web PRIVATE vav_game_app vav_app_web vav_stage_sdl vav_warnings)
+set_target_properties(vavirazav-web PROPERTIES OUTPUT_NAME index SUFFIX .js
+                      RUNTIME_OUTPUT_DIRECTORY ${VAV_WEB_PAGE})
+# The JavaScript the libraries' own code calls (SDL's audio) and the host's page code uses; the
+# file system's calls the content packs make.
+# A file, as CMake would mangle the dollar signs on the command line.
+set(web_js_deps ${CMAKE_CURRENT_BINARY_DIR}/web-js-deps.json)
+file(WRITE ${web_js_deps} "[\"$autoResumeAudioContext\",\"$dynCall\",\"$stringToNewUTF8\"]")
+target_link_options(vavirazav-web PRIVATE
+  -lidbfs.js -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web -sMODULARIZE=0
+  -sEXPORTED_RUNTIME_METHODS=FS,FS_createPath,FS_createDataFile,addRunDependency,removeRunDependency
+  -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${web_js_deps})
+set_property(TARGET vavirazav-web APPEND PROPERTY LINK_DEPENDS ${web_js_deps})
+
+# The content packs: what every screen needs, and the high-resolution sheets.
+find_program(VAV_FILE_PACKAGER file_packager PATHS ${EMSCRIPTEN_ROOT_PATH}/tools REQUIRED)
+file(GLOB_RECURSE content_files CONFIGURE_DEPENDS
+     ${VAV_WEB_CONTENT}/globals/* ${VAV_WEB_CONTENT}/fonts/*.ttf ${VAV_WEB_CONTENT}/audio/*
+     ${VAV_WEB_CONTENT}/low/*)
+file(GLOB_RECURSE high_files CONFIGURE_DEPENDS ${VAV_WEB_CONTENT}/high/*)
+add_custom_command(OUTPUT ${VAV_WEB_PAGE}/content.data ${VAV_WEB_PAGE}/content.js
+  COMMAND ${VAV_FILE_PACKAGER} ${VAV_WEB_PAGE}/content.data
+          --preload ${VAV_WEB_CONTENT}/globals@/content/globals
+          ${VAV_WEB_CONTENT}/fonts@/content/fonts ${VAV_WEB_CONTENT}/audio@/content/audio
+          ${VAV_WEB_CONTENT}/low@/content/low
+          --js-output=${VAV_WEB_PAGE}/content.js
+  DEPENDS ${content_files} COMMENT "Packing the page's content" VERBATIM)
+add_custom_command(OUTPUT ${VAV_WEB_PAGE}/content-high.data ${VAV_WEB_PAGE}/content-high.js
+  COMMAND ${VAV_FILE_PACKAGER} ${VAV_WEB_PAGE}/content-high.data
+          --preload ${VAV_WEB_CONTENT}/high@/content/high
+          --js-output=${VAV_WEB_PAGE}/content-high.js
+  DEPENDS ${high_files} COMMENT "Packing the page's high-resolution content" VERBATIM)
+
+# The page's own files, copied as they are.
+file(GLOB page_files CONFIGURE_DEPENDS ${web_sources}/*)
+set(page_outputs "")
+foreach(source ${page_files})
+  get_filename_component(name ${source} NAME)
+  add_custom_command(OUTPUT ${VAV_WEB_PAGE}/${name}
+    COMMAND ${CMAKE_COMMAND} -E copy ${source} ${VAV_WEB_PAGE}/${name}
+    DEPENDS ${source} VERBATIM)
+  list(APPEND page_outputs ${VAV_WEB_PAGE}/${name})
+endforeach()
+# The icons the icon generator drew for the desktop build, for the tab and the home screen.
+set(VAV_WEB_ICONS "" CACHE PATH "The desktop build's icons (its icons/hicolor folder)")
+foreach(icon icon.png:${VAV_WEB_CONTENT}/icon.png
+             icon-256.png:${VAV_WEB_ICONS}/256x256/apps/${VAV_APP_ID_WEB}.png
+             icon-512.png:${VAV_WEB_ICONS}/512x512/apps/${VAV_APP_ID_WEB}.png)
+  string(REPLACE ":" ";" pair ${icon})
+  list(GET pair 0 name)
+  list(GET pair 1 source)
+  add_custom_command(OUTPUT ${VAV_WEB_PAGE}/${name}
+    COMMAND ${CMAKE_COMMAND} -E copy ${source} ${VAV_WEB_PAGE}/${name}
+    DEPENDS ${source} VERBATIM)
+  list(APPEND page_outputs ${VAV_WEB_PAGE}/${name})
+endforeach()
+add_custom_target(vav_web_page ALL DEPENDS
+  ${VAV_WEB_PAGE}/content.data ${VAV_WEB_PAGE}/content-high.data ${page_outputs})
+add_dependencies(vavirazav-web vav_web_page)

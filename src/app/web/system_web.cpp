@@ -1,0 +1,88 @@
+#include "app/web/system_web.h"
+
+#include "app/catalogue_text.h"
+#include "app/web/browser_language.h"
+#include "app/web/web_storage.h"
+#include "base/diagnostics.h"
+#include "stage/file_utils.h"
+
+#include <cstdlib>
+#include <emscripten.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A CSS pixel is a 160th of an inch on a phone's screen, as a density-independent pixel is.
+constexpr double kCssPixelsPerInch = 160;
+
+EM_JS(void, openInNewTab, (const char* url),
+      { window.open(UTF8ToString(url), "_blank", "noopener,noreferrer"); });
+
+// The browser's languages, most wanted first, one a line.
+EM_JS(char*, browserLanguages, (), {
+    var list = navigator.languages && navigator.languages.length ? navigator.languages
+                                                                 : [navigator.language || ""];
+    return stringToNewUTF8(list.join("\n"));
+});
+
+EM_JS(void, tellInPage, (const char* text), { window.alert(UTF8ToString(text)); });
+
+bool isWebAddress(const std::string& url) {
+    return url.rfind("https://", 0) == 0 || url.rfind("http://", 0) == 0;
+}
+
+} // namespace
+
+SystemWeb::SystemWeb(double devicePixelRatio, WallClock clock) : System(clock) {
+    setScreenDpi(static_cast<int>(kCssPixelsPerInch * devicePixelRatio));
+    stage::FileUtils& files = *stage::FileUtils::getInstance();
+    files.setWritablePath(web::kDataFolder);
+    setInternalSavePath(files.getWritablePath());
+}
+
+void SystemWeb::launchURL(std::string url) {
+    if (isWebAddress(url))
+        openInNewTab(url.c_str());
+    else
+        message(url.c_str(), "host: not a web address, not opened: ");
+}
+
+int SystemWeb::preferredLanguage() {
+    char* joined = browserLanguages();
+    std::vector<std::string> languages;
+    std::string line;
+    for (const char* c = joined; *c; ++c) {
+        if (*c == '\n') {
+            languages.push_back(line);
+            line.clear();
+        } else {
+            line += *c;
+        }
+    }
+    languages.push_back(line);
+    std::free(joined);
+    return languageFromBrowser(languages);
+}
+
+void SystemWeb::saveFailed(const std::string& path, const std::string& reason) {
+    tellOnce(Trouble::Save, "tell_save", path, reason);
+}
+
+void SystemWeb::recordNotAdded(const std::string& path, const std::string& reason) {
+    tellOnce(Trouble::Record, "tell_record", path, reason);
+}
+
+void SystemWeb::damagedFileKept(const std::string& path, const std::string& keptAs) {
+    tellOnce(Trouble::Damage, "tell_damaged", path, keptAs);
+}
+
+// One trouble is told once a run: after one failure the next are likely to fail too.
+void SystemWeb::tellOnce(Trouble trouble, const char* textId, const std::string& path,
+                         const std::string& detail) {
+    bool& told = m_told[static_cast<std::size_t>(trouble)];
+    if (told) return;
+    told = true;
+    const std::string text = filledIn(textId, {{"path", path}, {"detail", detail}});
+    tellInPage((text.empty() ? path + " (" + detail + ")" : text).c_str());
+}

@@ -1,0 +1,49 @@
+#pragma once
+// SystemWeb: the platform services in a browser tab. There are no adverts and no consent
+// region; the player's files live in the page's stored folder (web_storage) and there is no copy
+// outside it, so the storage question never arises; links open in a new tab; the language is
+// the browser's. Troubles with the player's files are told once a run, in the player's language.
+
+#include "app/system.h"
+
+#include <array>
+
+class SystemWeb : public System {
+public:
+    // `devicePixelRatio` sets the density the content's resolution is chosen by.
+    explicit SystemWeb(double devicePixelRatio, WallClock clock = monotonicClock());
+
+    bool shouldQuit() override { return false; }
+    bool backButtonPressed() override { return false; }
+    void setQuitFlag() override {}
+    void initAds() override {}
+    void startBannerAds() override {}
+    void startInterstitial() override {}
+    void endBannerAds() override {}
+    bool hasAds() override { return false; }
+    float bannerHeight() override { return 0; }
+    // Web addresses open in a new tab, without access to this one; other schemes (a phone
+    // store's) mean nothing in a browser and are only logged.
+    void launchURL(std::string url) override;
+    bool isEU() override { return false; }
+    void showMopubPopup() override {}
+    void showAskEXternalPermission() override {}
+    bool isFirstBoot() override { return false; }
+    void setFirstBoot() override {}
+    bool answeredExternalPermission() override { return true; }
+    bool hasExternalPermission() override { return false; }
+    void retrieveExternalDir() override {}
+    std::string getExternalSavePathPrefix() override { return {}; }
+    int preferredLanguage() override;
+    bool desktopEdition() const override { return true; }
+    bool offersExternalCopy() const override { return false; }
+    void saveFailed(const std::string& path, const std::string& reason) override;
+    void recordNotAdded(const std::string& path, const std::string& reason) override;
+    void damagedFileKept(const std::string& path, const std::string& keptAs) override;
+
+private:
+    enum class Trouble { Save, Record, Damage };
+    void tellOnce(Trouble trouble, const char* textId, const std::string& path,
+                  const std::string& detail);
+    std::array<bool, 3> m_told{};
+};
