@@ -2,6 +2,8 @@
 
 #include "app/external_folder.h"
 
+#include <algorithm>
+
 ScriptedSystem::ScriptedSystem(std::string internalSavePath, ScriptedAnswers answers,
                                WallClock clock)
     : System(std::move(clock)), m_answers(std::move(answers)) {
@@ -46,6 +48,15 @@ bool ScriptedSystem::hasAds() {
 float ScriptedSystem::bannerHeight() {
     record("bannerHeight");
     return m_answers.hasAds ? m_answers.bannerHeight : 0;
+}
+
+bool ScriptedSystem::hasContent(const std::string& folder) const {
+    const std::vector<std::string>& missing = m_answers.missingContent;
+    return std::find(missing.begin(), missing.end(), folder) == missing.end();
+}
+
+void ScriptedSystem::fetchContent(const std::string& folder) {
+    record("fetchContent(" + folder + ")");
 }
 
 void ScriptedSystem::launchURL(std::string url) {

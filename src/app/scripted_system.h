@@ -23,6 +23,8 @@ struct ScriptedAnswers {
     bool desktopEdition = true;
     // False plays a browser's, which keeps no copy outside the game's folder.
     bool offersExternalCopy = true;
+    // Resolution folders whose pictures are not here yet (a browser page's large ones).
+    std::vector<std::string> missingContent;
 };
 
 class ScriptedSystem : public System {
@@ -52,6 +54,8 @@ public:
     int preferredLanguage() override { return m_answers.preferredLanguage; }
     bool desktopEdition() const override { return m_answers.desktopEdition; }
     bool offersExternalCopy() const override { return m_answers.offersExternalCopy; }
+    bool hasContent(const std::string& folder) const override;
+    void fetchContent(const std::string& folder) override;
     // The answer the game's own panel took: it stands as the host's from then on.
     void answerExternalPermission(bool allowed) override;
     virtual void startRewardVideo();

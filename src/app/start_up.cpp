@@ -61,6 +61,14 @@ template <typename T> void destroy(T*& object) {
     object = nullptr;
 }
 
+// The resolution folder asked for when its pictures are here, else the small ones meanwhile,
+// the others asked for.
+std::string availableResolution(const std::string& folder) {
+    if (g_system->hasContent(folder)) return folder;
+    g_system->fetchContent(folder);
+    return "low";
+}
+
 // The pictures of one resolution ("low" or "high") come first in the search paths.
 void useResolutionFolder(const std::string& folder) {
     g_system->highResolution = folder == "high";
@@ -117,7 +125,7 @@ void initRAV() {
             ? chooseDesktopResolutionFolder(visible)
             : chooseResolutionFolder(static_cast<int>(visible.width),
                                      static_cast<int>(visible.height), g_system->screenDpi());
-    useResolutionFolder(resolution);
+    useResolutionFolder(availableResolution(resolution));
 
     g_text = new ZantyText();
     g_text->loadTextFile(storedLanguage(*g_confMan));
@@ -146,7 +154,7 @@ void initRAV() {
 
 void followWindowResolution(stage::Size window) {
     if (!g_system) return;
-    const std::string folder = chooseDesktopResolutionFolder(window);
+    const std::string folder = availableResolution(chooseDesktopResolutionFolder(window));
     if ((folder == "high") == g_system->highResolution) return;
     useResolutionFolder(folder);
     for (const std::string& sheet : g_system->replaceSpriteSheets(startUpSpriteSheets()))

@@ -51,6 +51,15 @@ public:
     // (looking back at a finished game); the phone's screens stay as they are. Beyond the
     // host's slots.
     virtual bool desktopEdition() const { return false; }
+    // Whether the pictures of a resolution folder ("low", "high") are here to be used. Beyond
+    // the host's slots; a browser page fetches the large ones only when a screen needs them.
+    virtual bool hasContent(const std::string& folder) const {
+        (void)folder;
+        return true;
+    }
+    // Asks for a resolution folder that is not here yet; the host switches to it once it has
+    // come (`followWindowResolution`).
+    virtual void fetchContent(const std::string& folder) { (void)folder; }
     // Whether the platform can keep a copy of the player's statistics outside the game's own
     // folder, which the title asks about once. Beyond the host's slots; a browser has none.
     virtual bool offersExternalCopy() const { return true; }

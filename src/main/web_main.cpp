@@ -1,12 +1,14 @@
 // vavirazav in a browser tab: the game on the page's canvas, its files in the page's stored
 // folder, its frames in the browser's own frame loop. The page (index.html) starts it once it
 // knows this tab is the only one playing.
+#include "app/globals.h"
 #include "app/start_up.h"
 #include "app/web/system_web.h"
 #include "app/web/web_storage.h"
 #include "base/diagnostics.h"
 #include "engine/calc_service.h"
 #include "main/game_app.h"
+#include "stage/director.h"
 #include "stage/file_utils.h"
 #include "stage/sdl/sdl_host.h"
 
@@ -71,6 +73,12 @@ void frame() {
     }
     if (!s_game->host.runTurn(s_game->app, false)) return endGame();
     runPendingCalculation();
+    // The large pictures have come: the screens take them and lay themselves out again.
+    if (static_cast<SystemWeb*>(g_system)->takeArrivedContent()) {
+        stage::Director* director = stage::Director::getInstance();
+        followWindowResolution(director->getVisibleSize());
+        director->layOutAgain();
+    }
 }
 
 } // namespace

@@ -77,6 +77,11 @@ void Director::setVisibleSize(Size size) {
     tellSizeChanged();
 }
 
+void Director::layOutAgain() {
+    m_needsRedraw = true;
+    tellSizeChanged();
+}
+
 void Director::tellSizeChanged() {
     std::vector<std::shared_ptr<Scene>> scenes = m_stack;
     if (m_running && !inStack(m_running.get())) scenes.push_back(m_running);

@@ -58,6 +58,9 @@ public:
         m_sizeObserver = std::move(observer);
     }
     Size getVisibleSize() const { return m_visibleSize; }
+    // Every node is told as after a change of size, the size unchanged: what the scenes show
+    // changed in another way (its pictures came in another resolution).
+    void layOutAgain();
     Vec2 getVisibleOrigin() const { return {0, 0}; }
     void setAnimationInterval(double seconds) { m_animationInterval = seconds; }
     double getAnimationInterval() const { return m_animationInterval; }

@@ -12,6 +12,7 @@
 #include "stage/file_utils.h"
 #include "stage/sprite_frame_cache.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -134,6 +135,25 @@ TEST_F(StartUpTest, SearchPathsAndResolutionFollowTheScreen) {
     EXPECT_EQ(stage::FileUtils::getInstance()->getSearchPaths(),
               (std::vector<std::string>{"high", "fonts", "audio", "globals"}));
     EXPECT_TRUE(g_system->highResolution);
+}
+
+// A browser page has the large pictures only once it has fetched them: the small ones serve
+// meanwhile, and the large ones are taken when they have come.
+TEST_F(StartUpTest, LargePicturesNotHereYetAreFetchedAndTakenOnceTheyHaveCome) {
+    stage::Director::getInstance()->setVisibleSize({720, 1280});
+    answers.missingContent = {"high"};
+    initRAV();
+    auto& host = static_cast<ScriptedSystem&>(*g_system);
+    EXPECT_EQ(stage::FileUtils::getInstance()->getSearchPaths().front(), "low");
+    EXPECT_FALSE(g_system->highResolution);
+    EXPECT_EQ(std::count(host.calls().begin(), host.calls().end(), "fetchContent(high)"), 1);
+    followWindowResolution({720, 1280});
+    EXPECT_FALSE(g_system->highResolution) << "still not here";
+    host.answers().missingContent.clear();
+    followWindowResolution({720, 1280});
+    EXPECT_TRUE(g_system->highResolution);
+    EXPECT_EQ(stage::FileUtils::getInstance()->getSearchPaths().front(), "high");
+    EXPECT_NE(stage::SpriteFrameCache::getInstance()->getSpriteFrameByName("logo"), nullptr);
 }
 
 TEST_F(StartUpTest, StoredLanguageAndChoicesAreUsed) {

@@ -234,6 +234,9 @@ TEST_F(DirectorTest, ANewVisibleSizeReachesEveryNodeOfEveryScene) {
     EXPECT_EQ(underneath->told, 1);
     EXPECT_EQ(child->told, 1);
     EXPECT_EQ(onTop->told, 1) << "a scene inside a transition is told too";
+    director->layOutAgain();
+    EXPECT_EQ(director->getVisibleSize().width, 1366);
+    EXPECT_EQ(underneath->told + child->told + onTop->told, 6) << "laid out again, same size";
 }
 
 TEST_F(DirectorTest, TransitionDrawsBothScenesAndStoppedAnimationFreezesTheLoop) {

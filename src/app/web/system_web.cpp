@@ -13,6 +13,9 @@
 
 namespace {
 
+// Where the page's packed content is mounted.
+const std::string kContentRoot = "/content/";
+
 // A CSS pixel is a 160th of an inch on a phone's screen, as a density-independent pixel is.
 constexpr double kCssPixelsPerInch = 160;
 
@@ -24,6 +27,16 @@ EM_JS(char*, browserLanguages, (), {
     var list = navigator.languages && navigator.languages.length ? navigator.languages
                                                                  : [navigator.language || ""];
     return stringToNewUTF8(list.join("\n"));
+});
+
+// The pack's loader, added to the page once; it makes the pack's files when all of it has come.
+EM_JS(void, loadContentPack, (const char* name), {
+    var script = document.createElement("script");
+    script.src = UTF8ToString(name) + ".js";
+    script.onerror = function() {
+        console.warn("VavIraZav: cannot load " + script.src);
+    };
+    document.body.appendChild(script);
 });
 
 EM_JS(void, tellInPage, (const char* text), { window.alert(UTF8ToString(text)); });
@@ -39,6 +52,22 @@ SystemWeb::SystemWeb(double devicePixelRatio, WallClock clock) : System(clock) {
     stage::FileUtils& files = *stage::FileUtils::getInstance();
     files.setWritablePath(web::kDataFolder);
     setInternalSavePath(files.getWritablePath());
+}
+
+bool SystemWeb::hasContent(const std::string& folder) const {
+    return stage::FileUtils::getInstance()->isDirectoryExist(kContentRoot + folder);
+}
+
+void SystemWeb::fetchContent(const std::string& folder) {
+    if (!m_fetching.empty() || hasContent(folder)) return;
+    m_fetching = folder;
+    loadContentPack(("content-" + folder).c_str());
+}
+
+bool SystemWeb::takeArrivedContent() {
+    if (m_fetching.empty() || !hasContent(m_fetching)) return false;
+    m_fetching.clear();
+    return true;
 }
 
 void SystemWeb::launchURL(std::string url) {

@@ -37,6 +37,12 @@ public:
     int preferredLanguage() override;
     bool desktopEdition() const override { return true; }
     bool offersExternalCopy() const override { return false; }
+    // The page's content comes in packs: the large pictures are a pack of their own
+    // ("content-high"), fetched the first time a screen asks for them.
+    bool hasContent(const std::string& folder) const override;
+    void fetchContent(const std::string& folder) override;
+    // True once, in the first frame after a fetched pack has come: the screens may take it.
+    bool takeArrivedContent();
     void saveFailed(const std::string& path, const std::string& reason) override;
     void recordNotAdded(const std::string& path, const std::string& reason) override;
     void damagedFileKept(const std::string& path, const std::string& keptAs) override;
@@ -46,4 +52,5 @@ private:
     void tellOnce(Trouble trouble, const char* textId, const std::string& path,
                   const std::string& detail);
     std::array<bool, 3> m_told{};
+    std::string m_fetching;
 };

@@ -88,7 +88,7 @@
 
   function start() {
     keepBackInPage();
-    load(['content.js', 'content-high.js', 'index.js']);
+    load(['content.js', 'index.js']);
   }
 
   // One tab plays at a time: a second one says so and leaves the files alone.
