@@ -40,8 +40,9 @@ add_custom_command(OUTPUT ${VAV_WEB_PAGE}/content-high.data ${VAV_WEB_PAGE}/cont
           --js-output=${VAV_WEB_PAGE}/content-high.js
   DEPENDS ${high_files} COMMENT "Packing the page's high-resolution content" VERBATIM)
 
-# The page's own files, copied as they are.
+# The page's own files, copied as they are (the service worker is written from its template).
 file(GLOB page_files CONFIGURE_DEPENDS ${web_sources}/*)
+list(FILTER page_files EXCLUDE REGEX "\\.in$")
 set(page_outputs "")
 foreach(source ${page_files})
   get_filename_component(name ${source} NAME)
@@ -66,3 +67,11 @@ endforeach()
 add_custom_target(vav_web_page ALL DEPENDS
   ${VAV_WEB_PAGE}/content.data ${VAV_WEB_PAGE}/content-high.data ${page_outputs})
 add_dependencies(vavirazav-web vav_web_page)
+
+# The service worker, once the game is linked: it names the build by the files it starts with.
+set(web_start_files index.html vavirazav.js manifest.webmanifest icon.png icon-256.png
+    icon-512.png content.js content.data index.js index.wasm)
+add_custom_command(TARGET vavirazav-web POST_BUILD
+  COMMAND ${CMAKE_COMMAND} -DPAGE=${VAV_WEB_PAGE} -DTEMPLATE=${web_sources}/service-worker.js.in
+          "-DSTART_FILES=${web_start_files}" -P ${PROJECT_SOURCE_DIR}/cmake/web_service_worker.cmake
+  VERBATIM)

@@ -89,6 +89,12 @@
   function start() {
     keepBackInPage();
     load(['content.js', 'index.js']);
+    // Kept for starts without a network (service-worker.js); a page opened from a file has none.
+    if ('serviceWorker' in navigator && location.protocol !== 'file:') {
+      navigator.serviceWorker.register('service-worker.js').catch(function (error) {
+        console.warn('VavIraZav: no offline copy', error);
+      });
+    }
   }
 
   // One tab plays at a time: a second one says so and leaves the files alone.

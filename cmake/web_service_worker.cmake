@@ -1,0 +1,23 @@
+# Writes the page's service worker (cmake -P): its template with the build's fingerprint, the
+# hash of every file the game starts with, and the list of those files.
+#   -DPAGE=folder -DTEMPLATE=service-worker.js.in -DSTART_FILES=a;b;c
+set(fingerprint "")
+set(listed "")
+foreach(name ${START_FILES})
+  file(SHA256 ${PAGE}/${name} hash)
+  string(APPEND fingerprint ${hash})
+  if(listed)
+    string(APPEND listed ", ")
+  endif()
+  if(name STREQUAL "index.html")
+    string(APPEND listed "'./'")
+  else()
+    string(APPEND listed "'${name}'")
+  endif()
+endforeach()
+file(READ ${TEMPLATE} template)
+string(SHA256 VAV_WEB_BUILD "${fingerprint}")
+string(SUBSTRING ${VAV_WEB_BUILD} 0 16 VAV_WEB_BUILD)
+set(VAV_WEB_START_FILES ${listed})
+string(CONFIGURE "${template}" worker @ONLY)
+file(WRITE ${PAGE}/service-worker.js "${worker}")
