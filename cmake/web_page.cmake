@@ -7,7 +7,7 @@ set(web_sources ${PROJECT_SOURCE_DIR}/src/app/web/page)
 set(VAV_APP_ID_WEB com.quenra.vavirazav)
 
 add_executable(vavirazav-web ${PROJECT_SOURCE_DIR}/src/main/web_main.cpp)
-target_link_libraries(vavirazav-web PRIVATE vav_game_app vav_app_web vav_stage_sdl vav_warnings)
+target_link_libraries(vavirazav-web PRIVATE vav_script vav_game_app vav_app_web vav_stage_sdl vav_warnings)
 set_target_properties(vavirazav-web PROPERTIES OUTPUT_NAME index SUFFIX .js
                       RUNTIME_OUTPUT_DIRECTORY ${VAV_WEB_PAGE})
 # The JavaScript the libraries' own code calls (SDL's audio) and the host's page code uses; the
@@ -17,7 +17,7 @@ set(web_js_deps ${CMAKE_CURRENT_BINARY_DIR}/web-js-deps.json)
 file(WRITE ${web_js_deps} "[\"$autoResumeAudioContext\",\"$dynCall\",\"$stringToNewUTF8\"]")
 target_link_options(vavirazav-web PRIVATE
   -lidbfs.js -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web -sMODULARIZE=0
-  -sEXPORTED_RUNTIME_METHODS=FS,FS_createPath,FS_createDataFile,addRunDependency,removeRunDependency
+  -sEXPORTED_RUNTIME_METHODS=FS,FS_createPath,FS_createDataFile,addRunDependency,removeRunDependency,ccall
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${web_js_deps})
 set_property(TARGET vavirazav-web APPEND PROPERTY LINK_DEPENDS ${web_js_deps})
 

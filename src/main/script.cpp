@@ -60,6 +60,10 @@ std::string parseStep(const std::vector<std::string>& w, ScriptStep& step) {
         step.kind = Kind::TapNode;
         if (!arguments(1)) return "tap-node takes a node's name";
         step.text = w[1];
+    } else if (verb == "locate") {
+        step.kind = Kind::Locate;
+        if (!arguments(1)) return "locate takes a cell such as c3 or a node's name";
+        step.text = w[1];
     } else if (verb == "key") {
         step.kind = Kind::Key;
         if (!arguments(1) || stage::keyByName(w[1]) == stage::KeyCode::None)

@@ -8,6 +8,8 @@
 //   key NAME         a key pressed and released: back, enter, space, tab, shift+tab, left,
 //                    right, up, down, home, end, the letters w, a, s, d, u, h, r, n, c, or
 //                    ctrl+n, ctrl+z, ctrl+q, f1
+//   locate c3|NAME   says where that cell or visible node is, as tap's fractions, touching
+//                    nothing (for a test that then touches there itself)
 //   resize WxH       the window takes that size, as when the player resizes it (80..4096 each)
 //   background, foreground, screenshot FILE.png, quit
 // Empty lines and lines starting with '#' are skipped.
@@ -22,6 +24,7 @@ struct ScriptStep {
         Tap,
         TapCell,
         TapNode,
+        Locate,
         Key,
         Resize,
         Background,
@@ -34,7 +37,7 @@ struct ScriptStep {
     int milliseconds = 0;
     float x = 0, y = 0;
     int width = 0, height = 0; // of a resize
-    std::string text; // the cell, the node's name, the key or the file
+    std::string text;          // the cell, the node's name, the key or the file
 };
 
 struct ParsedScript {

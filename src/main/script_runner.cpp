@@ -1,12 +1,11 @@
 #include "main/script_runner.h"
+#include "main/script_actions.h"
 
 #include "app/globals.h"
 #include "engine/calc_service.h"
 #include "engine/tic_tac_engine.h"
-#include "match/level_layer.h"
 #include "stage/application.h"
 #include "stage/director.h"
-#include "stage/scene.h"
 #include "stage/sdl/sdl_host.h"
 
 #include <cstdio>
@@ -15,24 +14,6 @@ namespace {
 
 constexpr std::int64_t kFrameMicros = 1'000'000 / 60;
 constexpr std::int64_t kTurnLimitMicros = 120'000'000;
-
-stage::Node* visibleNamed(stage::Node* node, const std::string& name) {
-    if (!node->isVisible()) return nullptr;
-    if (node->getName() == name) return node;
-    for (const auto& child : node->getChildren())
-        if (stage::Node* found = visibleNamed(child.get(), name)) return found;
-    return nullptr;
-}
-
-void collectNames(stage::Node* node, std::string& names) {
-    if (!node->isVisible()) return;
-    if (!node->getName().empty()) names += (names.empty() ? "" : ", ") + node->getName();
-    for (const auto& child : node->getChildren()) collectNames(child.get(), names);
-}
-
-stage::Node* runningScene() {
-    return stage::Director::getInstance()->getRunningScene();
-}
 
 } // namespace
 
@@ -75,16 +56,10 @@ void ScriptRunner::frame() {
     if (director->isAnimating()) director->stepFrame(1.0f / 60);
 }
 
-void ScriptRunner::tap(float x, float y) {
-    stage::Director* director = stage::Director::getInstance();
-    director->touchBegan(0, {x, y});
-    director->touchEnded(0, {x, y});
-}
-
 std::string ScriptRunner::waitTurn() {
     const std::int64_t limit = m_clock.micros() + kTurnLimitMicros;
     frame();
-    while (!g_levelTLayer || !g_levelTLayer->controller().waitsForPerson()) {
+    while (!turnOfAPerson()) {
         if (m_clock.micros() >= limit) return "no turn for a person came within 120 s";
         frame();
     }
@@ -93,8 +68,6 @@ std::string ScriptRunner::waitTurn() {
 
 std::string ScriptRunner::runStep(const ScriptStep& step) {
     using Kind = ScriptStep::Kind;
-    stage::Director* director = stage::Director::getInstance();
-    const stage::Size size = director->getVisibleSize();
     switch (step.kind) {
     case Kind::Wait: {
         const std::int64_t until = m_clock.micros() + std::int64_t{step.milliseconds} * 1000;
@@ -103,56 +76,24 @@ std::string ScriptRunner::runStep(const ScriptStep& step) {
     }
     case Kind::WaitTurn:
         return waitTurn();
-    case Kind::Tap:
-        tap(step.x * size.width, (1 - step.y) * size.height);
-        return {};
-    case Kind::TapCell: {
-        if (!g_levelTLayer) return "no match runs";
-        level& match = g_levelTLayer->controller();
-        const BoardCell cell{step.text[0] - 'a', std::stoi(step.text.substr(1)) - 1};
-        if (cell.column >= match.boardSize() || cell.row < 0 || cell.row >= match.boardSize())
-            return step.text + " is not on the " + std::to_string(match.boardSize()) + "x" +
-                   std::to_string(match.boardSize()) + " board";
-        const stage::Vec2 at = match.cellOnScreen(cell);
-        tap(at.x, at.y);
-        return {};
-    }
-    case Kind::TapNode: {
-        stage::Node* scene = runningScene();
-        stage::Node* node = scene ? visibleNamed(scene, step.text) : nullptr;
-        if (!node) {
-            std::string names;
-            if (scene) collectNames(scene, names);
-            return "no visible node " + step.text + "; visible: " + names;
-        }
-        const stage::Vec2 at = node->convertToWorldSpace(
-            {node->getContentSize().width / 2, node->getContentSize().height / 2});
-        tap(at.x, at.y);
-        return {};
-    }
     case Kind::Resize:
         if (!m_host.resize({static_cast<float>(step.width), static_cast<float>(step.height)}))
             return "the window could not take the size " + std::to_string(step.width) + "x" +
                    std::to_string(step.height);
         return {};
-    case Kind::Key: {
-        const stage::KeyCode key = stage::keyByName(step.text);
-        director->keyPressed(key);
-        director->keyReleased(key);
-        return {};
-    }
-    case Kind::Background:
-        m_app.applicationDidEnterBackground();
-        return {};
-    case Kind::Foreground:
-        m_app.applicationWillEnterForeground();
-        return {};
     case Kind::Screenshot:
-        director->drawScene();
+        stage::Director::getInstance()->drawScene();
         if (!m_host.saveScreenshot(step.text)) return "could not write " + step.text;
         return {};
+    case Kind::Locate: {
+        stage::Vec2 fraction;
+        std::string failure = locate(step.text, fraction);
+        if (failure.empty()) std::printf("%s\n", locatedAt(step.text, fraction).c_str());
+        return failure;
+    }
     case Kind::Quit:
         return {};
+    default:
+        return actOnStep(step, m_app);
     }
-    return {};
 }

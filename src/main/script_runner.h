@@ -42,7 +42,6 @@ private:
     std::string runStep(const ScriptStep& step);
     void frame();
     std::string waitTurn();
-    void tap(float x, float y);
 
     stage::sdl::SdlHost& m_host;
     stage::Application& m_app;

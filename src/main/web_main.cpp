@@ -8,13 +8,16 @@
 #include "base/diagnostics.h"
 #include "engine/calc_service.h"
 #include "main/game_app.h"
+#include "main/script_player.h"
 #include "stage/director.h"
 #include "stage/file_utils.h"
 #include "stage/sdl/sdl_host.h"
 
+#include <cstdint>
 #include <emscripten.h>
 #include <emscripten/html5.h>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -26,6 +29,8 @@ struct WebGame {
     stage::sdl::SdlHost host;
     GameApp app{GameOptions{}};
     bool running = false;
+    // The script the page asked to run, while it runs.
+    std::unique_ptr<ScriptPlayer> script;
 };
 
 std::unique_ptr<WebGame> s_game;
@@ -35,6 +40,9 @@ EM_JS(void, tellPageGameStarted, (), {
 });
 EM_JS(void, tellPageGameEnded, (), {
     if (Module.vavEnded) Module.vavEnded();
+});
+EM_JS(void, tellPageScriptEnded, (const char* log), {
+    if (Module.vavScriptEnded) Module.vavScriptEnded(UTF8ToString(log));
 });
 
 stage::sdl::HostOptions pageHostOptions() {
@@ -49,7 +57,15 @@ stage::sdl::HostOptions pageHostOptions() {
     return options;
 }
 
+void endScript() {
+    if (!s_game || !s_game->script) return;
+    const std::string log = s_game->script->log();
+    s_game->script.reset();
+    tellPageScriptEnded(log.c_str());
+}
+
 void endGame() {
+    endScript();
     emscripten_cancel_main_loop();
     s_game->host.finish();
     s_game.reset();
@@ -73,6 +89,7 @@ void frame() {
     }
     if (!s_game->host.runTurn(s_game->app, false)) return endGame();
     runPendingCalculation();
+    if (s_game->script && s_game->script->advance()) endScript();
     // The large pictures have come: the screens take them and lay themselves out again.
     if (static_cast<SystemWeb*>(g_system)->takeArrivedContent()) {
         stage::Director* director = stage::Director::getInstance();
@@ -86,6 +103,16 @@ void frame() {
 // The page's back gesture and its own back button reach the game as the back key does.
 extern "C" EMSCRIPTEN_KEEPALIVE void vav_back() {
     if (s_game && s_game->running) stage::sdl::SdlHost::pressBack();
+}
+
+// The driver's script language, for tests and bug reports: 0 when the script starts (the page
+// is told its log when it ends), 1 while the game is not running or another script runs.
+extern "C" EMSCRIPTEN_KEEPALIVE int vav_run_script(const char* text) {
+    if (!s_game || !s_game->running || s_game->script) return 1;
+    s_game->script = std::make_unique<ScriptPlayer>(parseScript(text), s_game->app, [] {
+        return static_cast<std::int64_t>(emscripten_get_now());
+    });
+    return 0;
 }
 
 int main() {

@@ -28,9 +28,9 @@ TEST(Script, ReadsEveryStep) {
     const ParsedScript script =
         parseScript("# comment\n\nwait 250\nwait-turn\ntap 0.5 0.25\n"
                     "tap-cell c3\ntap-node replay\nkey back\nbackground\n"
-                    "foreground\nscreenshot out.png\nresize 1366x768\nquit\n");
+                    "foreground\nscreenshot out.png\nresize 1366x768\nlocate play\nquit\n");
     ASSERT_EQ(script.error, "");
-    ASSERT_EQ(script.steps.size(), 11u);
+    ASSERT_EQ(script.steps.size(), 12u);
     EXPECT_EQ(script.steps[0].kind, Kind::Wait);
     EXPECT_EQ(script.steps[0].milliseconds, 250);
     EXPECT_EQ(script.steps[0].line, 3);
@@ -42,7 +42,9 @@ TEST(Script, ReadsEveryStep) {
     EXPECT_EQ(script.steps[9].kind, Kind::Resize);
     EXPECT_EQ(script.steps[9].width, 1366);
     EXPECT_EQ(script.steps[9].height, 768);
-    EXPECT_EQ(script.steps[10].kind, Kind::Quit);
+    EXPECT_EQ(script.steps[10].kind, Kind::Locate);
+    EXPECT_EQ(script.steps[10].text, "play");
+    EXPECT_EQ(script.steps[11].kind, Kind::Quit);
 }
 
 TEST(Script, NamesTheFirstLineThatIsNoStep) {
@@ -58,6 +60,7 @@ TEST(Script, NamesTheFirstLineThatIsNoStep) {
                   "right, up, down, home, end, w, a, s, d, u, h, r, n, c, ctrl+n, ctrl+z, "
                   "ctrl+q or f1"},
         {"screenshot\n", "line 1: screenshot takes a file name"},
+        {"locate\n", "line 1: locate takes a cell such as c3 or a node's name"},
         {"resize 1366\n", "line 1: resize takes a window size from 80x80 to 4096x4096, such as "
                           "1366x768"},
         {"resize 8000x600\n", "line 1: resize takes a window size from 80x80 to 4096x4096, "

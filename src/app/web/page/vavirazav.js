@@ -1,7 +1,9 @@
 // The page around the game: it starts the game only in the one tab that holds the game's lock,
 // turns the browser's back gesture into the game's back key, and offers tests and bug reports
-// `window.vavirazav`: `ready` (a promise, settled once the title's first frame is drawn) and
-// `readFile(name)` (the text of one of the player's files, or null).
+// `window.vavirazav`: `ready` (a promise, settled once the title's first frame is drawn),
+// `runScript(text)` (the driver's script language, see src/main/script.h; a promise of the
+// script's log, one line a step, once it has ended) and `readFile(name)` (the text of one of
+// the player's files, or null).
 (function () {
   'use strict';
   var notice = document.getElementById('notice');
@@ -56,8 +58,26 @@
     }
   };
 
+  var scriptEnded = null;
+  Module.vavScriptEnded = function (log) {
+    var settle = scriptEnded;
+    scriptEnded = null;
+    if (settle) settle(log);
+  };
+
   window.vavirazav = {
     ready: ready,
+    runScript: function (text) {
+      return ready.then(function () {
+        return new Promise(function (resolve, reject) {
+          if (scriptEnded || Module.ccall('vav_run_script', 'number', ['string'], [String(text)]) !== 0) {
+            reject(new Error('another script is running'));
+            return;
+          }
+          scriptEnded = resolve;
+        });
+      });
+    },
     readFile: function (name) {
       try {
         return Module.FS.readFile('/data/' + name, { encoding: 'utf8' });
