@@ -10,11 +10,16 @@ add_executable(vavirazav-web ${PROJECT_SOURCE_DIR}/src/main/web_main.cpp)
 target_link_libraries(vavirazav-web PRIVATE vav_script vav_game_app vav_app_web vav_stage_sdl vav_warnings)
 set_target_properties(vavirazav-web PROPERTIES OUTPUT_NAME index SUFFIX .js
                       RUNTIME_OUTPUT_DIRECTORY ${VAV_WEB_PAGE})
-# The JavaScript the libraries' own code calls (SDL's audio) and the host's page code uses; the
-# file system's calls the content packs make.
-# A file, as CMake would mangle the dollar signs on the command line.
+# The JavaScript SDL's audio calls (a file, as CMake would mangle the dollar signs on the command
+# line), the host's own JavaScript, and the file system's calls the content packs make.
 set(web_js_deps ${CMAKE_CURRENT_BINARY_DIR}/web-js-deps.json)
-file(WRITE ${web_js_deps} "[\"$autoResumeAudioContext\",\"$dynCall\",\"$stringToNewUTF8\"]")
+file(WRITE ${web_js_deps} "[\"$autoResumeAudioContext\",\"$dynCall\"]")
+set(web_js_libraries ${PROJECT_SOURCE_DIR}/src/app/web/web_storage.js
+    ${PROJECT_SOURCE_DIR}/src/app/web/web_page.js)
+foreach(library ${web_js_libraries})
+  target_link_options(vavirazav-web PRIVATE "SHELL:--js-library ${library}")
+  set_property(TARGET vavirazav-web APPEND PROPERTY LINK_DEPENDS ${library})
+endforeach()
 target_link_options(vavirazav-web PRIVATE
   -lidbfs.js -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web -sMODULARIZE=0
   -sEXPORTED_RUNTIME_METHODS=FS,FS_createPath,FS_createDataFile,addRunDependency,removeRunDependency,ccall

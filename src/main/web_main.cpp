@@ -4,6 +4,7 @@
 #include "app/globals.h"
 #include "app/start_up.h"
 #include "app/web/system_web.h"
+#include "app/web/web_page.h"
 #include "app/web/web_storage.h"
 #include "base/diagnostics.h"
 #include "engine/calc_service.h"
@@ -35,16 +36,6 @@ struct WebGame {
 
 std::unique_ptr<WebGame> s_game;
 
-EM_JS(void, tellPageGameStarted, (), {
-    if (Module.vavStarted) Module.vavStarted();
-});
-EM_JS(void, tellPageGameEnded, (), {
-    if (Module.vavEnded) Module.vavEnded();
-});
-EM_JS(void, tellPageScriptEnded, (const char* log), {
-    if (Module.vavScriptEnded) Module.vavScriptEnded(UTF8ToString(log));
-});
-
 stage::sdl::HostOptions pageHostOptions() {
     stage::sdl::HostOptions options;
     double width = 0;
@@ -61,7 +52,7 @@ void endScript() {
     if (!s_game || !s_game->script) return;
     const std::string log = s_game->script->log();
     s_game->script.reset();
-    tellPageScriptEnded(log.c_str());
+    vav_page_script_ended(log.c_str());
 }
 
 void endGame() {
@@ -69,7 +60,7 @@ void endGame() {
     emscripten_cancel_main_loop();
     s_game->host.finish();
     s_game.reset();
-    tellPageGameEnded();
+    vav_page_game_ended();
 }
 
 // The browser's frame: first the wait for the stored files, then the game's turns. A
@@ -84,7 +75,7 @@ void frame() {
         }
         if (!s_game->host.launch(s_game->app)) return endGame();
         s_game->running = true;
-        tellPageGameStarted();
+        vav_page_game_started();
         return;
     }
     if (!s_game->host.runTurn(s_game->app, false)) return endGame();

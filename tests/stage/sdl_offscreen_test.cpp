@@ -468,6 +468,35 @@ TEST_F(OffscreenTest, SdlInputBecomesOneTouchTheBackKeyAndLifeCycleCalls) {
     EXPECT_FALSE(host->pumpEvents(&app));
 }
 
+// A page being closed gets no next turn of the loop: the application hears of it as the event
+// is sent, and only once.
+TEST_F(OffscreenTest, TheEndOfTheProgramSendsTheApplicationToTheBackgroundAtOnce) {
+    LifeLog app;
+    ASSERT_TRUE(host->launch(app));
+    SDL_Event e{};
+    e.type = SDL_APP_TERMINATING;
+    SDL_PushEvent(&e);
+    EXPECT_EQ(app.log, std::vector<std::string>{"background"});
+    EXPECT_TRUE(host->pumpEvents(&app));
+    EXPECT_EQ(app.log, std::vector<std::string>{"background"});
+}
+
+// A page that was hidden gets no frames: it goes to the background as it is hidden, and comes
+// back when it is shown again.
+TEST_F(OffscreenTest, AHiddenWindowGoesToTheBackgroundAtOnceAndComesBackShown) {
+    LifeLog app;
+    ASSERT_TRUE(host->launch(app));
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = SDL_WINDOWEVENT_HIDDEN;
+    SDL_PushEvent(&e);
+    EXPECT_EQ(app.log, std::vector<std::string>{"background"});
+    e.window.event = SDL_WINDOWEVENT_SHOWN;
+    SDL_PushEvent(&e);
+    EXPECT_TRUE(host->pumpEvents(&app));
+    EXPECT_EQ(app.log, (std::vector<std::string>{"background", "foreground"}));
+}
+
 TEST_F(OffscreenTest, EffectsGoThroughTheSearchPathsToTheRecordingBackEnd) {
     folder.write("audio/select.mp3", "mp3");
     FileUtils::getInstance()->setSearchPaths({"audio"});

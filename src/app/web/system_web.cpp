@@ -2,12 +2,12 @@
 
 #include "app/catalogue_text.h"
 #include "app/web/browser_language.h"
+#include "app/web/web_page.h"
 #include "app/web/web_storage.h"
 #include "base/diagnostics.h"
 #include "stage/file_utils.h"
 
 #include <cstdlib>
-#include <emscripten.h>
 #include <string>
 #include <vector>
 
@@ -18,28 +18,6 @@ const std::string kContentRoot = "/content/";
 
 // A CSS pixel is a 160th of an inch on a phone's screen, as a density-independent pixel is.
 constexpr double kCssPixelsPerInch = 160;
-
-EM_JS(void, openInNewTab, (const char* url),
-      { window.open(UTF8ToString(url), "_blank", "noopener,noreferrer"); });
-
-// The browser's languages, most wanted first, one a line.
-EM_JS(char*, browserLanguages, (), {
-    var list = navigator.languages && navigator.languages.length ? navigator.languages
-                                                                 : [navigator.language || ""];
-    return stringToNewUTF8(list.join("\n"));
-});
-
-// The pack's loader, added to the page once; it makes the pack's files when all of it has come.
-EM_JS(void, loadContentPack, (const char* name), {
-    var script = document.createElement("script");
-    script.src = UTF8ToString(name) + ".js";
-    script.onerror = function() {
-        console.warn("VavIraZav: cannot load " + script.src);
-    };
-    document.body.appendChild(script);
-});
-
-EM_JS(void, tellInPage, (const char* text), { window.alert(UTF8ToString(text)); });
 
 bool isWebAddress(const std::string& url) {
     return url.rfind("https://", 0) == 0 || url.rfind("http://", 0) == 0;
@@ -61,7 +39,7 @@ bool SystemWeb::hasContent(const std::string& folder) const {
 void SystemWeb::fetchContent(const std::string& folder) {
     if (!m_fetching.empty() || hasContent(folder)) return;
     m_fetching = folder;
-    loadContentPack(("content-" + folder).c_str());
+    vav_page_load_pack(("content-" + folder).c_str());
 }
 
 bool SystemWeb::takeArrivedContent() {
@@ -72,13 +50,13 @@ bool SystemWeb::takeArrivedContent() {
 
 void SystemWeb::launchURL(std::string url) {
     if (isWebAddress(url))
-        openInNewTab(url.c_str());
+        vav_page_open_link(url.c_str());
     else
         message(url.c_str(), "host: not a web address, not opened: ");
 }
 
 int SystemWeb::preferredLanguage() {
-    char* joined = browserLanguages();
+    char* joined = vav_page_languages();
     std::vector<std::string> languages;
     std::string line;
     for (const char* c = joined; *c; ++c) {
@@ -113,5 +91,5 @@ void SystemWeb::tellOnce(Trouble trouble, const char* textId, const std::string&
     if (told) return;
     told = true;
     const std::string text = filledIn(textId, {{"path", path}, {"detail", detail}});
-    tellInPage((text.empty() ? path + " (" + detail + ")" : text).c_str());
+    vav_page_tell((text.empty() ? path + " (" + detail + ")" : text).c_str());
 }

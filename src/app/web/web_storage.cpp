@@ -1,57 +1,15 @@
 #include "app/web/web_storage.h"
 
-#include <emscripten.h>
 #include <string>
 
+extern "C" {
+void vav_storage_mount(const char* folder);
+int vav_storage_loaded();
+int vav_storage_kept();
+void vav_storage_write_back();
+}
+
 namespace {
-
-// The write-back runs at most one at a time; one asked for meanwhile runs once it is done, so
-// that the last write is always kept.
-EM_JS(void, mountDataFolder, (const char* folder), {
-    var path = UTF8ToString(folder);
-    FS.mkdir(path);
-    FS.mount(IDBFS, {}, path);
-    Module.vavStorage = {loaded : false, kept : true, busy : false, again : false};
-    FS.syncfs(
-        true, function(error) {
-            if (error) {
-                console.warn("VavIraZav: the stored files could not be read", error);
-                Module.vavStorage.kept = false;
-            }
-            Module.vavStorage.loaded = true;
-        });
-    if (navigator.storage && navigator.storage.persist) {
-        navigator.storage.persisted()
-            .then(function(already) {
-                if (!already) return navigator.storage.persist();
-            })
-            .catch(function(){});
-    }
-});
-
-EM_JS(int, dataFolderReady, (), { return Module.vavStorage && Module.vavStorage.loaded ? 1 : 0; });
-EM_JS(int, dataFolderStored, (), { return Module.vavStorage && Module.vavStorage.kept ? 1 : 0; });
-
-EM_JS(void, writeBackDataFolder, (), {
-    var storage = Module.vavStorage;
-    if (!storage || !storage.loaded || !storage.kept) return;
-    if (storage.busy) {
-        storage.again = true;
-        return;
-    }
-    storage.busy = true;
-    var run = function() {
-        storage.again = false;
-        FS.syncfs(
-            false, function(error) {
-                if (error) console.warn("VavIraZav: the files could not be stored", error);
-                if (storage.again) return run();
-                storage.busy = false;
-                if (Module.vavStored) Module.vavStored();
-            });
-    };
-    run();
-});
 
 class PersistingFileOps : public stage::FileOps {
 public:
@@ -68,7 +26,7 @@ public:
     // The last step of a replace: the new file is in place, and goes to the browser's store.
     bool syncFolder(const std::string& folder) override {
         const bool synced = posix().syncFolder(folder);
-        writeBackDataFolder();
+        vav_storage_write_back();
         return synced;
     }
     void remove(const std::string& path) override { posix().remove(path); }
@@ -83,15 +41,15 @@ namespace web {
 
 void loadDataFolder() {
     const std::string folder(kDataFolder);
-    mountDataFolder(folder.substr(0, folder.size() - 1).c_str());
+    vav_storage_mount(folder.substr(0, folder.size() - 1).c_str());
 }
 
 bool dataFolderLoaded() {
-    return dataFolderReady() != 0;
+    return vav_storage_loaded() != 0;
 }
 
 bool dataFolderKept() {
-    return dataFolderStored() != 0;
+    return vav_storage_kept() != 0;
 }
 
 stage::FileOps& persistingFileOps() {

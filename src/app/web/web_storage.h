@@ -3,7 +3,9 @@
 // IndexedDB. It is read back before the game starts, and written back after every file the
 // game replaces, so that a save is durable as soon as it is made. A write-back is one IndexedDB
 // transaction, which is kept whole or not at all: a tab closed during one leaves the files as
-// the last finished write-back had them, each whole, as the atomic replace promises.
+// the last finished write-back had them, each whole, as the atomic replace promises. What that
+// write-back had not stored yet (the save a closing page makes as it goes) is kept at once in
+// the origin's local storage and taken back at the next start (web_storage.js).
 
 #include "stage/file_utils.h"
 

@@ -147,6 +147,7 @@ void pushWakeEvent() {
 SdlHost::SdlHost(HostOptions options) : m_options(std::move(options)) {}
 
 SdlHost::~SdlHost() {
+    if (m_app) SDL_DelEventWatch(&SdlHost::watchEvent, this);
     setHostWaker(nullptr);
     Director* director = Director::getInstance();
     if (director->getGraphics() == m_graphics.get()) {
@@ -376,6 +377,19 @@ Vec2 SdlHost::windowToRender(float x, float y) const {
     return {x * scaleX, render.height - y * scaleY};
 }
 
+int SdlHost::watchEvent(void* host, SDL_Event* event) {
+    // The page is closing now (or the system ends the program), or it was hidden (a browser
+    // gives a hidden page no frames, and a phone may close it unseen): the loop may get no next
+    // turn, so the application goes to the background at once, while it can still keep its state.
+    const bool hidden =
+        event->type == SDL_WINDOWEVENT && event->window.event == SDL_WINDOWEVENT_HIDDEN;
+    if (event->type == SDL_APP_TERMINATING || hidden) {
+        auto* self = static_cast<SdlHost*>(host);
+        self->enterBackground(self->m_app);
+    }
+    return 0;
+}
+
 void SdlHost::enterBackground(Application* app) {
     if (m_background) return;
     m_background = true;
@@ -409,6 +423,7 @@ void SdlHost::raiseWindow() {
 }
 
 void SdlHost::handleEvent(const SDL_Event& event, Application* app) {
+    ++m_eventsHandled;
     Director* director = Director::getInstance();
     const Size render = m_graphics->renderSize();
     if (event.type == g_wakeEvent.load(std::memory_order_relaxed) && event.type != 0 &&
@@ -487,8 +502,11 @@ void SdlHost::handleEvent(const SDL_Event& event, Application* app) {
             director->setVisibleSize(render);
             director->setNeedsRedraw();
             break;
-        case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_SHOWN:
+            director->setNeedsRedraw();
+            enterForeground(app);
+            break;
+        case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_MAXIMIZED:
             director->setNeedsRedraw();
             break;
@@ -578,6 +596,8 @@ void SdlHost::present() {
 
 bool SdlHost::launch(Application& app) {
     if (!app.applicationDidFinishLaunching()) return false;
+    m_app = &app;
+    SDL_AddEventWatch(&SdlHost::watchEvent, this);
     m_lastTurn = SDL_GetPerformanceCounter();
     m_frames = 0;
     m_shotTaken = false;
@@ -592,12 +612,15 @@ bool SdlHost::runTurn(Application& app, bool ownLoop) {
     // Destroyed from outside, the window is left as a close leaves it.
     if (windowLost()) return false;
     if (ownLoop && !m_options.offscreen && !waitForInput(&app)) return false;
+    const std::uint64_t eventsBefore = m_eventsHandled;
     if (!pumpEvents(&app)) return false;
-    // A loop that is not ours calls every frame: a frame not yet due steps nothing.
-    if (!ownLoop && idle) return true;
     const double interval = director->getAnimationInterval();
     const Uint64 now = SDL_GetPerformanceCounter();
     const double elapsed = static_cast<double>(now - m_lastTurn) / frequency;
+    // A loop that is not ours calls every frame: one that brought no input and is not yet due
+    // steps nothing, as the host's own loop would have gone on waiting.
+    if (!ownLoop && m_eventsHandled == eventsBefore && elapsed < director->timeUntilNextStep())
+        return true;
     m_lastTurn = now;
     // The time spent waiting moved nothing: the first frame after it is one frame long.
     const double dt = m_options.offscreen || idle ? interval : std::min(elapsed, 0.25);

@@ -5,6 +5,7 @@
 #include "stage/sdl/x11_window_watch.h"
 
 #include <SDL.h>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -88,6 +89,8 @@ private:
     // The window was destroyed by another program (seen in this event, or already known).
     bool windowLost(const SDL_Event& event);
     bool windowLost() const;
+    // Sees every event as it is sent, before the loop's next turn.
+    static int watchEvent(void* host, SDL_Event* event);
     void enterBackground(Application* app);
     void enterForeground(Application* app);
     Vec2 windowToRender(float x, float y) const;
@@ -122,8 +125,11 @@ private:
     int m_statsFrames = 0;
     int m_statsDrawn = 0;
     std::vector<SDL_Rect> m_presentRects;
+    // The application launched (launch), for what cannot wait for the loop's next turn.
+    Application* m_app = nullptr;
     // The frame loop's own counts (launch, runTurn).
     Uint64 m_lastTurn = 0;
+    std::uint64_t m_eventsHandled = 0;
     int m_frames = 0;
     bool m_shotTaken = false;
 };
