@@ -16,7 +16,8 @@ esac
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 cache=${VAV_WEB_CACHE:-$root/.cache/web}
 prefix=$cache/$set_name
-stamp="$(sha256sum "${BASH_SOURCE[0]}" | cut -c1-16)"
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+stamp="$(cat "${BASH_SOURCE[0]}" "$here/sdl2-emscripten-checks.cmake" | sha256sum | cut -c1-16)"
 if [ "$(cat "$prefix/.complete" 2>/dev/null)" = "$stamp" ]; then
   echo "$prefix"
   exit 0
@@ -93,8 +94,15 @@ cp -a "$(source_of zlib)" "$build/zlib"
 
 sdl_threads=OFF
 [ "$set_name" = threads ] && sdl_threads=ON
-cmake_build sdl2 "$(source_of libsdl2)" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF \
-  "-DSDL_PTHREADS=$sdl_threads"
+# SDL's configure is ~300 emcc runs, five minutes even on many cores; the answers for the
+# versions at hand are known and preloaded.
+sdl_checks=()
+if [ "$set_name" = plain ] && [ "$(basename "$(source_of libsdl2)")" = "libsdl2-2.26.5+dfsg" ] &&
+   emcc --version | head -1 | grep -q ' 3\.1\.6 '; then
+  sdl_checks=(-C "$here/sdl2-emscripten-checks.cmake")
+fi
+cmake_build sdl2 "$(source_of libsdl2)" "${sdl_checks[@]}" -DSDL_SHARED=OFF -DSDL_STATIC=ON \
+  -DSDL_TEST=OFF "-DSDL_PTHREADS=$sdl_threads"
 cmake_build libpng "$(source_of libpng1.6)" -DPNG_SHARED=OFF -DPNG_STATIC=ON -DPNG_TESTS=OFF \
   -DPNG_EXECUTABLES=OFF "${zlib_at[@]}"
 # FreeType reads its compressed fonts with the prefix's zlib: its own copy would clash with
