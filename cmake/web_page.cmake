@@ -22,7 +22,7 @@ foreach(library ${web_js_libraries})
 endforeach()
 target_link_options(vavirazav-web PRIVATE
   -lidbfs.js -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web -sMODULARIZE=0
-  -sEXPORTED_RUNTIME_METHODS=FS,FS_createPath,FS_createDataFile,addRunDependency,removeRunDependency,ccall
+  -sEXPORTED_RUNTIME_METHODS=FS,FS_createPath,FS_createDataFile,addRunDependency,removeRunDependency,ccall,HEAP8
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${web_js_deps})
 set_property(TARGET vavirazav-web APPEND PROPERTY LINK_DEPENDS ${web_js_deps})
 

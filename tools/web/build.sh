@@ -2,7 +2,8 @@
 # Builds the web edition into build/web/: a folder any static host serves as it is. The content
 # is the desktop build's (drawn and synthesised there), the libraries come from
 # tools/web/build-libs.sh (built once, then kept), the game is compiled with Debian's emscripten.
-#   tools/web/build.sh        prints the folder when done; the build speaks only when it fails
+#   tools/web/build.sh          prints the folder when done; the build speaks only when it fails
+#   tools/web/build.sh --bench  also the engine bench's page (build/web-obj/bench-page)
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 cd "$root"
@@ -30,5 +31,7 @@ export PKG_CONFIG_LIBDIR=$prefix/lib/pkgconfig
       "-DVAV_WEB_CONTENT=$root/build/release/content" "-DVAV_WEB_ICONS=$root/build/release/icons/hicolor" \
       "-DVAV_WEB_PAGE=$root/build/web" ${VAV_WEB_CMAKE_ARGS:-}; } >"$log" 2>&1 ||
   failed "configuring the web build"
-cmake --build build/web-obj --target vavirazav-web >"$log" 2>&1 || failed "compiling the web edition"
+targets=(vavirazav-web)
+[ "${1:-}" = "--bench" ] && targets+=(vavirazav-cli-web)
+cmake --build build/web-obj --target "${targets[@]}" >"$log" 2>&1 || failed "compiling the web edition"
 echo "$root/build/web"

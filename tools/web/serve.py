@@ -62,6 +62,13 @@ def handler_for(folder, isolated):
     return Handler
 
 
+class QuietServer(http.server.ThreadingHTTPServer):
+    # A browser that leaves a page mid-download closes its connection: nothing to report.
+    def handle_error(self, request, client_address):
+        if not isinstance(sys.exc_info()[1], (ConnectionResetError, BrokenPipeError)):
+            super().handle_error(request, client_address)
+
+
 class _Body:
     def __init__(self, data):
         self.data = data
@@ -82,7 +89,7 @@ def main():
     options = parser.parse_args()
     if not os.path.isfile(os.path.join(options.folder, "index.html")):
         sys.exit(f"serve: no web edition in {options.folder} (build it with ./play --web)")
-    server = http.server.ThreadingHTTPServer(
+    server = QuietServer(
         ("127.0.0.1", options.port), handler_for(os.path.abspath(options.folder), options.isolated))
     print(f"VavIraZav's web edition: http://127.0.0.1:{server.server_address[1]}/", flush=True)
     try:
