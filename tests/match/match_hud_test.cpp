@@ -3,6 +3,9 @@
 
 #include "match_fixture.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "app/catalogue_text.h"
 #include "app/globals.h"
 #include "data/config_manager.h"
@@ -184,6 +187,31 @@ TEST_F(MatchTest, ADesignChangeLeavesOnlyTheCurrentPlayersIndicatorLit) {
         if (frameName(dynamic_cast<const stage::Sprite*>(child.get())) == "current-player")
             ++clouds;
     EXPECT_EQ(clouds, 2) << "no indicator of the old board is left";
+}
+
+// On a tall phone the panel's halves are narrow: each name stays on its own side, clear of the
+// other side's marker and avatar.
+TEST_F(MatchTest, TheNamesKeepToTheirHalvesOfThePanelOnATallPhone) {
+    windowSize = {1170, 2532};
+    beginMatch({{"players", "2"}, {"board_size", "15"}});
+    waitMs(500);
+    stage::Node* scores = layer().getChildByName("scoreLayer");
+    stage::Node* markers = match().renderRoot()->getChildByName("markers");
+    ASSERT_TRUE(scores && markers);
+    ASSERT_EQ(markers->getChildren().size(), 2u);
+    // A node's left and right edges on the screen, whichever way it is turned.
+    const auto edges = [](stage::Node* node) {
+        const float a = node->convertToWorldSpace({0, 0}).x;
+        const float b = node->convertToWorldSpace({node->getContentSize().width, 0}).x;
+        return std::pair{std::min(a, b), std::max(a, b)};
+    };
+    const auto rightEdge = [&](stage::Node* node) { return edges(node).second; };
+    stage::Node* name1 = scores->getChildByName("name1");
+    stage::Node* name2 = scores->getChildByName("name2");
+    ASSERT_TRUE(name1 && name2);
+    EXPECT_LE(rightEdge(name1), edges(markers->getChildren()[1].get()).first);
+    EXPECT_LE(rightEdge(name2), edges(match().p2Avatar()).first);
+    screenshot("hud-names-tall-phone");
 }
 
 } // namespace

@@ -152,17 +152,25 @@ test('pictures of a 6x6 match and a Gomoku win in two designs, at a phone and a 
     for (const [board, moves, what] of [
       [6, ['c3', 'd4', 'c4', 'd3', 'e5'], 'match'],
       [15, ['h8', 'h9', 'i8', 'i9', 'j8', 'j9', 'k8', 'k9', 'l8'], 'win']]) {
-      const { context, page, problems } = await openGame(browser, address, device);
-      await openMatch(page, board, 'twoplayer', how);
-      await playMoves(page, moves, how);
-      await runScript(page, 'wait 2500');
-      await picture(page, `${board}x${board}-${what}-${size}-design1`);
-      // The next design, as the board button gives it.
-      await press(page, 'board', how);
-      await runScript(page, 'wait 1500');
-      await picture(page, `${board}x${board}-${what}-${size}-design2`);
-      assert.deepStrictEqual(problems, []);
-      await context.close();
+      const shots = [];
+      for (const design of [1, 2]) {
+        const { context, page, problems } = await openGame(browser, address, device);
+        await openMatch(page, board, 'twoplayer', how);
+        // The second design, as the board button gives it before the first move.
+        if (design === 2) {
+          await runScript(page, 'wait-turn');
+          await press(page, 'board', how);
+          await runScript(page, 'wait 1500');
+        }
+        await playMoves(page, moves, how);
+        await runScript(page, 'wait 2500');
+        const name = `${board}x${board}-${what}-${size}-design${design}`;
+        await picture(page, name);
+        shots.push(fs.readFileSync(path.join(pictures, `${name}.png`)));
+        assert.deepStrictEqual(problems, []);
+        await context.close();
+      }
+      assert.ok(!shots[0].equals(shots[1]), `${board}x${board} ${size}: the designs look different`);
     }
   }
 });
