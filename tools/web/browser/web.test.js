@@ -127,6 +127,18 @@ test('a reload in the middle of a match resumes it', async () => {
   await context.close();
 });
 
+test('a second tab of the game says it is open in the other and leaves it alone', async () => {
+  const { context, page } = await openGame(browser, address, DESKTOP);
+  const second = await context.newPage();
+  await second.goto(address);
+  const refused = await second.evaluate(() => window.vavirazav.ready.then(() => false, () => true));
+  assert.ok(refused, 'the second tab does not start the game');
+  assert.match(await second.textContent('#notice'), /already open in another tab/);
+  assert.ok(await page.evaluate(() => window.vavirazav.runScript('wait 100')), 'the first plays on');
+  await second.close();
+  await context.close();
+});
+
 test('after one visit the game starts with the network cut', async () => {
   const { context, page } = await openGame(browser, address, DESKTOP);
   await page.evaluate(() => navigator.serviceWorker.ready);
