@@ -23,10 +23,11 @@ cmake --build build/release --target vav_content_files vav_art vav_audio vav_ico
 prefix=$(tools/web/build-libs.sh plain)
 acorn=$(dpkg -L node-acorn 2>/dev/null | grep -m1 '/acorn$' || true)
 [ -n "$acorn" ] && export NODE_PATH=$(dirname "$acorn")
-# Only the prefix's pkg-config files: emcmake would otherwise find the machine's own.
+# Only the prefix's pkg-config files: emcmake would otherwise find the machine's own. The game
+# is compiled in batches (a unity build): half the time of file by file on two cores.
 export PKG_CONFIG_LIBDIR=$prefix/lib/pkgconfig
 { [ -f build/web-obj/build.ninja ] ||
-    emcmake cmake -S . -B build/web-obj -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    emcmake cmake -S . -B build/web-obj -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_UNITY_BUILD=ON \
       "-DCMAKE_FIND_ROOT_PATH=$prefix" "-DCMAKE_PREFIX_PATH=$prefix" \
       "-DVAV_WEB_CONTENT=$root/build/release/content" "-DVAV_WEB_ICONS=$root/build/release/icons/hicolor" \
       "-DVAV_WEB_PAGE=$root/build/web" ${VAV_WEB_CMAKE_ARGS:-}; } >"$log" 2>&1 ||
