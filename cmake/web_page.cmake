@@ -1,7 +1,8 @@
 # The web edition's page, in one folder any static host serves (VAV_WEB_PAGE): the game compiled
 # to WebAssembly (index.js, index.wasm), the content packed for the page (content.data with its
 # loader content.js; the high-resolution sheets apart, in content-high.data, fetched only where
-# the screen needs them) and the page's own files from src/app/web/page.
+# the screen needs them; the sheets' pictures quantised) and the page's own files from
+# src/app/web/page.
 set(VAV_WEB_PAGE ${CMAKE_BINARY_DIR}/page CACHE PATH "The folder the web edition's page is built in")
 set(web_sources ${PROJECT_SOURCE_DIR}/src/app/web/page)
 set(VAV_APP_ID_WEB com.quenra.vavirazav)
@@ -26,24 +27,46 @@ target_link_options(vavirazav-web PRIVATE
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${web_js_deps})
 set_property(TARGET vavirazav-web APPEND PROPERTY LINK_DEPENDS ${web_js_deps})
 
+# The sheets for the page, lighter (cmake/web_sheet.cmake): each picture quantised, each sheet's
+# frame list copied as it is.
+find_program(VAV_PNGQUANT pngquant REQUIRED)
+set(web_content ${CMAKE_CURRENT_BINARY_DIR}/web-content)
+set(web_sheets_low "")
+set(web_sheets_high "")
+foreach(resolution low high)
+  file(GLOB_RECURSE sheet_files CONFIGURE_DEPENDS ${VAV_WEB_CONTENT}/${resolution}/*)
+  foreach(source ${sheet_files})
+    file(RELATIVE_PATH name ${VAV_WEB_CONTENT} ${source})
+    set(output ${web_content}/${name})
+    if(source MATCHES "\\.png$")
+      add_custom_command(OUTPUT ${output}
+        COMMAND ${CMAKE_COMMAND} -DPNGQUANT=${VAV_PNGQUANT} -DIN=${source} -DOUT=${output}
+                -P ${PROJECT_SOURCE_DIR}/cmake/web_sheet.cmake
+        DEPENDS ${source} ${PROJECT_SOURCE_DIR}/cmake/web_sheet.cmake VERBATIM)
+    else()
+      add_custom_command(OUTPUT ${output} COMMAND ${CMAKE_COMMAND} -E copy ${source} ${output}
+                         DEPENDS ${source} VERBATIM)
+    endif()
+    list(APPEND web_sheets_${resolution} ${output})
+  endforeach()
+endforeach()
+
 # The content packs: what every screen needs, and the high-resolution sheets.
 find_program(VAV_FILE_PACKAGER file_packager PATHS ${EMSCRIPTEN_ROOT_PATH}/tools REQUIRED)
 file(GLOB_RECURSE content_files CONFIGURE_DEPENDS
-     ${VAV_WEB_CONTENT}/globals/* ${VAV_WEB_CONTENT}/fonts/*.ttf ${VAV_WEB_CONTENT}/audio/*
-     ${VAV_WEB_CONTENT}/low/*)
-file(GLOB_RECURSE high_files CONFIGURE_DEPENDS ${VAV_WEB_CONTENT}/high/*)
+     ${VAV_WEB_CONTENT}/globals/* ${VAV_WEB_CONTENT}/fonts/* ${VAV_WEB_CONTENT}/audio/*)
 add_custom_command(OUTPUT ${VAV_WEB_PAGE}/content.data ${VAV_WEB_PAGE}/content.js
   COMMAND ${VAV_FILE_PACKAGER} ${VAV_WEB_PAGE}/content.data
           --preload ${VAV_WEB_CONTENT}/globals@/content/globals
           ${VAV_WEB_CONTENT}/fonts@/content/fonts ${VAV_WEB_CONTENT}/audio@/content/audio
-          ${VAV_WEB_CONTENT}/low@/content/low
+          ${web_content}/low@/content/low
           --js-output=${VAV_WEB_PAGE}/content.js
-  DEPENDS ${content_files} COMMENT "Packing the page's content" VERBATIM)
+  DEPENDS ${content_files} ${web_sheets_low} COMMENT "Packing the page's content" VERBATIM)
 add_custom_command(OUTPUT ${VAV_WEB_PAGE}/content-high.data ${VAV_WEB_PAGE}/content-high.js
   COMMAND ${VAV_FILE_PACKAGER} ${VAV_WEB_PAGE}/content-high.data
-          --preload ${VAV_WEB_CONTENT}/high@/content/high
+          --preload ${web_content}/high@/content/high
           --js-output=${VAV_WEB_PAGE}/content-high.js
-  DEPENDS ${high_files} COMMENT "Packing the page's high-resolution content" VERBATIM)
+  DEPENDS ${web_sheets_high} COMMENT "Packing the page's high-resolution content" VERBATIM)
 
 # The page's own files, copied as they are (the service worker is written from its template).
 file(GLOB page_files CONFIGURE_DEPENDS ${web_sources}/*)

@@ -26,9 +26,18 @@ const mb = (bytes) => (bytes / 1e6).toFixed(2) + ' MB';
 async function firstVisit(browser, device) {
   const context = await browser.newContext({ ...device });
   const tab = await context.newPage();
+  // The context sees the service worker's own fetches too; a page's request the worker answered
+  // is that fetch seen a second time, and is not counted.
   const transfers = [];
-  tab.on('requestfinished', (request) => transfers.push(request.sizes().then((sizes) => ({
-    url: request.url(), bytes: sizes.responseBodySize + sizes.responseHeadersSize }))));
+  context.on('requestfinished', (request) => transfers.push((async () => {
+    const response = await request.response();
+    if (!response || response.fromServiceWorker()) return { url: request.url(), bytes: 0 };
+    // A revalidation the worker made (a 304 of a few hundred bytes) may never report its sizes.
+    const sizes = await Promise.race([request.sizes(),
+      new Promise((resolve) => setTimeout(() => resolve(null), 3000))]);
+    if (!sizes) return { url: request.url(), bytes: 0 };
+    return { url: request.url(), bytes: sizes.responseBodySize + sizes.responseHeadersSize };
+  })()));
   const start = Date.now();
   await tab.goto(address);
   await tab.evaluate(() => window.vavirazav.ready);
@@ -91,7 +100,8 @@ async function engineMoves(browser) {
   await tab.waitForFunction(() => window.benchReady === true);
   const web = gomokuOpponent12(await tab.evaluate(() => window.runBench(['bench'])));
   await context.close();
-  for (const position of Object.keys(native)) {
+  // A move from the opening book takes no search: nothing to compare.
+  for (const position of Object.keys(native).filter((name) => native[name] >= 0.1)) {
     console.log(`15x15 opponent 12, ${position}: ${web[position].toFixed(1)} ms in the page, ` +
                 `${native[position].toFixed(1)} ms natively, ${(web[position] / native[position]).toFixed(2)}x`);
   }

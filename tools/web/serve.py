@@ -4,10 +4,12 @@
     tools/web/serve.py [--port N] [--isolated] [FOLDER]
 
 FOLDER defaults to build/web. --isolated adds the cross-origin isolation headers a build with
-threads needs. Compressible files are sent gzipped to a browser that accepts it, as a static
-host would, so that what a first visit transfers can be measured. Prints the address.
+threads needs. Compressible files are sent gzipped to a browser that accepts it, and a file
+unchanged since the browser's copy is answered with 304, as a static host would, so that what
+a first visit transfers can be measured. Prints the address.
 """
 import argparse
+import email.utils
 import gzip
 import http.server
 import os
@@ -46,12 +48,24 @@ def handler_for(folder, isolated):
             wants_gzip = "gzip" in self.headers.get("Accept-Encoding", "")
             if not (wants_gzip and extension in COMPRESSIBLE and os.path.isfile(path)):
                 return super().send_head()
+            # Unchanged since the browser's copy: no body, as any static host answers.
+            modified = int(os.path.getmtime(path))
+            since = self.headers.get("If-Modified-Since")
+            if since:
+                try:
+                    if email.utils.parsedate_to_datetime(since).timestamp() >= modified:
+                        self.send_response(304)
+                        self.end_headers()
+                        return None
+                except (TypeError, ValueError):
+                    pass
             with open(path, "rb") as source:
                 body = gzip.compress(source.read(), compresslevel=6)
             self.send_response(200)
             self.send_header("Content-Type", TYPES.get(extension, "application/octet-stream"))
             self.send_header("Content-Encoding", "gzip")
             self.send_header("Content-Length", str(len(body)))
+            self.send_header("Last-Modified", self.date_time_string(modified))
             self.end_headers()
             return _Body(body)
 
