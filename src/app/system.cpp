@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <ctime>
 
+#include "app/catalogue_text.h"
 #include "app/globals.h"
 #include "data/config_manager.h"
 #include "data/statistics_keys.h"
@@ -32,8 +33,8 @@ WallClock fixedCalendar(long long start, WallClock clock) {
     const WallTime origin = clock();
     return [start, origin, clock = std::move(clock)] {
         const WallTime now = clock();
-        std::int64_t micros = (now.seconds - origin.seconds) * 1'000'000 +
-                              (now.microseconds - origin.microseconds);
+        std::int64_t micros =
+            (now.seconds - origin.seconds) * 1'000'000 + (now.microseconds - origin.microseconds);
         micros = std::max<std::int64_t>(micros, 0);
         return WallTime{start + micros / 1'000'000, micros % 1'000'000};
     };
@@ -113,4 +114,27 @@ bool System::initSpriteSheet(const std::string& name) {
 void System::setInternalSavePath(std::string path) {
     if (!path.empty() && path.back() != '/') path += '/';
     m_internalSavePath = std::move(path);
+}
+
+void System::saveFailed(const std::string& path, const std::string& reason) {
+    tellOnce(Trouble::Save, "tell_save", path, reason);
+}
+
+void System::recordNotAdded(const std::string& path, const std::string& reason) {
+    tellOnce(Trouble::Record, "tell_record", path, reason);
+}
+
+void System::damagedFileKept(const std::string& path, const std::string& keptAs) {
+    tellOnce(Trouble::Damage, "tell_damaged", path, keptAs);
+}
+
+void System::tellOnce(Trouble trouble, const char* textId, const std::string& path,
+                      const std::string& detail) {
+    bool& told = m_told[static_cast<std::size_t>(trouble)];
+    if (told) return;
+    told = true;
+    const std::string title = catalogueText(std::string(textId) + "_title");
+    const std::string text = filledIn(textId, {{"path", path}, {"detail", detail}});
+    tellPlayer(title.empty() ? "VavIraZav" : title,
+               text.empty() ? path + " (" + detail + ")" : text);
 }

@@ -8,6 +8,7 @@
 
 #include "data/storage_locations.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -104,22 +105,15 @@ public:
     // Beyond the host's operations: the desktop edition asks about its outside copy in the
     // game's own panel and hands the player's answer here; a phone's own dialog answers there.
     virtual void answerExternalPermission(bool allowed) { (void)allowed; }
-    // Beyond the host's operations: a save of the player's data to `path` failed (already
-    // logged); a host with a screen tells the player.
-    virtual void saveFailed(const std::string& path, const std::string& reason) {
-        (void)path;
-        (void)reason;
-    }
-    // A finished game could not be added to the records at `path` (already logged).
-    virtual void recordNotAdded(const std::string& path, const std::string& reason) {
-        (void)path;
-        (void)reason;
-    }
-    // A damaged file of the player's at `path` was kept aside as `keptAs` (already logged).
-    virtual void damagedFileKept(const std::string& path, const std::string& keptAs) {
-        (void)path;
-        (void)keptAs;
-    }
+    // Beyond the host's operations, the troubles with the player's files (already logged),
+    // each told to the player once a run through `tellPlayer`, in the catalogue's words ("the
+    // path (the detail)" without them): one failure means the next are likely to fail too.
+    // A save of the player's data to `path` failed.
+    void saveFailed(const std::string& path, const std::string& reason);
+    // A finished game could not be added to the records at `path`.
+    void recordNotAdded(const std::string& path, const std::string& reason);
+    // A damaged file of the player's at `path` was kept aside as `keptAs`.
+    void damagedFileKept(const std::string& path, const std::string& keptAs);
 
     // The folder of the store and the saved match, ending in '/'; empty until the host sets it.
     const std::string& internalSavePath() const { return m_internalSavePath; }
@@ -132,6 +126,12 @@ public:
     bool highResolution = false;
 
 protected:
+    // Shows the player a trouble's title ("VavIraZav" when the catalogue has none) and text; a
+    // host with no screen of its own tells nobody.
+    virtual void tellPlayer(const std::string& title, const std::string& text) {
+        (void)title;
+        (void)text;
+    }
     void setInternalSavePath(std::string path);
     void setScreenDpi(int dpi) { m_screenDpi = dpi; }
 
@@ -158,7 +158,13 @@ private:
     WallClock m_clock;
     WallClock m_calendar;
     WallTime m_start;
+    // What may go wrong with the player's files, each told once.
+    enum class Trouble { Save, Record, Damage };
+    void tellOnce(Trouble trouble, const char* textId, const std::string& path,
+                  const std::string& detail);
+
     std::string m_internalSavePath;
     int m_screenDpi = 160;
+    std::array<bool, 3> m_told{};
     Storage m_storage{*this};
 };

@@ -1,6 +1,5 @@
 #include "app/desktop/system_desktop.h"
 
-#include "app/catalogue_text.h"
 #include "app/desktop/desktop_locale.h"
 #include "app/external_folder.h"
 #include "base/diagnostics.h"
@@ -59,27 +58,8 @@ void SystemDesktop::retrieveExternalDir() {
     m_externalPrefix = prepareExternalFolder(m_folders.documents);
 }
 
-void SystemDesktop::saveFailed(const std::string& path, const std::string& reason) {
-    tellOnce(Trouble::Save, "tell_save", path, reason);
-}
-
-void SystemDesktop::recordNotAdded(const std::string& path, const std::string& reason) {
-    tellOnce(Trouble::Record, "tell_record", path, reason);
-}
-
-void SystemDesktop::damagedFileKept(const std::string& path, const std::string& keptAs) {
-    tellOnce(Trouble::Damage, "tell_damaged", path, keptAs);
-}
-
-void SystemDesktop::tellOnce(Trouble trouble, const char* textId, const std::string& path,
-                             const std::string& detail) {
-    bool& told = m_told[static_cast<std::size_t>(trouble)];
-    if (told) return;
-    told = true;
-    const std::string title = catalogueText(std::string(textId) + "_title");
-    const std::string text = filledIn(textId, {{"path", path}, {"detail", detail}});
-    m_shell.tellPlayer(title.empty() ? "VavIraZav" : title,
-                       text.empty() ? path + " (" + detail + ")" : text);
+void SystemDesktop::tellPlayer(const std::string& title, const std::string& text) {
+    m_shell.tellPlayer(title, text);
 }
 
 void SystemDesktop::launchURL(std::string url) {

@@ -10,7 +10,6 @@
 #include "app/desktop/desktop_shell.h"
 #include "app/system.h"
 
-#include <array>
 #include <optional>
 
 inline constexpr const char* kPermissionFileName = "storage-permission";
@@ -50,20 +49,12 @@ public:
     bool desktopEdition() const override { return true; }
     virtual void startRewardVideo() {}
     virtual bool rewardReady() { return false; }
-    // Each tells the player once per run: one failure means the next are likely to fail too.
-    void saveFailed(const std::string& path, const std::string& reason) override;
-    void recordNotAdded(const std::string& path, const std::string& reason) override;
-    void damagedFileKept(const std::string& path, const std::string& keptAs) override;
 
 private:
     void loadPermission();
     void advertCall(const char* what);
-    // What may go wrong with the player's files, each told once.
-    enum class Trouble { Save, Record, Damage };
-    // The catalogue's title and text for the trouble in the player's language; the path and
-    // the detail alone when the catalogue has no text for it.
-    void tellOnce(Trouble trouble, const char* textId, const std::string& path,
-                  const std::string& detail);
+    // The desktop's message box.
+    void tellPlayer(const std::string& title, const std::string& text) override;
 
     DesktopOptions m_options;
     DesktopFolders m_folders;
@@ -72,5 +63,4 @@ private:
     // The latest request was answered (a remembered answer counts as one).
     bool m_answered = false;
     std::string m_externalPrefix;
-    std::array<bool, 3> m_told{};
 };

@@ -1,6 +1,5 @@
 #include "app/web/system_web.h"
 
-#include "app/catalogue_text.h"
 #include "app/web/browser_language.h"
 #include "app/web/web_page.h"
 #include "app/web/web_storage.h"
@@ -72,24 +71,6 @@ int SystemWeb::preferredLanguage() {
     return languageFromBrowser(languages);
 }
 
-void SystemWeb::saveFailed(const std::string& path, const std::string& reason) {
-    tellOnce(Trouble::Save, "tell_save", path, reason);
-}
-
-void SystemWeb::recordNotAdded(const std::string& path, const std::string& reason) {
-    tellOnce(Trouble::Record, "tell_record", path, reason);
-}
-
-void SystemWeb::damagedFileKept(const std::string& path, const std::string& keptAs) {
-    tellOnce(Trouble::Damage, "tell_damaged", path, keptAs);
-}
-
-// One trouble is told once a run: after one failure the next are likely to fail too.
-void SystemWeb::tellOnce(Trouble trouble, const char* textId, const std::string& path,
-                         const std::string& detail) {
-    bool& told = m_told[static_cast<std::size_t>(trouble)];
-    if (told) return;
-    told = true;
-    const std::string text = filledIn(textId, {{"path", path}, {"detail", detail}});
-    vav_page_tell((text.empty() ? path + " (" + detail + ")" : text).c_str());
+void SystemWeb::tellPlayer(const std::string&, const std::string& text) {
+    vav_page_tell(text.c_str());
 }

@@ -6,8 +6,6 @@
 
 #include "app/system.h"
 
-#include <array>
-
 class SystemWeb : public System {
 public:
     // `devicePixelRatio` sets the density the content's resolution is chosen by.
@@ -43,14 +41,10 @@ public:
     void fetchContent(const std::string& folder) override;
     // True once, in the first frame after a fetched pack has come: the screens may take it.
     bool takeArrivedContent();
-    void saveFailed(const std::string& path, const std::string& reason) override;
-    void recordNotAdded(const std::string& path, const std::string& reason) override;
-    void damagedFileKept(const std::string& path, const std::string& keptAs) override;
 
 private:
-    enum class Trouble { Save, Record, Damage };
-    void tellOnce(Trouble trouble, const char* textId, const std::string& path,
-                  const std::string& detail);
-    std::array<bool, 3> m_told{};
+    // The page's alert, with the text alone.
+    void tellPlayer(const std::string& title, const std::string& text) override;
+
     std::string m_fetching;
 };
