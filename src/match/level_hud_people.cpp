@@ -13,9 +13,9 @@
 #include "stage/scene.h"
 #include "stage/sprite.h"
 #include "ui/frame_sprite.h"
+#include "ui/t_label.h"
 #include "ui/t_layer.h"
 
-#include <algorithm>
 #include <optional>
 
 namespace keys = statistics_keys;
@@ -143,21 +143,17 @@ void level::renderInfo() {
         return raw;
     };
     // A name longer than the room on its side of the panel (a tall phone's narrow panel, a long
-    // name) is drawn smaller, on one line, rather than over the other side's marker or avatar.
-    const auto fitName = [](stage::Label* name, float room) {
-        if (!name || name->getContentSize().width <= room) return;
-        name->setDimensions(std::max(room, 1.0f), name->getContentSize().height);
-        name->setOverflow(stage::Overflow::Shrink);
-        name->setVerticalAlignment(stage::TextVAlignment::Center);
-    };
+    // name) is drawn smaller rather than over the other side's marker or avatar.
     const float leftNameX = m_avatarWidth + m + markerWidth;
     const float rightNameX = hw + m / 2 + m + markerWidth;
-    stage::Label* leftLabel = addText(leftName, {leftNameX, p - m}, {0, 1}, kNameColour);
-    stage::Label* rightLabel = addText(rightName, {rightNameX, p - m}, {0, 1}, kNameColour);
-    fitName(leftLabel, hw - m / 2 - leftNameX);
-    fitName(rightLabel, rw - m_avatarWidth - m / 2 - rightNameX);
-    if (leftLabel) leftLabel->setName("name1");
-    if (rightLabel) rightLabel->setName("name2");
+    if (stage::Label* name = addText(leftName, {leftNameX, p - m}, {0, 1}, kNameColour)) {
+        shrinkToWidth(*name, hw - m / 2 - leftNameX);
+        name->setName("name1");
+    }
+    if (stage::Label* name = addText(rightName, {rightNameX, p - m}, {0, 1}, kNameColour)) {
+        shrinkToWidth(*name, rw - m_avatarWidth - m / 2 - rightNameX);
+        name->setName("name2");
+    }
     stage::Label* caption =
         addText(catalogueText("score"), {m_avatarWidth + m, m_panelBase + 2 * m}, {0, 0.5f}, {});
     addText(catalogueText("score"), {hw + m, m_panelBase + 2 * m}, {0, 0.5f}, {});

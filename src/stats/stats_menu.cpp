@@ -17,6 +17,7 @@
 #include "ui/frame_sprite.h"
 #include "ui/layout_frame.h"
 #include "ui/scene_with.h"
+#include "ui/t_label.h"
 
 #include <algorithm>
 #include <array>
@@ -50,12 +51,7 @@ std::shared_ptr<stage::Sprite> portrait(const std::string& frame, float x, float
 // A name too long for the space before the success column is drawn smaller, on one line,
 // rather than over the values.
 void fitBeforeTheValues(stage::Label& name, float tableWidth) {
-    const float room = 0.3f * tableWidth;
-    const stage::Size size = name.getContentSize();
-    if (size.width <= room) return;
-    name.setDimensions(room, size.height);
-    name.setOverflow(stage::Overflow::Shrink);
-    name.setVerticalAlignment(stage::TextVAlignment::Center);
+    shrinkToWidth(name, 0.3f * tableWidth);
 }
 
 } // namespace

@@ -14,3 +14,7 @@ public:
     // Writes "~TLABEL!!" to the game's log, so a run's log shows captions going away.
     ~TLabel() override;
 };
+
+// A label wider than `width` is drawn smaller, on one line, within that width (centred on its
+// height), rather than over what stands beside it; a label that fits is left as it is.
+void shrinkToWidth(stage::Label& label, float width);
