@@ -7,6 +7,7 @@
 #include "stage/file_utils.h"
 
 #include <cstdlib>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -56,18 +57,10 @@ void SystemWeb::launchURL(std::string url) {
 
 int SystemWeb::preferredLanguage() {
     char* joined = vav_page_languages();
-    std::vector<std::string> languages;
-    std::string line;
-    for (const char* c = joined; *c; ++c) {
-        if (*c == '\n') {
-            languages.push_back(line);
-            line.clear();
-        } else {
-            line += *c;
-        }
-    }
-    languages.push_back(line);
+    std::istringstream lines(joined);
     std::free(joined);
+    std::vector<std::string> languages;
+    for (std::string line; std::getline(lines, line);) languages.push_back(line);
     return languageFromBrowser(languages);
 }
 
